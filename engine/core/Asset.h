@@ -35,13 +35,15 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     void Set(T* asset) {
         target_ = asset;
-        if (asset) SetName(asset->GetResourceName());
+        if (asset)
+            SetName(asset->GetResourceName());
     }
 
     const std::type_info& AssetType() const override { return typeid(T); }
     bool Bind(EngineObject* asset) override {
         auto* typed = dynamic_cast<T*>(asset);
-        if (asset && !typed) return false;
+        if (asset && !typed)
+            return false;
         target_ = typed;
         return true;
     }

@@ -23,13 +23,13 @@ public:
         }
     }
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     // The object if it still lives, else nullptr. The type is fixed at construction, so the
     // cast is static.
     T* Get() const {
-        if (generation_ == 0) return nullptr;
+        if (generation_ == 0)
+            return nullptr;
         return static_cast<T*>(ObjectTable::Resolve(slot_, generation_));
     }
     T* operator->() const { return Get(); }
@@ -55,5 +55,7 @@ private:
 
 template <class T>
 struct std::hash<Engine::Handle<T>> {
-    std::size_t operator()(const Engine::Handle<T>& h) const noexcept { return std::hash<std::uint64_t>{}(h.Key()); }
+    std::size_t operator()(const Engine::Handle<T>& h) const noexcept {
+        return std::hash<std::uint64_t>{}(h.Key());
+    }
 };

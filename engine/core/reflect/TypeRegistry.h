@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -163,7 +164,7 @@ TypeBuilder<T>& TypeBuilder<T>::Method(std::string name, R (T::*method)(Args...)
         info.argument = MessageArgKind::None;
         info.invoke = [method](Reflectable& target, const MessageArg&) { (static_cast<T&>(target).*method)(); };
     } else {
-        using A = std::remove_cvref_t<Args...>;
+        using A = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<Args...>>>;
         info.argument = MessageArgKindOf<A>();
         info.invoke = [method](Reflectable& target, const MessageArg& arg) {
             (static_cast<T&>(target).*method)(arg.As<A>());

@@ -1,0 +1,38 @@
+#pragma once
+// Internal to World: the components taking part in one frame pass, sorted by (execution order,
+// creation order). Additions wait in a side list until the next Begin(), so a pass never sees
+// components added during itself; removals clear the entry at once, so a pass skips them.
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+class Component;
+}
+
+namespace Engine::detail {
+
+class PassList {
+public:
+    struct Entry {
+        int executionOrder;
+        std::uint64_t creationOrder;
+        Component* component;  // nullptr once removed
+    };
+
+    void Add(Component& component, int executionOrder, std::uint64_t creationOrder);
+    void Remove(const Component& component, int executionOrder, std::uint64_t creationOrder);
+    // Merges pending additions and drops removed entries; call before iterating.
+    void Begin();
+    std::size_t Size() const { return entries_.size(); }
+    // nullptr for an entry removed since Begin().
+    Component* At(std::size_t index) const { return entries_[index].component; }
+    void Clear();
+
+private:
+    std::vector<Entry> entries_;
+    std::vector<Entry> pending_;
+    std::size_t removed_ = 0;
+};
+
+}  // namespace Engine::detail

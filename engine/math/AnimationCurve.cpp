@@ -84,7 +84,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     if (place != keys.end() && place->time == key.time) {
         return -1;
     }
-    return static_cast<int>(keys.insert(place, key) - keys.begin());
+    const auto index = place - keys.begin();
+    keys.insert(place, key);
+    return static_cast<int>(index);
 }
 
 void AnimationCurve::RemoveKey(int index) {

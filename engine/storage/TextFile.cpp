@@ -1,0 +1,198 @@
+#include "engine/storage/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "engine/storage/FileFaults.h"
+
+namespace Engine {
+namespace {
+
+std::string Reason(int errorNumber) {
+    return std::generic_category().message(errorNumber);
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+// Runs one step of a write and returns 0 on success or the error number. An injected fault replaces the
+// call entirely, so the step's effect (such as the rename) does not happen.
+template <typename Call>
+int RunStep(FileStep step, Call&& call) {
+    if (const int injected = InjectedFileFault(step)) {
+        return injected;
+    }
+    errno = 0;
+    if (call()) {
+        return 0;
+    }
+    return errno != 0 ? errno : EIO;
+}
+
+int OpenUniqueTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    static unsigned counter = 0;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = folder / ("." + target.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
+                              std::to_string(++counter));
+        errno = 0;
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Writes everything, retrying on interruption and short writes.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+FileResult WriteAtomic(const std::filesystem::path& path, const char* data, std::size_t size) {
+    const std::string what = "Could not write " + Quoted(path) + ": ";
+    if (path.filename().empty()) {
+        return FileResult::Failure(what + "the path names no file");
+    }
+    std::filesystem::path temporary;
+    int fd = -1;
+    if (const int error =
+            RunStep(FileStep::Open, [&] { return (fd = OpenUniqueTemporary(path, temporary)) >= 0; })) {
+        return FileResult::Failure(what + "a temporary file next to it could not be created (" +
+                                   Reason(error) + ")");
+    }
+
+    const auto abandon = [&](const std::string& step, int error) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        ::unlink(temporary.c_str());
+        return FileResult::Failure(what + step + " (" + Reason(error) + ")");
+    };
+
+    if (InjectedFileFault(FileStep::Write) != 0) {
+        WriteAll(fd, data, size / 2);  // a realistic half-written temporary file
+    }
+    if (const int error = RunStep(FileStep::Write, [&] { return WriteAll(fd, data, size); })) {
+        return abandon("the contents could not be written", error);
+    }
+    if (const int error = RunStep(FileStep::Flush, [&] { return ::fsync(fd) == 0; })) {
+        return abandon("the contents could not be flushed to the disk", error);
+    }
+    // The descriptor is released even when close reports an error, so it must not be closed again.
+    if (const int error = RunStep(FileStep::Close, [&] { return ::close(std::exchange(fd, -1)) == 0; })) {
+        return abandon("the temporary file could not be closed", error);
+    }
+    if (const int error =
+            RunStep(FileStep::Rename, [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; })) {
+        return abandon("the temporary file could not replace it", error);
+    }
+
+    // Makes the rename itself survive a power cut. The new contents are already in place, so a failure
+    // here is not a failed write.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return FileResult::Success();
+}
+
+template <typename Contents>
+FileReadResult<Contents> ReadWhole(const std::filesystem::path& path) {
+    FileReadResult<Contents> result;
+    const std::string what = "Could not read " + Quoted(path) + ": ";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.notFound = errno == ENOENT;
+        result.error = what + Reason(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.error = what + "it is not a regular file";
+        return result;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            result.error = what + Reason(errno);
+            ::close(fd);
+            result.contents = {};
+            return result;
+        }
+        if (count == 0) {
+            break;
+        }
+        result.contents.insert(result.contents.end(), buffer, buffer + count);
+    }
+    ::close(fd);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+FileResult WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text) {
+    return WriteAtomic(path, text.data(), text.size());
+}
+
+FileResult WriteBytesFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+TextReadResult ReadTextFile(const std::filesystem::path& path) {
+    return ReadWhole<std::string>(path);
+}
+
+BytesReadResult ReadBytesFile(const std::filesystem::path& path) {
+    return ReadWhole<std::vector<std::uint8_t>>(path);
+}
+
+bool FileExists(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+FileResult DeleteFile(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
+        return FileResult::Success();
+    }
+    return FileResult::Failure("Could not delete " + Quoted(path) + ": " + Reason(errno));
+}
+
+std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    const auto sinceEpoch =
+        std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
+}
+
+}  // namespace Engine

@@ -9,7 +9,8 @@ namespace Engine {
 // all of them can be cancelled together. 0 means "no owner".
 using TaskOwner = std::uintptr_t;
 
-// Names one started task. Never reused while the scheduler lives; the default value names no task.
+// Names one started task; the default value names no task. Ids carry a per-slot generation, so the id
+// of an ended task does not come to name a later one.
 struct TaskId {
     std::uint64_t value = 0;
     bool IsValid() const { return value != 0; }

@@ -60,9 +60,8 @@ JsonParseResult& JsonParseResult::operator=(JsonParseResult&&) noexcept = defaul
 JsonParseResult::~JsonParseResult() = default;
 
 Json JsonParseResult::TakeValue() {
-    Json value = std::move(*value_);
-    value_.reset();
-    return value;
+    assert(value_ != nullptr);
+    return std::move(*value_);
 }
 
 JsonParseResult ParseJson(std::string_view text) {

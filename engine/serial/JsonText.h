@@ -1,6 +1,7 @@
 #pragma once
 // JSON text in and out. Reading never throws: a broken text gives an error naming the line and column.
 
+#include <cassert>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,9 +25,15 @@ public:
     bool Ok() const { return value_ != nullptr; }
     explicit operator bool() const { return Ok(); }
 
-    // Only when Ok(). The value lives as long as this result; TakeValue moves it out.
-    const Json& Value() const { return *value_; }
-    Json& Value() { return *value_; }
+    // Only when Ok(). The value lives as long as this result; TakeValue moves it out and leaves null behind.
+    const Json& Value() const {
+        assert(value_ != nullptr);
+        return *value_;
+    }
+    Json& Value() {
+        assert(value_ != nullptr);
+        return *value_;
+    }
     Json TakeValue();
 
     // Empty when Ok(). Text such as "line 3, column 7: syntax error while parsing object key".

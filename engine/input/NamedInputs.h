@@ -37,8 +37,9 @@ struct InputBinding {
 class NamedInputs {
 public:
     // Reads the definitions; every problem is added to errors naming file and the JSON pointer
-    // (pointer is where the section sits in its file, e.g. "/inputs"). A bad binding is skipped,
-    // a bad input is left out, the rest is kept. A null section defines nothing.
+    // (pointer is where the section sits in its file, e.g. "/inputs"). A bad binding or field is
+    // skipped and the input keeps the rest; an input whose whole value has the wrong form is left
+    // out. A null section defines nothing.
     static NamedInputs Load(const Json& section, std::string_view file, std::string_view pointer,
                             ContentErrors& errors);
 

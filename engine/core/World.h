@@ -92,8 +92,8 @@ public:
     // (written to JSON and read into a fresh instance). References that point into the copied
     // subtree are redirected to the copies; references to anything else are kept. The copy's root
     // is named original's name + "(Clone)"; its descendants keep their names. It becomes a child
-    // of `parent` (world placement of the original kept) or a root of `scene` (default: active
-    // scene); `position` / `rotation`, when given, set its world placement. The batch is then
+    // of `parent` or a root of `scene` (default: the active scene) with the original's local
+    // placement; `position` / `rotation`, when given, set its world placement instead. The batch is then
     // activated (Awake + OnEnable as for a scene load). A component whose type is not registered
     // is left out with an error. Returns the copy, owned like any object.
     SceneObject* Instantiate(const SceneObject& original, Scene* scene = nullptr,
@@ -162,6 +162,7 @@ private:
     };
 
     SceneObject* NewObject(std::string name, Scene* scene, SceneObject* parent, bool awaitActivation);
+    static bool ReadyForCallbacks(const SceneObject& object);
     void AttachComponent(SceneObject& object, Component& component);
     // Brings a component's enable state in line with its object and flags (Awake, OnEnable,
     // OnDisable as needed).

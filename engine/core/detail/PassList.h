@@ -22,8 +22,22 @@ public:
 
     void Add(Component& component, int executionOrder, std::uint64_t creationOrder);
     void Remove(const Component& component, int executionOrder, std::uint64_t creationOrder);
-    // Merges pending additions and drops removed entries; call before iterating.
+    // Merges pending additions and drops removed entries; call before iterating. Does nothing
+    // while an iteration is running (a pass run from inside itself sees the same entries).
     void Begin();
+    // Marks an iteration as running for its lifetime.
+    class Iteration {
+    public:
+        explicit Iteration(PassList& list) : list_(list) { ++list_.running_; }
+        ~Iteration() { --list_.running_; }
+        Iteration(const Iteration&) = delete;
+        Iteration& operator=(const Iteration&) = delete;
+
+    private:
+        PassList& list_;
+    };
+    // Components that are or will be in the list (pending additions included).
+    std::size_t LiveCount() const { return entries_.size() - removed_ + pending_.size(); }
     std::size_t Size() const { return entries_.size(); }
     // nullptr for an entry removed since Begin().
     Component* At(std::size_t index) const { return entries_[index].component; }
@@ -33,6 +47,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> pending_;
     std::size_t removed_ = 0;
+    int running_ = 0;
 };
 
 }  // namespace Engine::detail

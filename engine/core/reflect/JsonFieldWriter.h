@@ -14,12 +14,14 @@
 
 namespace Engine {
 
-// Turns an object reference into JSON.
+// Turns references into JSON.
 class ReferenceWriter {
 public:
     virtual ~ReferenceWriter() = default;
-    // target may be nullptr (written as null by the writer without asking).
-    virtual Json WriteObjectReference(const EngineObject& target, const ObjectReferenceSlot& slot) const = 0;
+    // Called for set references only (empty ones are written as null without asking).
+    virtual Json WriteObjectReference(const EngineObject& target, const ObjectReferenceSlot& slot) = 0;
+    // By default the resource name.
+    virtual Json WriteAssetReference(const AssetRefBase& ref);
 };
 
 // References as "a/b/c" paths to the referenced object (for a component: to its object). With a
@@ -28,7 +30,7 @@ public:
 class PathReferenceWriter final : public ReferenceWriter {
 public:
     explicit PathReferenceWriter(const SceneObject* root = nullptr) : root_(root) {}
-    Json WriteObjectReference(const EngineObject& target, const ObjectReferenceSlot& slot) const override;
+    Json WriteObjectReference(const EngineObject& target, const ObjectReferenceSlot& slot) override;
 
 private:
     const SceneObject* root_;
@@ -37,7 +39,7 @@ private:
 class JsonFieldWriter final : public FieldVisitor {
 public:
     // references: how object references are written; nullptr writes scene paths.
-    explicit JsonFieldWriter(const ReferenceWriter* references = nullptr);
+    explicit JsonFieldWriter(ReferenceWriter* references = nullptr);
     ~JsonFieldWriter() override;
 
     // The fields of target as a JSON object (writing only reads the object).
@@ -72,7 +74,8 @@ public:
 private:
     void Put(std::string_view key, Json value);
 
-    const ReferenceWriter* references_;
+    ReferenceWriter* references_;
+    PathReferenceWriter scenePaths_;
     std::vector<Json> frames_;
 };
 

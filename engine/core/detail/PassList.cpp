@@ -1,0 +1,57 @@
+#include "engine/core/detail/PassList.h"
+
+#include <algorithm>
+
+namespace Engine::detail {
+namespace {
+
+bool Before(const PassList::Entry& a, const PassList::Entry& b) {
+    return a.executionOrder != b.executionOrder ? a.executionOrder < b.executionOrder
+                                                : a.creationOrder < b.creationOrder;
+}
+
+}  // namespace
+
+void PassList::Add(Component& component, int executionOrder, std::uint64_t creationOrder) {
+    pending_.push_back(Entry{executionOrder, creationOrder, &component});
+}
+
+void PassList::Remove(const Component& component, int executionOrder, std::uint64_t creationOrder) {
+    const Entry key{executionOrder, creationOrder, nullptr};
+    auto found = std::lower_bound(entries_.begin(), entries_.end(), key, Before);
+    if (found != entries_.end() && found->component == &component) {
+        found->component = nullptr;
+        ++removed_;
+        return;
+    }
+    auto waiting = std::find_if(pending_.begin(), pending_.end(),
+                                [&component](const Entry& e) { return e.component == &component; });
+    if (waiting != pending_.end())
+        pending_.erase(waiting);
+}
+
+void PassList::Begin() {
+    if (running_ > 0)
+        return;
+    if (removed_ > 0) {
+        std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
+        removed_ = 0;
+    }
+    if (!pending_.empty()) {
+        std::sort(pending_.begin(), pending_.end(), Before);
+        std::vector<Entry> merged;
+        merged.reserve(entries_.size() + pending_.size());
+        std::merge(entries_.begin(), entries_.end(), pending_.begin(), pending_.end(),
+                   std::back_inserter(merged), Before);
+        entries_ = std::move(merged);
+        pending_.clear();
+    }
+}
+
+void PassList::Clear() {
+    entries_.clear();
+    pending_.clear();
+    removed_ = 0;
+}
+
+}  // namespace Engine::detail

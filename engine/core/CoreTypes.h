@@ -1,6 +1,7 @@
 #pragma once
 // The explicit registration list of this layer: the base types other layers derive from
-// ("Component", "Asset"). Call once per registry, before registering derived types.
+// ("Component", "Asset"). Call before registering derived types; a second call on the same
+// registry does nothing.
 
 namespace Engine {
 

@@ -1,0 +1,72 @@
+#include "engine/scene/JsonFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/serial/JsonText.h"
+
+namespace Engine {
+
+std::string ContentPathText(const std::filesystem::path& path) {
+    return path.generic_string();
+}
+
+std::optional<Json> ReadContentJson(const std::filesystem::path& path, ContentErrors& errors) {
+    const std::string file = ContentPathText(path);
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        errors.Add(file, "", "the file is missing or cannot be read");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    JsonParseResult parsed = ParseJson(text.str());
+    if (!parsed) {
+        errors.Add(file, "", "invalid JSON: " + parsed.Error());
+        return std::nullopt;
+    }
+    return parsed.TakeValue();
+}
+
+std::string JsonPointerChild(const std::string& parent, const std::string& key) {
+    std::string escaped;
+    escaped.reserve(key.size());
+    for (char c : key) {
+        if (c == '~') {
+            escaped += "~0";
+        } else if (c == '/') {
+            escaped += "~1";
+        } else {
+            escaped += c;
+        }
+    }
+    return parent + "/" + escaped;
+}
+
+std::string JsonPointerChild(const std::string& parent, std::size_t index) {
+    return parent + "/" + std::to_string(index);
+}
+
+std::string JsonKindText(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float:
+            return "a number";
+        default:
+            return "an unsupported value";
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+// Reading whole JSON content files for the loaders of this folder. Internal: it pulls in the full
+// JSON library, so only .cpp files include it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/reflect/ContentErrors.h"
+#include "engine/serial/Json.h"
+
+namespace Engine {
+
+// The path as it is shown in content errors ("content/sample/scenes/Room.json").
+std::string ContentPathText(const std::filesystem::path& path);
+
+// Parses the file; a missing file or invalid JSON (with the line and column) is reported and
+// gives nullopt.
+std::optional<Json> ReadContentJson(const std::filesystem::path& path, ContentErrors& errors);
+
+// The pointer of a member or element below `parent` ("/objects" + 3 -> "/objects/3").
+std::string JsonPointerChild(const std::string& parent, const std::string& key);
+std::string JsonPointerChild(const std::string& parent, std::size_t index);
+
+// A short description of a value's kind for messages: "a string", "a number", ...
+std::string JsonKindText(const Json& value);
+
+}  // namespace Engine

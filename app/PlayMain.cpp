@@ -1,0 +1,23 @@
+// tavo-play: plays a content folder, in a window or headless.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRun.h"
+#include "app/PlayOptions.h"
+#include "engine/log/Log.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const App::ParsedPlayOptions parsed = App::ParsePlayOptions(args);
+    if (!parsed.options) {
+        std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+    if (!parsed.options->headless) {
+        Engine::Log::Info("This build has no window backend yet: running headless on '" +
+                          parsed.options->contentDir + "'");
+    }
+    return App::RunHeadless(*parsed.options);
+}

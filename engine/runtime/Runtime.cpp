@@ -1,0 +1,84 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/scene/ContentStore.h"
+#include "engine/scene/Project.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+Runtime::Runtime() : scheduler_(clock_), driver_(clock_), world_(World::Instance()) {
+    Time::SetCurrent(&clock_);
+    Tasks::SetCurrent(&scheduler_);
+    Input::SetCurrent(&input_);
+    AddCoreSteps();
+}
+
+Runtime::~Runtime() {
+    // Scenes go first so that components' OnDestroy still sees the clock and the scheduler.
+    scenes_.reset();
+    world_.Reset();
+    content_.reset();
+    Input::SetCurrent(nullptr);
+    Tasks::SetCurrent(nullptr);
+    Time::SetCurrent(nullptr);
+}
+
+void Runtime::AddCoreSteps() {
+    driver_.AddStep(FramePhase::PollInput, "input", [this] {
+        world_.SetGameTime(clock_.GameTime());
+        input_.Poll(static_cast<float>(clock_.UnscaledDeltaTime()), pendingInput_);
+        pendingInput_.clear();
+    });
+    driver_.AddStep(FramePhase::FixedUpdate, "world fixed update", [this] { world_.RunFixedUpdate(); });
+    driver_.AddStep(FramePhase::AfterFixedStep, "tasks after fixed step", [this] { scheduler_.ResumeFixedStep(); });
+    driver_.AddStep(FramePhase::Update, "world update", [this] {
+        world_.RunPendingStarts();
+        world_.RunUpdate();
+    });
+    driver_.AddStep(FramePhase::AfterUpdate, "tasks after update", [this] { scheduler_.ResumeAfterUpdate(); });
+    driver_.AddStep(FramePhase::LateUpdate, "world late update", [this] { world_.RunLateUpdate(); });
+    driver_.AddStep(FramePhase::ImmediateDraw, "world immediate draw", [this] { world_.RunImmediateDraw(); });
+    driver_.AddStep(FramePhase::EndOfFrame, "tasks at end of frame", [this] { scheduler_.ResumeEndOfFrame(); });
+    driver_.AddStep(FramePhase::Cleanup, "destroys and scene loads", [this] {
+        world_.FlushDestroys();
+        if (scenes_) scenes_->ProcessPendingLoads();
+    });
+}
+
+bool Runtime::OpenContent(const std::filesystem::path& folder) {
+    scenes_.reset();
+    content_.reset();
+    ContentErrors errors;
+    auto project = std::make_unique<Project>(Project::Load(folder, errors));
+    errors_.Append(errors);
+    if (!std::filesystem::is_regular_file(folder / "project.json")) return false;
+    project_ = std::move(project);
+    content_ = std::make_unique<ContentStore>(*project_);
+    scenes_ = std::make_unique<SceneManager>(*content_, world_);
+    input_.SetNamedInputs(
+        NamedInputs::Load(project_->InputsJson(), (folder / "project.json").string(), "/inputs", errors_));
+    return true;
+}
+
+bool Runtime::OpenScene(const std::string& name) {
+    if (!scenes_) {
+        Log::Error("No content is open; cannot open a scene");
+        return false;
+    }
+    const bool requested = name.empty() ? scenes_->LoadScene(project_->FirstSceneIndex()) : scenes_->LoadScene(name);
+    if (!requested) return false;
+    scenes_->ProcessPendingLoads();
+    return true;
+}
+
+void Runtime::QueueInput(std::span<const InputEvent> events) {
+    pendingInput_.insert(pendingInput_.end(), events.begin(), events.end());
+}
+
+void Runtime::RunFrame(double realDeltaSeconds) { driver_.RunFrame(realDeltaSeconds); }
+
+}  // namespace Engine

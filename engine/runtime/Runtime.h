@@ -1,0 +1,85 @@
+#pragma once
+// The composition root of the engine: one clock, task scheduler, input, world, content store and
+// scene manager, wired into a frame driver in the fixed phase order. While a Runtime lives it is
+// the process's current clock, scheduler and input. Presentation modules (physics, rendering, the
+// user interface) and backends plug further steps into Driver().
+//
+// Frame steps added here, by phase:
+//   PollInput       input.Poll(unscaled delta, the events queued with QueueInput)
+//   FixedUpdate     world.RunFixedUpdate
+//   AfterFixedStep  tasks waiting for a physics step
+//   Update          world.RunUpdate (pending Starts run first)
+//   AfterUpdate     tasks waiting for a time or the next frame; delayed calls
+//   LateUpdate      world.RunLateUpdate
+//   ImmediateDraw   world.RunImmediateDraw
+//   EndOfFrame      tasks waiting for the end of the frame
+//   Cleanup         deferred destroys, then scene-load steps
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/reflect/ContentErrors.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvents.h"
+#include "engine/loop/FrameDriver.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Clock.h"
+
+namespace Engine {
+
+class ContentStore;
+class Project;
+class SceneManager;
+class World;
+
+class Runtime {
+public:
+    // Uses the process-wide World, which it resets when destroyed.
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Opens a content folder: reads project.json and makes the content store and scene manager.
+    // Errors are collected in Errors(); returns false when the project file itself is unusable.
+    bool OpenContent(const std::filesystem::path& folder);
+
+    // Opens a scene by name (empty: the project's first scene) before the first frame.
+    bool OpenScene(const std::string& name = {});
+
+    // Events to apply at the start of the next frame, in order.
+    void QueueInput(std::span<const InputEvent> events);
+
+    // Runs one frame that lasted `realDeltaSeconds`.
+    void RunFrame(double realDeltaSeconds);
+
+    Clock& GetClock() { return clock_; }
+    TaskScheduler& Scheduler() { return scheduler_; }
+    FrameDriver& Driver() { return driver_; }
+    Input& GetInput() { return input_; }
+    World& GetWorld() { return world_; }
+    // Null before OpenContent succeeds.
+    ContentStore* Content() { return content_.get(); }
+    SceneManager* Scenes() { return scenes_.get(); }
+    const Project* GetProject() const { return project_.get(); }
+    const ContentErrors& Errors() const { return errors_; }
+
+private:
+    void AddCoreSteps();
+
+    Clock clock_;
+    TaskScheduler scheduler_;
+    FrameDriver driver_;
+    Input input_;
+    World& world_;
+    std::unique_ptr<Project> project_;
+    std::unique_ptr<ContentStore> content_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<InputEvent> pendingInput_;
+    ContentErrors errors_;
+};
+
+}  // namespace Engine

@@ -12,13 +12,14 @@
 namespace Engine {
 namespace {
 
-// Writes each reference as {"ref": n}, n indexing the targets it has seen, and remembers which
-// asset each resource name was bound to, so the copy can be bound to the very same objects.
+// Writes each reference as {"id": n} (the reader's constant-ID form, here n indexes the targets
+// seen while writing) and remembers which asset each resource name was bound to, so the copy can
+// be bound to the very same objects.
 class RememberingWriter final : public ReferenceWriter {
 public:
     Json WriteObjectReference(const EngineObject& target, const ObjectReferenceSlot&) override {
         targets.push_back(const_cast<EngineObject*>(&target));
-        return Json::object({{"ref", targets.size() - 1}});
+        return Json::object({{"id", targets.size() - 1}});
     }
     Json WriteAssetReference(const AssetRefBase& ref) override {
         if (EngineObject* bound = ref.Bound())
@@ -38,7 +39,7 @@ public:
         : written_(written), remap_(remap) {}
 
     void OnObjectReference(const std::string&, const Json& value, const ObjectReferenceSlot& slot) override {
-        const auto index = value.at("ref").get<std::size_t>();
+        const auto index = value.at("id").get<std::size_t>();
         EngineObject* target = written_.targets.at(index);
         if (remap_) {
             auto found = remap_->find(target);

@@ -7,10 +7,13 @@ namespace Engine::Testing {
 
 void RegisterCoreTestTypes() {
     TypeRegistry& registry = TypeRegistry::Global();
-    if (registry.Find<Mover>()) return;
+    if (registry.Find<Mover>())
+        return;
     RegisterEngineCoreTypes(registry);
     registry.Register<LifecycleRecorder>("LifecycleRecorder", TypeKind::Component).Base<Component>();
-    registry.Register<LateRecorder>("LateRecorder", TypeKind::Component).Base<LifecycleRecorder>().ExecutionOrder(10);
+    registry.Register<LateRecorder>("LateRecorder", TypeKind::Component)
+        .Base<LifecycleRecorder>()
+        .ExecutionOrder(10);
     registry.Register<EarlyRecorder>("EarlyRecorder", TypeKind::Component)
         .Base<LifecycleRecorder>()
         .ExecutionOrder(-10);

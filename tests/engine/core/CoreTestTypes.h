@@ -131,7 +131,9 @@ public:
     void SetCount(int n) { calls.push_back("SetCount " + std::to_string(n)); }
     void Hit(float amount) { calls.push_back("Hit " + std::to_string(amount)); }
     void Say(std::string text) { calls.push_back("Say " + text); }
-    void Link(SceneObject* object) { calls.push_back("Link " + (object ? object->GetName() : std::string("none"))); }
+    void Link(SceneObject* object) {
+        calls.push_back("Link " + (object ? object->GetName() : std::string("none")));
+    }
     void Fail() { throw std::runtime_error("receiver failed"); }
 };
 class LoudReceiver final : public Receiver {

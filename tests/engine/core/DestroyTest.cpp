@@ -66,7 +66,8 @@ TEST_F(DestroyTest, SubtreeIsDisabledThenDestroyedParentFirst) {
     SceneObject* root = world.CreateObject("Root");
     SceneObject* child = world.CreateObject("Child", nullptr, root);
     SceneObject* asleep = world.CreateObject("Asleep", nullptr, root);
-    for (SceneObject* o : {root, child, asleep}) o->AddComponent<LifecycleRecorder>()->recordFrames = false;
+    for (SceneObject* o : {root, child, asleep})
+        o->AddComponent<LifecycleRecorder>()->recordFrames = false;
     asleep->SetActive(false);
     SceneObject* neverActive = world.CreateObject("NeverActive", nullptr, asleep);
     neverActive->AddComponent<LifecycleRecorder>();
@@ -150,7 +151,8 @@ TEST_F(DestroyTest, ResetDestroysEverything) {
     world.MarkSurvivesSceneChanges(survivor);
     LifecycleRecorder::Take();
     world.Reset();
-    EXPECT_THAT(LifecycleRecorder::Take(), ElementsAre("A.OnDisable", "A.OnDestroy", "S.OnDisable", "S.OnDestroy"));
+    EXPECT_THAT(LifecycleRecorder::Take(),
+                ElementsAre("A.OnDisable", "A.OnDestroy", "S.OnDisable", "S.OnDestroy"));
     EXPECT_EQ(world.GetSceneCount(), 0u);
     EXPECT_EQ(world.GetSurvivorsScene().GetRootCount(), 0u);
     EXPECT_EQ(world.PassSize(FramePass::Update), 0u);

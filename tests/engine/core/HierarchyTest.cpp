@@ -10,7 +10,8 @@ namespace {
 
 std::vector<std::string> ChildNames(const SceneObject& object) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < object.GetChildCount(); ++i) names.push_back(object.GetChild(i)->GetName());
+    for (std::size_t i = 0; i < object.GetChildCount(); ++i)
+        names.push_back(object.GetChild(i)->GetName());
     return names;
 }
 

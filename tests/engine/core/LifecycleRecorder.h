@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/reflect/FieldVisitor.h"
 
 namespace Engine::Testing {
 
@@ -15,7 +16,8 @@ public:
     using Hook = std::function<void(LifecycleRecorder&)>;
 
     LifecycleRecorder() {
-        UsePasses(FramePass::FixedUpdate | FramePass::Update | FramePass::LateUpdate | FramePass::ImmediateDraw);
+        UsePasses(FramePass::FixedUpdate | FramePass::Update | FramePass::LateUpdate |
+                  FramePass::ImmediateDraw);
     }
     explicit LifecycleRecorder(std::string name) : LifecycleRecorder() { label = std::move(name); }
 
@@ -31,10 +33,17 @@ public:
         return events;
     }
 
-    std::string label;              // default: the object's name
-    bool recordFrames = true;       // record the per-frame passes too
+    std::string label;         // default: the object's name
+    bool recordFrames = true;  // record the per-frame passes too
     Hook onAwake, onEnable, onStart, onUpdate, onLateUpdate, onDisable, onDestroy;
     int updates = 0;
+
+    // The label and the flag are fields, so copies made by Instantiate keep them.
+    void VisitFields(FieldVisitor& v) override {
+        Component::VisitFields(v);
+        v.Field("label", label);
+        v.Field("recordFrames", recordFrames);
+    }
 
     void Awake() override { Record("Awake", onAwake); }
     void OnEnable() override { Record("OnEnable", onEnable); }
@@ -52,7 +61,8 @@ public:
 private:
     void Record(const char* callback, const Hook& hook) {
         Events().push_back((label.empty() ? GetSceneObject().GetName() : label) + "." + callback);
-        if (hook) hook(*this);
+        if (hook)
+            hook(*this);
     }
     void RecordFrame(const char* callback, const Hook& hook) {
         if (recordFrames) {

@@ -69,7 +69,8 @@ TEST_F(LifecycleTest, SetActiveCascadesToEveryComponentBeneathInOrder) {
     SceneObject* child = world.CreateObject("Child", nullptr, root);
     SceneObject* grandchild = world.CreateObject("Grandchild", nullptr, child);
     SceneObject* sibling = world.CreateObject("Sibling", nullptr, root);
-    for (SceneObject* o : {root, child, grandchild, sibling}) o->AddComponent<LifecycleRecorder>()->recordFrames = false;
+    for (SceneObject* o : {root, child, grandchild, sibling})
+        o->AddComponent<LifecycleRecorder>()->recordFrames = false;
     child->AddComponent<LifecycleRecorder>("Child2")->recordFrames = false;
     // An object switched off itself stays off when its parent comes back.
     sibling->SetActive(false);
@@ -122,8 +123,8 @@ TEST_F(LifecycleTest, LoadedBatchAwakensByExecutionOrderThenFileOrderAndStartsAf
                             "Second.late.Awake", "Second.late.OnEnable"));
 
     world.RunPendingStarts();
-    EXPECT_THAT(LifecycleRecorder::Take(),
-                ElementsAre("Second.early.Start", "First.plain.Start", "Child.plain.Start", "Second.late.Start"));
+    EXPECT_THAT(LifecycleRecorder::Take(), ElementsAre("Second.early.Start", "First.plain.Start",
+                                                       "Child.plain.Start", "Second.late.Start"));
 }
 
 TEST_F(LifecycleTest, ExecutionOrderDecidesUpdateOrderThenCreationOrder) {
@@ -136,7 +137,8 @@ TEST_F(LifecycleTest, ExecutionOrderDecidesUpdateOrderThenCreationOrder) {
     LifecycleRecorder::Take();
 
     world.RunUpdate();
-    EXPECT_THAT(LifecycleRecorder::Take(), ElementsAre("early.Update", "plain1.Update", "plain2.Update", "late.Update"));
+    EXPECT_THAT(LifecycleRecorder::Take(),
+                ElementsAre("early.Update", "plain1.Update", "plain2.Update", "late.Update"));
 }
 
 TEST_F(LifecycleTest, ComponentsAddedDuringAPassJoinFromTheNextPass) {
@@ -145,13 +147,14 @@ TEST_F(LifecycleTest, ComponentsAddedDuringAPassJoinFromTheNextPass) {
     recorder->recordFrames = false;
     int spawned = 0;
     recorder->onUpdate = [&](LifecycleRecorder&) {
-        if (spawned++ == 0) world.CreateObject("New")->AddComponent<LifecycleRecorder>();
+        if (spawned++ == 0)
+            world.CreateObject("New")->AddComponent<LifecycleRecorder>();
     };
     RunFrame(world);
     // Awake/OnEnable at once; Start before its first per-frame callback (late update, same frame).
-    EXPECT_THAT(LifecycleRecorder::Take(), ElementsAre("Spawner.Awake", "Spawner.OnEnable", "Spawner.Start",
-                                                       "New.Awake", "New.OnEnable", "New.Start", "New.LateUpdate",
-                                                       "New.OnImmediateDraw"));
+    EXPECT_THAT(LifecycleRecorder::Take(),
+                ElementsAre("Spawner.Awake", "Spawner.OnEnable", "Spawner.Start", "New.Awake", "New.OnEnable",
+                            "New.Start", "New.LateUpdate", "New.OnImmediateDraw"));
     RunFrame(world);
     EXPECT_THAT(LifecycleRecorder::Take(),
                 ElementsAre("New.FixedUpdate", "New.Update", "New.LateUpdate", "New.OnImmediateDraw"));
@@ -171,8 +174,9 @@ TEST_F(LifecycleTest, ComponentsDestroyedOrDisabledDuringAPassAreSkippedAtOnce) 
     LifecycleRecorder::Take();
 
     world.RunUpdate();
-    EXPECT_THAT(LifecycleRecorder::Take(), ElementsAre("Killer.Update", "Victim.OnDisable", "Victim.OnDestroy",
-                                                       "Sleeper.OnDisable", "Survivor.Update"));
+    EXPECT_THAT(LifecycleRecorder::Take(),
+                ElementsAre("Killer.Update", "Victim.OnDisable", "Victim.OnDestroy", "Sleeper.OnDisable",
+                            "Survivor.Update"));
     EXPECT_EQ(world.PassSize(FramePass::Update), 2u);
 }
 
@@ -187,9 +191,9 @@ TEST_F(LifecycleTest, ObjectsCreatedAndDestroyedInsideAwake) {
     };
     object->AddComponent(std::move(recorder));
     RunFrame(world);
-    EXPECT_THAT(LifecycleRecorder::Take(), ElementsAre("Parent.Awake", "Helper.Awake", "Helper.OnEnable",
-                                                       "Helper.OnDisable", "Helper.OnDestroy", "Parent.OnEnable",
-                                                       "Parent.Start"));
+    EXPECT_THAT(LifecycleRecorder::Take(),
+                ElementsAre("Parent.Awake", "Helper.Awake", "Helper.OnEnable", "Helper.OnDisable",
+                            "Helper.OnDestroy", "Parent.OnEnable", "Parent.Start"));
     EXPECT_EQ(object->GetChildCount(), 0u);
 }
 
@@ -227,7 +231,8 @@ TEST_F(LifecycleTest, ExceptionInAwakeStillEnablesAndLeavesOthersAlone) {
     recorder->onAwake = [](LifecycleRecorder&) { throw std::runtime_error("broken"); };
     object->AddComponent(std::move(recorder));
     object->AddComponent<LifecycleRecorder>("second");
-    EXPECT_THAT(LifecycleRecorder::Take(), ElementsAre("A.Awake", "A.OnEnable", "second.Awake", "second.OnEnable"));
+    EXPECT_THAT(LifecycleRecorder::Take(),
+                ElementsAre("A.Awake", "A.OnEnable", "second.Awake", "second.OnEnable"));
     EXPECT_EQ(log.Count(LogLevel::Error, "Awake of LifecycleRecorder on 'A' failed: broken"), 1);
 }
 
@@ -239,7 +244,8 @@ TEST_F(LifecycleTest, StartIsDeferredForComponentsDisabledBeforeIt) {
     recorder->SetEnabled(true);
     world.RunPendingStarts();
     world.RunPendingStarts();
-    EXPECT_THAT(LifecycleRecorder::Take(), ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start"));
+    EXPECT_THAT(LifecycleRecorder::Take(),
+                ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start"));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace Engine {
 
 void RegisterEngineCoreTypes(TypeRegistry& registry) {
-    if (registry.Find<Component>()) return;
+    if (registry.Find<Component>())
+        return;
     registry.Register<Component>("Component", TypeKind::Component);
     registry.Register<Asset>("Asset", TypeKind::Asset);
 }

@@ -137,6 +137,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     UpdateActiveInHierarchy(changed);
     if (!changed.empty())
         GetWorld().OnActivityChanged(changed);
+    // Moved under an object being destroyed: it is destroyed with it.
+    if (parent && parent->destroying_ && !destroying_)
+        GetWorld().RunDestroyCallbacks(*this);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {

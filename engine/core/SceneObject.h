@@ -85,6 +85,8 @@ public:
     std::string GetPath() const;
     // True once World::Destroy asked for this object to go (it lives until the flush).
     bool IsDestroyRequested() const { return destroyRequested_; }
+    // True from the moment its destroy callbacks begin until it is freed.
+    bool IsBeingDestroyed() const { return destroying_; }
 
     // --- Components ------------------------------------------------------------------------
     // Creates T(args...), appends it and returns it (owned by this object). When the object is
@@ -156,6 +158,7 @@ private:
     bool awaitingActivation_ = false;  // created for a scene load; callbacks wait for ActivateNewObjects
     bool destroyRequested_ = false;
     bool destroying_ = false;
+    bool freeing_ = false;
     Transform transform_{*this};
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;

@@ -27,8 +27,7 @@ World& World::Instance() {
 void World::Reset() {
     for (Scene* scene : std::vector<Scene*>(SearchOrder())) {
         if (scene->IsSurvivorsScene()) {
-            for (SceneObject* root : scene->GetRootObjects())
-                DestroyImmediate(root);
+            DestroyRoots(*scene);
             scene->roots_.clear();
         } else {
             UnloadScene(scene);
@@ -87,8 +86,7 @@ void World::UnloadScene(Scene* scene) {
         return;
     }
     scene->loaded_ = false;
-    for (SceneObject* root : scene->GetRootObjects())
-        DestroyImmediate(root);
+    DestroyRoots(*scene);
     auto found =
         std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
     // Objects created in the scene by the destroy callbacks go with it, without callbacks.
@@ -96,6 +94,24 @@ void World::UnloadScene(Scene* scene) {
     scenes_.erase(found);
     if (activeScene_ == scene)
         activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+}
+
+void World::DestroyRoots(Scene& scene) {
+    // Objects made in the scene by these callbacks get theirs too, so none is freed while live.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<Handle<SceneObject>> roots;
+        for (const auto& root : scene.roots_) {
+            if (!root->destroying_)
+                roots.emplace_back(root.get());
+        }
+        if (roots.empty())
+            return;
+        for (const auto& handle : roots) {
+            SceneObject* root = handle.Get();
+            if (root && !root->destroying_)
+                RunDestroyCallbacks(*root);
+        }
+    }
 }
 
 std::vector<Scene*> World::SearchOrder() const {
@@ -118,6 +134,8 @@ SceneObject* World::NewObject(std::string name, Scene* scene, SceneObject* paren
     created->scene_ = scene;
     created->parent_ = parent;
     created->awaitingActivation_ = awaitActivation || (parent && parent->awaitingActivation_);
+    // Made under an object being destroyed: it goes with it, without callbacks.
+    created->destroying_ = parent && parent->destroying_;
     created->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     (parent ? parent->children_ : scene->roots_).push_back(std::move(object));
     return created;

@@ -119,6 +119,7 @@ public:
 
     // --- Finding ---------------------------------------------------------------------------
     // Scenes are searched in load order, then the survivors scene; objects depth-first in order.
+    // Objects whose destruction has begun are not found.
     // The first object named `name` that is active in the hierarchy; nullptr when none.
     SceneObject* FindObject(std::string_view name) const;
     // "a/b/c": the first root named "a" (in the scene order above) under which the child path
@@ -176,6 +177,11 @@ private:
     void StartNow(Component& component);
     void RunPass(FramePass pass);
     void DestroyObjectNow(SceneObject& object);
+    // OnDisable, then OnDestroy, over the subtree; the objects stay in place until freed.
+    void RunDestroyCallbacks(SceneObject& object);
+    void FreeObjects(const std::vector<SceneObject*>& objects);
+    // The destroy callbacks of every root, in order; the caller frees the scene's objects.
+    void DestroyRoots(Scene& scene);
     void DestroyComponentNow(Component& component);
     void QueueDestroy(Handle<SceneObject> object, Handle<Component> component, double delaySeconds);
     detail::PassList& PassFor(FramePass pass);

@@ -1,6 +1,7 @@
 // The parts of World that move components through their lifecycle: awaking, enabling,
 // disabling and destroying.
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/World.h"
@@ -170,12 +171,22 @@ void World::FlushDestroys() {
         pendingDestroys_ = std::move(later);
         if (due.empty())
             return;
+        std::vector<Handle<SceneObject>> done;
         for (const PendingDestroy& entry : due) {
-            if (SceneObject* object = entry.object.Get())
-                DestroyImmediate(object);
+            SceneObject* object = entry.object.Get();
+            if (object && !object->destroying_) {
+                RunDestroyCallbacks(*object);
+                done.push_back(entry.object);
+            }
             if (Component* component = entry.component.Get())
                 DestroyImmediate(component);
         }
+        std::vector<SceneObject*> alive;
+        for (const auto& handle : done) {
+            if (SceneObject* object = handle.Get())
+                alive.push_back(object);
+        }
+        FreeObjects(alive);
     }
 }
 
@@ -190,7 +201,13 @@ void World::DestroyImmediate(Component* component) {
 }
 
 void World::DestroyObjectNow(SceneObject& object) {
-    const Handle<SceneObject> root(&object);
+    const Handle<SceneObject> handle(&object);
+    RunDestroyCallbacks(object);
+    if (SceneObject* alive = handle.Get())
+        FreeObjects({alive});
+}
+
+void World::RunDestroyCallbacks(SceneObject& object) {
     std::vector<Handle<SceneObject>> subtree;
     auto collect = [&subtree](auto& self, SceneObject& current) -> void {
         current.destroying_ = true;
@@ -220,8 +237,24 @@ void World::DestroyObjectNow(SceneObject& object) {
             }
         }
     }
-    if (SceneObject* alive = root.Get())
-        alive->DetachFromSiblings().reset();
+}
+
+void World::FreeObjects(const std::vector<SceneObject*>& objects) {
+    for (SceneObject* object : objects)
+        object->freeing_ = true;
+    // Each sibling list is compacted once, so freeing many objects is not quadratic. Objects below
+    // another one being freed go with it.
+    std::unordered_set<std::vector<std::unique_ptr<SceneObject>>*> lists;
+    for (SceneObject* object : objects) {
+        bool belowAnother = false;
+        for (const SceneObject* p = object->parent_; p && !belowAnother; p = p->parent_)
+            belowAnother = p->freeing_;
+        if (!belowAnother)
+            lists.insert(&object->SiblingList());
+    }
+    for (auto* list : lists) {
+        std::erase_if(*list, [](const std::unique_ptr<SceneObject>& p) { return p->freeing_; });
+    }
 }
 
 void World::DestroyComponentNow(Component& component) {

@@ -13,6 +13,8 @@ bool Before(const PassList::Entry& a, const PassList::Entry& b) {
 }  // namespace
 
 void PassList::Add(Component& component, int executionOrder, std::uint64_t creationOrder) {
+    // An earlier pending entry of the same component may still be listed; Begin() keeps one.
+    pendingRemoved_.erase(creationOrder);
     pending_.push_back(Entry{executionOrder, creationOrder, &component});
 }
 
@@ -24,10 +26,17 @@ void PassList::Remove(const Component& component, int executionOrder, std::uint6
         ++removed_;
         return;
     }
-    auto waiting = std::find_if(pending_.begin(), pending_.end(),
-                                [&component](const Entry& e) { return e.component == &component; });
-    if (waiting != pending_.end())
-        pending_.erase(waiting);
+    // Searching the pending list would make removing many new components quadratic.
+    pendingRemoved_.insert(creationOrder);
+}
+
+std::size_t PassList::LiveCount() const {
+    std::unordered_set<std::uint64_t> waiting;
+    for (const Entry& e : pending_) {
+        if (!pendingRemoved_.contains(e.creationOrder))
+            waiting.insert(e.creationOrder);
+    }
+    return entries_.size() - removed_ + waiting.size();
 }
 
 void PassList::Begin() {
@@ -38,7 +47,13 @@ void PassList::Begin() {
         removed_ = 0;
     }
     if (!pending_.empty()) {
+        std::erase_if(pending_, [this](const Entry& e) { return pendingRemoved_.contains(e.creationOrder); });
+        pendingRemoved_.clear();
         std::sort(pending_.begin(), pending_.end(), Before);
+        pending_.erase(
+            std::unique(pending_.begin(), pending_.end(),
+                        [](const Entry& a, const Entry& b) { return a.creationOrder == b.creationOrder; }),
+            pending_.end());
         std::vector<Entry> merged;
         merged.reserve(entries_.size() + pending_.size());
         std::merge(entries_.begin(), entries_.end(), pending_.begin(), pending_.end(),
@@ -51,6 +66,7 @@ void PassList::Begin() {
 void PassList::Clear() {
     entries_.clear();
     pending_.clear();
+    pendingRemoved_.clear();
     removed_ = 0;
 }
 

@@ -4,6 +4,7 @@
 // components added during itself; removals clear the entry at once, so a pass skips them.
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine {
@@ -37,7 +38,7 @@ public:
         PassList& list_;
     };
     // Components that are or will be in the list (pending additions included).
-    std::size_t LiveCount() const { return entries_.size() - removed_ + pending_.size(); }
+    std::size_t LiveCount() const;
     std::size_t Size() const { return entries_.size(); }
     // nullptr for an entry removed since Begin().
     Component* At(std::size_t index) const { return entries_[index].component; }
@@ -46,6 +47,8 @@ public:
 private:
     std::vector<Entry> entries_;
     std::vector<Entry> pending_;
+    // Pending additions removed again before Begin(), by creation order (unique per component).
+    std::unordered_set<std::uint64_t> pendingRemoved_;
     std::size_t removed_ = 0;
     int running_ = 0;
 };

@@ -144,6 +144,24 @@ TEST_F(DestroyTest, UnloadSceneDestroysItsObjectsAndPicksAnotherActiveScene) {
     EXPECT_EQ(world.FindObject("Kept"), kept);
 }
 
+TEST_F(DestroyTest, ObjectsMadeDuringDestroyCallbacksAreDestroyedToo) {
+    Scene* scene = world.CreateScene("Doomed");
+    SceneObject* root = world.CreateObject("Root", scene);
+    auto* recorder = root->AddComponent<LifecycleRecorder>();
+    recorder->recordFrames = false;
+    recorder->onDestroy = [&](LifecycleRecorder& self) {
+        world.CreateObject("Orphan", nullptr, &self.GetSceneObject())->AddComponent<LifecycleRecorder>();
+        world.CreateObject("Late", scene)->AddComponent<LifecycleRecorder>()->recordFrames = false;
+    };
+    LifecycleRecorder::Take();
+    world.UnloadScene(scene);
+    // The child made under the dying root gets no callbacks at all.
+    EXPECT_THAT(LifecycleRecorder::Take(), ElementsAre("Root.OnDisable", "Root.OnDestroy", "Late.Awake",
+                                                       "Late.OnEnable", "Late.OnDisable", "Late.OnDestroy"));
+    EXPECT_EQ(world.PassSize(FramePass::Update), 0u);
+    RunFrame(world);
+}
+
 TEST_F(DestroyTest, ResetDestroysEverything) {
     world.CreateObject("A")->AddComponent<LifecycleRecorder>()->recordFrames = false;
     SceneObject* survivor = world.CreateObject("S");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/CallbackGuard.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/JsonFile.h"
@@ -209,7 +210,7 @@ Asset* ContentStore::LoadJsonFile(const ResourceFile& file) {
     // Kept before its references are bound, so assets that refer to each other load once.
     Keep(file, std::unique_ptr<Asset>(asset));
     references.Resolve({}, nullptr);
-    asset->OnAfterLoad();
+    GuardedCall(LogContext{path, asset->GetInstanceId()}, "OnAfterLoad", [asset] { asset->OnAfterLoad(); });
     return asset;
 }
 

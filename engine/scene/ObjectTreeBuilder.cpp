@@ -136,7 +136,7 @@ void ObjectTreeBuilder::ReadComponents(const Json& value, const std::string& poi
             continue;
         auto* component = dynamic_cast<Component*>(created.get());
         if (!component) {
-            errors_.Add(file_, at,
+            errors_.Add(file_, JsonPointerChild(at, "type"),
                         "the type '" + value[i].value("type", std::string()) + "' is not a component");
             continue;
         }

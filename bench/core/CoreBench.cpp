@@ -29,8 +29,10 @@ void CreateAndDestroyObjects(benchmark::State& state) {
             objects[static_cast<std::size_t>(i)] = world.CreateObject("Object");
             objects[static_cast<std::size_t>(i)]->AddComponent<Spinner>();
         }
-        for (SceneObject* object : objects) world.Destroy(object);
+        for (SceneObject* object : objects)
+            world.Destroy(object);
         world.FlushDestroys();
+        world.RunPendingStarts();  // drops the start requests of the destroyed components
     }
     state.SetItemsProcessed(state.iterations() * count);
     world.Reset();
@@ -49,7 +51,8 @@ void UpdatePass(benchmark::State& state) {
     }
     world.RunPendingStarts();
     world.RunUpdate();
-    for (auto _ : state) world.RunUpdate();
+    for (auto _ : state)
+        world.RunUpdate();
     state.SetItemsProcessed(state.iterations() * count);
     world.Reset();
 }

@@ -21,7 +21,11 @@
 //   order asked; Destroy(x, delay) in the first FlushDestroys at or after game time now + delay.
 //   Destroying runs OnDisable on every live component of the subtree (depth-first, parent before
 //   children, component order), then OnDestroy on every awoken one in the same order, then frees
-//   the objects; handles to them read as empty afterwards.
+//   the objects; handles to them read as empty afterwards. A flush runs the callbacks of every
+//   due object in order and frees them together at the end. Objects made under an object being
+//   destroyed go with it without callbacks.
+// - Game time for delays comes from SetGameTime, which the frame driver calls each frame (World
+//   reads no clock itself, so tests and replays decide it).
 // - Every callback runs inside an error guard: an exception is logged at Error level with the
 //   object's name and the frame goes on with the next callback.
 

@@ -65,13 +65,14 @@ void ContentStore::ListFolder(const std::filesystem::path& root) {
         errors_.Add(ContentPathText(root), "", "the resource folder cannot be listed: " + ec.message());
     }
     std::sort(paths.begin(), paths.end());
+    const std::set<std::filesystem::path> present(paths.begin(), paths.end());
     for (const auto& path : paths) {
         const std::string extension = LowerCase(path.extension().string());
         // "<file>.<ext>.json" beside "<file>.<ext>" describes that file and is not a resource.
         if (extension == ".json" && path.stem().has_extension()) {
             std::filesystem::path described = path;
             described.replace_extension();
-            if (std::find(paths.begin(), paths.end(), described) != paths.end())
+            if (present.contains(described))
                 continue;
         }
         ResourceFile file;
@@ -80,7 +81,7 @@ void ContentStore::ListFolder(const std::filesystem::path& root) {
         file.path = path;
         std::filesystem::path sidecar = path;
         sidecar += ".json";
-        if (extension != ".json" && std::find(paths.begin(), paths.end(), sidecar) != paths.end()) {
+        if (extension != ".json" && present.contains(sidecar)) {
             file.sidecar = sidecar;
         }
         files_[file.name].push_back(std::move(file));
@@ -233,15 +234,18 @@ std::vector<ResourceFile> ContentStore::Files(std::string_view name) const {
     return found == files_.end() ? std::vector<ResourceFile>{} : found->second;
 }
 
-SceneObject* ContentStore::InstantiateTemplate(std::string_view name, Scene* scene, SceneObject* parent) {
+SceneObject* ContentStore::InstantiateTemplate(std::string_view name, Scene* scene, SceneObject* parent,
+                                               std::optional<Vector3> position,
+                                               std::optional<Quaternion> rotation) {
     const auto* sceneTemplate = Load<SceneTemplate>(name);
     if (!sceneTemplate)
         return nullptr;
-    return InstantiateTemplate(*sceneTemplate, scene, parent);
+    return InstantiateTemplate(*sceneTemplate, scene, parent, position, rotation);
 }
 
 SceneObject* ContentStore::InstantiateTemplate(const SceneTemplate& sceneTemplate, Scene* scene,
-                                               SceneObject* parent) {
+                                               SceneObject* parent, std::optional<Vector3> position,
+                                               std::optional<Quaternion> rotation) {
     if (parent)
         scene = parent->GetScene();
     if (!scene)
@@ -253,6 +257,11 @@ SceneObject* ContentStore::InstantiateTemplate(const SceneTemplate& sceneTemplat
     if (!root)
         return nullptr;
     builder.Finish({root}, *scene);
+    // Placed before activation, so Awake already sees where the instance stands.
+    if (rotation)
+        root->GetTransform().SetRotation(*rotation);
+    if (position)
+        root->GetTransform().SetPosition(*position);
     scene->GetWorld().ActivateNewObjects(*scene);
     return root;
 }

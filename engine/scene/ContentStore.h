@@ -18,10 +18,12 @@
 // Errors inside files are reported once per file (and collected in Errors()); lookups that find
 // nothing log a warning naming the resource and return nullptr.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,6 +33,8 @@
 #include "engine/core/Asset.h"
 #include "engine/core/reflect/ContentErrors.h"
 #include "engine/core/reflect/TypeRegistry.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine {
 
@@ -112,14 +116,17 @@ public:
 
     // Builds a new instance of the template named `name`: its root becomes a child of `parent`
     // when given (and lies in the parent's scene), else a root of `scene`, else of the active
-    // scene. The instance is named after the template's root object. Awake and OnEnable run for
-    // the whole instance (by execution order, then file order) before this returns, Start before
-    // the first update. Returns the root (owned by its scene or parent), or nullptr with a warning
-    // when there is no such template.
+    // scene. The instance is named after the template's root object. The root keeps the
+    // template's local placement unless `position` / `rotation` give its world placement. Awake and
+    // OnEnable run for the whole instance (by execution order, then file order) before this
+    // returns, Start before the first update. Returns the root (owned by its scene or parent), or
+    // nullptr with a warning when there is no such template.
     SceneObject* InstantiateTemplate(std::string_view name, Scene* scene = nullptr,
-                                     SceneObject* parent = nullptr);
+                                     SceneObject* parent = nullptr, std::optional<Vector3> position = {},
+                                     std::optional<Quaternion> rotation = {});
     SceneObject* InstantiateTemplate(const SceneTemplate& sceneTemplate, Scene* scene = nullptr,
-                                     SceneObject* parent = nullptr);
+                                     SceneObject* parent = nullptr, std::optional<Vector3> position = {},
+                                     std::optional<Quaternion> rotation = {});
 
     // Every content error met by the loads so far.
     const ContentErrors& Errors() const { return errors_; }

@@ -177,6 +177,10 @@ TEST_F(ContentStoreTest, TemplateInstancesAreNamedAfterTheRootAndReferToTheirOwn
     EXPECT_EQ(LifecycleRecorder::Take().front(), "Bulb.Start");
     EXPECT_TRUE(store.Errors().Empty());
 
+    SceneObject* placed = store.InstantiateTemplate("Templates/Lamp", nullptr, holder, Vector3{5, 1, 0});
+    EXPECT_FLOAT_EQ(placed->GetTransform().GetPosition().x, 5);
+    EXPECT_FLOAT_EQ(placed->GetTransform().GetPosition().y, 1);
+
     ScopedLogCapture log;
     EXPECT_EQ(store.InstantiateTemplate("Templates/Nothing", scene), nullptr);
     EXPECT_EQ(store.InstantiateTemplate("Settings/Intro", scene), nullptr);

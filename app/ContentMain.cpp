@@ -2,10 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/reflect/TypeRegistry.h"
+#include "app/ContentCheck.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/EngineTypes.h"
-#include "engine/scene/ContentChecker.h"
 
 namespace {
 
@@ -20,9 +18,9 @@ int main(int argc, char** argv) {
     }
     // Errors are printed once, below, as a list; the log would repeat each of them.
     Engine::Log::ClearSinks();
-    Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
-    const Engine::ContentErrors errors = Engine::ContentChecker::Check(argv[2]);
-    for (const auto& error : errors.All()) std::printf("%s\n", error.ToString().c_str());
+    const Engine::ContentErrors errors = App::CheckContentFolder(argv[2]);
+    for (const auto& error : errors.All())
+        std::printf("%s\n", error.ToString().c_str());
     if (errors.Empty()) {
         std::printf("%s: no errors\n", argv[2]);
         return 0;

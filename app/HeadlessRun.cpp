@@ -18,13 +18,15 @@ int RunHeadless(const PlayOptions& options) {
         Engine::Log::Error("Cannot open the content folder '" + options.contentDir + "'");
         return 1;
     }
-    if (!runtime.OpenScene(options.scene)) return 1;
+    if (!runtime.OpenScene(options.scene))
+        return 1;
 
     Engine::ScriptedInput script;
     if (!options.replay.empty()) {
         Engine::ContentErrors errors;
         script = Engine::ScriptedInput::LoadFile(options.replay, errors);
-        if (!errors.Empty()) return 1;
+        if (!errors.Empty())
+            return 1;
     }
 
     const int frames = options.frames >= 0 ? options.frames : 600;
@@ -33,7 +35,8 @@ int RunHeadless(const PlayOptions& options) {
         runtime.QueueInput(script.EventsAt(frame));
         runtime.RunFrame(frameTime);
     }
-    Engine::Log::Info("Ran " + std::to_string(frames) + " frames at " + Engine::FormatDouble(options.fps) + " fps");
+    Engine::Log::Info("Ran " + std::to_string(frames) + " frames at " + Engine::FormatDouble(options.fps) +
+                      " fps");
     return 0;
 }
 

@@ -20,40 +20,53 @@ ParsedPlayOptions ParsePlayOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size())
+                return false;
             out = args[++i];
             return true;
         };
         std::string text;
-        if (arg == "--help" || arg == "-h") return {std::nullopt, 0, kUsage};
+        if (arg == "--help" || arg == "-h")
+            return {std::nullopt, 0, kUsage};
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--content") {
-            if (!value(options.contentDir)) return Fail("--content needs a folder");
+            if (!value(options.contentDir))
+                return Fail("--content needs a folder");
         } else if (arg == "--scene") {
-            if (!value(options.scene)) return Fail("--scene needs a scene name");
+            if (!value(options.scene))
+                return Fail("--scene needs a scene name");
         } else if (arg == "--screenshot") {
-            if (!value(options.screenshot)) return Fail("--screenshot needs a file name");
+            if (!value(options.screenshot))
+                return Fail("--screenshot needs a file name");
         } else if (arg == "--replay") {
-            if (!value(options.replay)) return Fail("--replay needs a file name");
+            if (!value(options.replay))
+                return Fail("--replay needs a file name");
         } else if (arg == "--record") {
-            if (!value(options.record)) return Fail("--record needs a file name");
+            if (!value(options.record))
+                return Fail("--record needs a file name");
         } else if (arg == "--frames") {
-            if (!value(text)) return Fail("--frames needs a number");
+            if (!value(text))
+                return Fail("--frames needs a number");
             auto frames = Engine::ParseInt(text);
-            if (!frames || *frames < 0) return Fail("--frames needs a whole number of 0 or more, not '" + text + "'");
+            if (!frames || *frames < 0)
+                return Fail("--frames needs a whole number of 0 or more, not '" + text + "'");
             options.frames = *frames;
         } else if (arg == "--fps") {
-            if (!value(text)) return Fail("--fps needs a number");
+            if (!value(text))
+                return Fail("--fps needs a number");
             auto fps = Engine::ParseDouble(text);
-            if (!fps || !(*fps > 0 && *fps <= 1000)) return Fail("--fps needs a number above 0, not '" + text + "'");
+            if (!fps || !(*fps > 0 && *fps <= 1000))
+                return Fail("--fps needs a number above 0, not '" + text + "'");
             options.fps = *fps;
         } else if (arg == "--window") {
-            if (!value(text)) return Fail("--window needs a size such as 1280x720");
+            if (!value(text))
+                return Fail("--window needs a size such as 1280x720");
             const auto x = text.find('x');
             auto w = x == std::string::npos ? std::nullopt : Engine::ParseInt(text.substr(0, x));
             auto h = x == std::string::npos ? std::nullopt : Engine::ParseInt(text.substr(x + 1));
-            if (!w || !h || *w < 64 || *h < 64) return Fail("--window needs a size such as 1280x720, not '" + text + "'");
+            if (!w || !h || *w < 64 || *h < 64)
+                return Fail("--window needs a size such as 1280x720, not '" + text + "'");
             options.windowWidth = *w;
             options.windowHeight = *h;
         } else {

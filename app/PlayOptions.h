@@ -9,13 +9,13 @@ namespace App {
 
 struct PlayOptions {
     std::string contentDir = "content/sample";
-    std::string scene;          // empty: the project's first scene
+    std::string scene;  // empty: the project's first scene
     bool headless = false;
-    int frames = -1;            // -1: run until the window closes (headless: 600)
+    int frames = -1;  // -1: run until the window closes (headless: 600)
     double fps = 60.0;
-    std::string screenshot;     // PNG written after the last frame
-    std::string replay;         // scripted input to play back
-    std::string record;         // input to record
+    std::string screenshot;  // PNG written after the last frame
+    std::string replay;      // scripted input to play back
+    std::string record;      // input to record
     int windowWidth = 1280;
     int windowHeight = 720;
 };

@@ -1,0 +1,21 @@
+#include "app/ContentCheck.h"
+
+#include "engine/core/reflect/TypeRegistry.h"
+#include "engine/input/NamedInputs.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/scene/ContentChecker.h"
+#include "engine/scene/Project.h"
+
+namespace App {
+
+Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
+    Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
+    Engine::ContentErrors errors = Engine::ContentChecker::Check(folder);
+    // The input module owns the format of the "inputs" section, so it checks it.
+    Engine::ContentErrors projectErrors;
+    const Engine::Project project = Engine::Project::Load(folder, projectErrors);
+    Engine::NamedInputs::Load(project.InputsJson(), (folder / "project.json").string(), "/inputs", errors);
+    return errors;
+}
+
+}  // namespace App

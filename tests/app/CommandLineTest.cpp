@@ -1,0 +1,75 @@
+// Runs the two programs as a user would and checks what they print.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+
+namespace {
+
+struct CommandResult {
+    int exitCode;
+    std::string output;
+};
+
+CommandResult RunCommand(const std::string& command) {
+    CommandResult run{-1, {}};
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe))
+        run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+}  // namespace
+
+TEST(TavoPlay, RunsTheSampleHeadlessAndChangesScene) {
+    const CommandResult run = RunCommand(std::string(TAVO_PLAY_BINARY) +
+                                         " --headless --content content/sample --frames 90 --fps 60");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Start scene started"), std::string::npos) << run.output;
+    // The start scene loads the room after one second of game time.
+    EXPECT_NE(run.output.find("Entered the room"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ran 90 frames at 60 fps"), std::string::npos) << run.output;
+}
+
+TEST(TavoPlay, MissingContentFolderIsReported) {
+    const CommandResult run =
+        RunCommand(std::string(TAVO_PLAY_BINARY) + " --headless --content no/such/folder --frames 1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("no/such/folder"), std::string::npos) << run.output;
+}
+
+TEST(TavoContent, SampleHasNoErrors) {
+    const CommandResult run = RunCommand(std::string(TAVO_CONTENT_BINARY) + " check content/sample");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("no errors"), std::string::npos);
+}
+
+TEST(TavoContent, BrokenCopyReportsEveryErrorWithFileAndPointer) {
+    const CommandResult run =
+        RunCommand(std::string(TAVO_CONTENT_BINARY) + " check tests/fixtures/broken_sample");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const char* expected[] = {
+        "project.json:/scenes/2:",
+        "scenes/Room.json:/objects/0/children/1/components/0/type: unknown type 'WalkableSurface'",
+        "scenes/Room.json:/objects/0/children/0/components/0/target:",
+        "scenes/Start.json:/objects/0/components/0/mesage: unknown field 'mesage'",
+        "scenes/Start.json:/objects/0/components/1/seconds: expected a number",
+        "resources/Settings/Broken.json:: invalid JSON",
+        "project.json:/inputs/buttons/Menu/0: unknown key name \"escpe\"",
+        "7 errors",
+    };
+    for (const char* line : expected)
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST(TavoContent, UsageErrorExitsWithTwo) {
+    EXPECT_EQ(RunCommand(std::string(TAVO_CONTENT_BINARY) + " validate").exitCode, 2);
+}

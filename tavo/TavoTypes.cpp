@@ -1,0 +1,33 @@
+#include "tavo/TavoTypes.h"
+
+#include "tavo/actions/ActionsTypes.h"
+#include "tavo/audio/AudioTypes.h"
+#include "tavo/camera/CameraTypes.h"
+#include "tavo/characters/CharactersTypes.h"
+#include "tavo/interaction/InteractionTypes.h"
+#include "tavo/inventory/InventoryTypes.h"
+#include "tavo/kernel/KernelTypes.h"
+#include "tavo/localisation/LocalisationTypes.h"
+#include "tavo/menus/MenusTypes.h"
+#include "tavo/save/SaveTypes.h"
+#include "tavo/speech/SpeechTypes.h"
+#include "tavo/variables/VariablesTypes.h"
+
+namespace Tavo {
+
+void RegisterTavoTypes(Engine::TypeRegistry& registry) {
+    RegisterKernelTypes(registry);
+    RegisterVariablesTypes(registry);
+    RegisterActionsTypes(registry);
+    RegisterInteractionTypes(registry);
+    RegisterInventoryTypes(registry);
+    RegisterCharactersTypes(registry);
+    RegisterSpeechTypes(registry);
+    RegisterMenusTypes(registry);
+    RegisterCameraTypes(registry);
+    RegisterAudioTypes(registry);
+    RegisterSaveTypes(registry);
+    RegisterLocalisationTypes(registry);
+}
+
+}  // namespace Tavo

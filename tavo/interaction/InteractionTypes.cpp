@@ -1,0 +1,21 @@
+#include "tavo/interaction/InteractionTypes.h"
+
+#include "engine/core/reflect/TypeRegistry.h"
+#include "tavo/interaction/CursorManager.h"
+#include "tavo/interaction/PlayerCursor.h"
+#include "tavo/interaction/PlayerInput.h"
+#include "tavo/interaction/PlayerInteraction.h"
+#include "tavo/interaction/PlayerQTE.h"
+
+namespace Tavo {
+
+void RegisterInteractionTypes(Engine::TypeRegistry& registry) {
+    using Engine::TypeKind;
+    registry.Register<CursorManager>("CursorManager", TypeKind::Asset).Base<Engine::Asset>();
+    registry.Register<PlayerInput>("PlayerInput", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<PlayerInteraction>("PlayerInteraction", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<PlayerCursor>("PlayerCursor", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<PlayerQTE>("PlayerQTE", TypeKind::Component).Base<Engine::Component>();
+}
+
+}  // namespace Tavo

@@ -1,0 +1,19 @@
+#include "tavo/inventory/InventoryTypes.h"
+
+#include "engine/core/reflect/TypeRegistry.h"
+#include "tavo/inventory/InventoryManager.h"
+#include "tavo/inventory/RuntimeDocuments.h"
+#include "tavo/inventory/RuntimeInventory.h"
+#include "tavo/inventory/RuntimeObjectives.h"
+
+namespace Tavo {
+
+void RegisterInventoryTypes(Engine::TypeRegistry& registry) {
+    using Engine::TypeKind;
+    registry.Register<RuntimeInventory>("RuntimeInventory", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<RuntimeDocuments>("RuntimeDocuments", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<RuntimeObjectives>("RuntimeObjectives", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<InventoryManager>("InventoryManager", TypeKind::Asset).Base<Engine::Asset>();
+}
+
+}  // namespace Tavo

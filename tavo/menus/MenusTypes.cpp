@@ -1,0 +1,19 @@
+#include "tavo/menus/MenusTypes.h"
+
+#include "engine/core/reflect/TypeRegistry.h"
+#include "tavo/menus/MenuManager.h"
+#include "tavo/menus/MenuPreview.h"
+#include "tavo/menus/MenuSystem.h"
+#include "tavo/menus/PlayerMenus.h"
+
+namespace Tavo {
+
+void RegisterMenusTypes(Engine::TypeRegistry& registry) {
+    using Engine::TypeKind;
+    registry.Register<PlayerMenus>("PlayerMenus", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<MenuSystem>("MenuSystem", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<MenuPreview>("MenuPreview", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<MenuManager>("MenuManager", TypeKind::Asset).Base<Engine::Asset>();
+}
+
+}  // namespace Tavo

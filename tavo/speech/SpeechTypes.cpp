@@ -1,0 +1,15 @@
+#include "tavo/speech/SpeechTypes.h"
+
+#include "engine/core/reflect/TypeRegistry.h"
+#include "tavo/speech/Dialog.h"
+#include "tavo/speech/SpeechManager.h"
+
+namespace Tavo {
+
+void RegisterSpeechTypes(Engine::TypeRegistry& registry) {
+    using Engine::TypeKind;
+    registry.Register<Dialog>("Dialog", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<SpeechManager>("SpeechManager", TypeKind::Asset).Base<Engine::Asset>();
+}
+
+}  // namespace Tavo

@@ -22,9 +22,17 @@ int Collider2D::GetLayer() const {
     return GetSceneObject().GetLayer();
 }
 
+bool Collider2D::PlacementChanged(const Matrix4x4& matrix) const {
+    for (int i = 0; i < 7; ++i) {
+        if (builtPlacement_[i] != matrix.m[kPlacementEntries[i]])
+            return true;
+    }
+    return false;
+}
+
 const Shape2D& Collider2D::GetWorldShape() const {
     const Matrix4x4& matrix = GetTransform().GetLocalToWorldMatrix();
-    if (builtVersion_ != shapeVersion_ || !builtMatrix_.ExactlyEquals(matrix)) {
+    if (builtVersion_ != shapeVersion_ || PlacementChanged(matrix)) {
         BuildWorldShape(matrix, shape_);
         switch (shape_.kind) {
             case Shape2D::Kind::Circle:
@@ -38,7 +46,8 @@ const Shape2D& Collider2D::GetWorldShape() const {
                 break;
         }
         shape_.depth = matrix.GetPosition().z;
-        builtMatrix_ = matrix;
+        for (int i = 0; i < 7; ++i)
+            builtPlacement_[i] = matrix.m[kPlacementEntries[i]];
         builtVersion_ = shapeVersion_;
     }
     return shape_;

@@ -62,13 +62,19 @@ protected:
 private:
     friend class Physics2D;
 
+    // The matrix entries a flat shape depends on: the x and y columns' x and y, and the translation
+    // (local points have z = 0, and z only gives the depth).
+    static constexpr int kPlacementEntries[7] = {0, 1, 4, 5, 12, 13, 14};
+    bool PlacementChanged(const Matrix4x4& matrix) const;
+
+    // Every query reads these for every collider, so they sit together.
+    std::uint32_t shapeVersion_ = 1;
+    mutable std::uint32_t builtVersion_ = 0;
+    mutable float builtPlacement_[7] = {};
+    mutable Shape2D shape_;
     bool isTrigger_ = false;
     Vector2 offset_;
     Physics2D* physics_ = nullptr;
-    std::uint32_t shapeVersion_ = 1;
-    mutable std::uint32_t builtVersion_ = 0;
-    mutable Matrix4x4 builtMatrix_;
-    mutable Shape2D shape_;
 };
 
 }  // namespace Engine

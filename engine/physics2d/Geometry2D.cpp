@@ -408,18 +408,4 @@ Rect BoundsOfCircle(const Vector2& center, float radius) {
     return Rect(center.x - r, center.y - r, 2 * r, 2 * r);
 }
 
-bool BoundsTouch(const Rect& a, const Rect& b) {
-    if (a.width < 0 || a.height < 0 || b.width < 0 || b.height < 0)
-        return false;
-    return a.XMin() <= b.XMax() + kEdgeTolerance && b.XMin() <= a.XMax() + kEdgeTolerance &&
-           a.YMin() <= b.YMax() + kEdgeTolerance && b.YMin() <= a.YMax() + kEdgeTolerance;
-}
-
-bool BoundsContain(const Rect& bounds, const Vector2& p) {
-    if (bounds.width < 0 || bounds.height < 0)
-        return false;
-    return p.x >= bounds.XMin() - kEdgeTolerance && p.x <= bounds.XMax() + kEdgeTolerance &&
-           p.y >= bounds.YMin() - kEdgeTolerance && p.y <= bounds.YMax() + kEdgeTolerance;
-}
-
 }  // namespace Engine::Geometry2D

@@ -71,7 +71,20 @@ Rect BoundsOfPolygon(const Paths& paths);
 Rect BoundsOfCircle(const Vector2& center, float radius);
 // True when the rectangles share at least a point, edges included (unlike Rect::Overlaps) with
 // kEdgeTolerance to spare; false when either has a negative size. BoundsContain likewise.
-bool BoundsTouch(const Rect& a, const Rect& b);
-bool BoundsContain(const Rect& bounds, const Vector2& p);
+// Inline and without early exits, as the queries run them over every collider.
+inline bool BoundsTouch(const Rect& a, const Rect& b) {
+    const float t = kEdgeTolerance;
+    const bool empty = (a.width < 0) | (a.height < 0) | (b.width < 0) | (b.height < 0);
+    const bool apart = (a.x > b.x + b.width + t) | (b.x > a.x + a.width + t) | (a.y > b.y + b.height + t) |
+                       (b.y > a.y + a.height + t);
+    return !(empty | apart);
+}
+inline bool BoundsContain(const Rect& bounds, const Vector2& p) {
+    const float t = kEdgeTolerance;
+    const bool empty = (bounds.width < 0) | (bounds.height < 0);
+    const bool outside = (p.x < bounds.x - t) | (p.x > bounds.x + bounds.width + t) | (p.y < bounds.y - t) |
+                         (p.y > bounds.y + bounds.height + t);
+    return !(empty | outside);
+}
 
 }  // namespace Engine::Geometry2D

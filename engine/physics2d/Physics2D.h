@@ -27,8 +27,8 @@
 // are caught and logged per component (engine/core/TriggerDispatch.h).
 // A contact also ends at once, outside Step, when one of its colliders leaves the service (disabled,
 // object deactivated, destroyed): OnTriggerExit goes right away to the other collider's object if it
-// is still in the service and its scene is not unloading, and to the leaving collider's own object
-// only if that object stays (active, not being destroyed), e.g. when only the collider was disabled.
+// is still in the service and its scene is not unloading, and also to the leaving collider's own
+// object when only the collider was switched off (its object stays active).
 
 #include <cstdint>
 #include <functional>

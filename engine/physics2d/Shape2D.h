@@ -14,12 +14,12 @@ namespace Engine {
 struct Shape2D {
     enum class Kind : int { None = 0, Circle = 1, Polygon = 2 };
 
+    Rect bounds{0, 0, -1, -1};
     Kind kind = Kind::None;   // None: the collider has nothing to hit (e.g. a polygon without paths)
+    float depth = 0;          // world z of the object; smaller is nearer to a camera looking along +z
     Vector2 center;           // circles
     float radius = 0;         // circles, world units
     Geometry2D::Paths paths;  // polygons: the outer path first, then holes
-    Rect bounds{0, 0, -1, -1};
-    float depth = 0;  // world z of the object; smaller is nearer to a camera looking along +z
 
     bool ContainsPoint(const Vector2& point) const;
     // See Geometry2D::RaycastPolygon; `direction` is a unit vector.

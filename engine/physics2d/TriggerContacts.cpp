@@ -1,6 +1,7 @@
 #include "engine/physics2d/TriggerContacts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Scene.h"
@@ -20,11 +21,12 @@ bool SurvivorHears(const Collider2D& survivor) {
     return survivor.GetPhysics() && InLoadedScene(survivor.GetSceneObject());
 }
 
-// The object of a collider that just left its service hears about it only while the object stays
-// (the collider was merely disabled or removed), not when it is going away or inactive.
+// The object of a collider that just left its service hears about it only when the collider itself
+// was switched off. An enabled collider on an active object leaves only because it or its object is
+// being destroyed, and then its object is going away.
 bool LeaverHears(const Collider2D& leaving) {
     const SceneObject& object = leaving.GetSceneObject();
-    return object.IsActiveInHierarchy() && !object.IsDestroyRequested() && InLoadedScene(object);
+    return !leaving.IsEnabled() && object.IsActiveInHierarchy() && InLoadedScene(object);
 }
 
 }  // namespace
@@ -48,33 +50,45 @@ TriggerContacts::Contact* TriggerContacts::Find(const PairKey& key) {
 bool TriggerContacts::ShouldTouch(const Collider2D& first, const Collider2D& second) const {
     if (&first.GetSceneObject() == &second.GetSceneObject())
         return false;
-    const Shape2D& a = first.GetWorldShape();
-    const Shape2D& b = second.GetWorldShape();
-    if (!Geometry2D::BoundsTouch(a.bounds, b.bounds))
-        return false;
     if (!ignored_.empty() && ignored_.contains(KeyOf(first, second)))
         return false;
     if (filter_ && !filter_(first, second))
         return false;
-    return a.Overlaps(b);
+    return first.GetWorldShape().Overlaps(second.GetWorldShape());
 }
 
 void TriggerContacts::Update(std::span<Collider2D* const> colliders) {
     PruneIgnored();
 
-    // Pairs with at least one trigger; `colliders` is in creation order, so index order is pair order.
-    std::vector<Contact> now;
+    // Every shape is brought up to date once; candidate pairs come from a sweep over the bounds
+    // sorted by their left edge, so only pairs overlapping along x are looked at.
+    std::vector<Rect> bounds(colliders.size());
+    std::vector<std::size_t> byLeft(colliders.size());
     for (std::size_t i = 0; i < colliders.size(); ++i) {
-        Collider2D& trigger = *colliders[i];
-        if (!trigger.IsTrigger())
+        const Rect& b = colliders[i]->GetWorldShape().bounds;
+        // A shape placed at a non-finite position touches nothing (and must not upset the sort).
+        const bool finite =
+            std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height);
+        bounds[i] = finite ? b : Rect(0, 0, -1, -1);
+        byLeft[i] = i;
+    }
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&](std::size_t a, std::size_t b) { return bounds[a].x < bounds[b].x; });
+
+    std::vector<Contact> now;
+    for (std::size_t s = 0; s < byLeft.size(); ++s) {
+        const std::size_t i = byLeft[s];
+        if (bounds[i].width < 0)
             continue;
-        for (std::size_t j = 0; j < colliders.size(); ++j) {
-            Collider2D& other = *colliders[j];
-            if (j == i || (other.IsTrigger() && j < i))
-                continue;  // two triggers are paired once, from the earlier one
-            Collider2D& first = i < j ? trigger : other;
-            Collider2D& second = i < j ? other : trigger;
-            if (ShouldTouch(first, second))
+        const float right = bounds[i].XMax() + Geometry2D::kEdgeTolerance;
+        for (std::size_t r = s + 1; r < byLeft.size() && bounds[byLeft[r]].x <= right; ++r) {
+            const std::size_t j = byLeft[r];
+            if (!Geometry2D::BoundsTouch(bounds[i], bounds[j]))
+                continue;
+            // `colliders` is in creation order, so index order is pair order.
+            Collider2D& first = *colliders[std::min(i, j)];
+            Collider2D& second = *colliders[std::max(i, j)];
+            if ((first.IsTrigger() || second.IsTrigger()) && ShouldTouch(first, second))
                 now.push_back(Contact{KeyOf(first, second), &first, &second});
         }
     }

@@ -1,0 +1,121 @@
+// 10,000 point queries against 500 colliders (boxes, circles and polygons, some with holes, some
+// turned), over all layers and over one layer; and one trigger step among them.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int ColliderCount = 500;
+constexpr int QueryCount = 10000;
+constexpr float Area = 100;  // colliders and points lie in [0, Area)²
+
+std::vector<Vector2> Hexagon(float radius) {
+    std::vector<Vector2> path;
+    for (int i = 0; i < 6; ++i) {
+        const float angle = static_cast<float>(i) * 3.14159265f / 3;
+        path.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return path;
+}
+
+// A scene of colliders spread over the area, on layers 0..7, a fifth of them triggers.
+class ColliderField {
+public:
+    explicit ColliderField(int count) {
+        Physics2D::SetCurrent(&physics);
+        World& world = World::Instance();
+        world.Reset();
+        Scene* scene = world.CreateScene("Bench");
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> place(0, Area);
+        std::uniform_real_distribution<float> size(0.5f, 3);
+        for (int i = 0; i < count; ++i) {
+            SceneObject* object = world.CreateObject("Collider", scene);
+            object->GetTransform().SetPosition({place(random), place(random), 0});
+            object->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, place(random) * 3.6f));
+            object->SetLayer(i % 8);
+            Collider2D* collider = nullptr;
+            switch (i % 3) {
+                case 0: {
+                    auto* box = object->AddComponent<BoxCollider2D>();
+                    box->SetSize({size(random), size(random)});
+                    collider = box;
+                    break;
+                }
+                case 1: {
+                    auto* circle = object->AddComponent<CircleCollider2D>();
+                    circle->SetRadius(size(random) / 2);
+                    collider = circle;
+                    break;
+                }
+                default: {
+                    auto* polygon = object->AddComponent<PolygonCollider2D>();
+                    const float radius = size(random);
+                    if (i % 2 == 0)
+                        polygon->SetPaths({Hexagon(radius), Hexagon(radius / 2)});
+                    else
+                        polygon->SetPaths({Hexagon(radius)});
+                    collider = polygon;
+                }
+            }
+            collider->SetTrigger(i % 5 == 0);
+        }
+        for (int i = 0; i < QueryCount; ++i)
+            points.push_back({place(random), place(random)});
+    }
+    ~ColliderField() {
+        World::Instance().Reset();
+        Physics2D::SetCurrent(nullptr);
+    }
+
+    Physics2D physics;
+    std::vector<Vector2> points;
+};
+
+void PointQueries(benchmark::State& state, std::uint32_t layerMask) {
+    ColliderField field(ColliderCount);
+    std::int64_t hits = 0;
+    for (auto _ : state) {
+        for (const Vector2& point : field.points)
+            hits += field.physics.OverlapPoint(point, layerMask) != nullptr;
+    }
+    benchmark::DoNotOptimize(hits);
+    state.SetItemsProcessed(state.iterations() * QueryCount);
+    state.counters["colliders"] = ColliderCount;
+    state.counters["hitRate"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations() * QueryCount);
+}
+
+void BM_PointQueriesAllLayers(benchmark::State& state) {
+    PointQueries(state, LayerMask::AllLayers);
+}
+void BM_PointQueriesOneLayer(benchmark::State& state) {
+    PointQueries(state, LayerMask::Of(3));
+}
+
+void BM_TriggerStep(benchmark::State& state) {
+    ColliderField field(ColliderCount);
+    for (auto _ : state)
+        field.physics.Step();
+    state.counters["colliders"] = ColliderCount;
+}
+
+BENCHMARK(BM_PointQueriesAllLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointQueriesOneLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TriggerStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -36,8 +36,9 @@ TEST(ProjectTest, SampleProjectReadsEveryField) {
     EXPECT_TRUE(project.HasTag("Lamp"));
     EXPECT_THAT(project.SortingLayers(), ElementsAre("Background", "Default", "Foreground"));
     EXPECT_EQ(project.SortingLayerIndex("Foreground"), 2);
-    ASSERT_TRUE(project.InputsJson().is_array());
-    EXPECT_EQ(project.InputsJson()[0]["name"], "Menu");
+    // The inputs are handed over as written; their format belongs to the input module.
+    ASSERT_TRUE(project.InputsJson().is_object());
+    EXPECT_TRUE(project.InputsJson()["buttons"].contains("Menu"));
 }
 
 TEST(ProjectTest, LeftOutFieldsTakeTheDefaults) {

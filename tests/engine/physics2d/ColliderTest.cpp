@@ -150,5 +150,23 @@ TEST_F(ColliderTest, CollidersLoadFromContentFields) {
     EXPECT_TRUE(errors.Contains("/objects/2/components/0/radius"));
 }
 
+TEST_F(ColliderTest, InstantiatedCollidersKeepTheirShape) {
+    RegisterPhysics2DTypes(TypeRegistry::Global());
+    SceneObject* original = Place("Hole", {0, 0, 0});
+    auto* polygon = original->AddComponent<PolygonCollider2D>();
+    polygon->SetPaths({{{0, 0}, {2, 0}, {2, 2}}, {{0.5f, 0.2f}, {1.5f, 0.2f}, {1.5f, 1}}});
+    polygon->SetTrigger(true);
+    polygon->SetOffset({0, 1});
+
+    SceneObject* copy = world.Instantiate(*original, scene, nullptr, Vector3{10, 0, 0});
+    auto* cloned = copy->GetComponent<PolygonCollider2D>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_TRUE(cloned->IsTrigger());
+    EXPECT_EQ(cloned->GetOffset(), Vector2(0, 1));
+    ASSERT_EQ(cloned->GetPathCount(), 2u);
+    EXPECT_EQ(cloned->GetPath(1)[2], Vector2(1.5f, 1));
+    EXPECT_EQ(physics.OverlapPoint({11.8f, 1.2f}), cloned);
+}
+
 }  // namespace
 }  // namespace Engine::Testing

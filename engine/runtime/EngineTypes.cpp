@@ -1,6 +1,7 @@
 #include "engine/runtime/EngineTypes.h"
 
 #include "engine/core/CoreTypes.h"
+#include "engine/physics2d/Physics2DTypes.h"
 #include "engine/scene/SceneTypes.h"
 
 namespace Engine {
@@ -8,6 +9,7 @@ namespace Engine {
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterEngineCoreTypes(registry);
     RegisterEngineSceneTypes(registry);
+    RegisterPhysics2DTypes(registry);
 }
 
 }  // namespace Engine

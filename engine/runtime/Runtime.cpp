@@ -14,6 +14,7 @@ Runtime::Runtime() : scheduler_(clock_), driver_(clock_), world_(World::Instance
     Time::SetCurrent(&clock_);
     Tasks::SetCurrent(&scheduler_);
     Input::SetCurrent(&input_);
+    Physics2D::SetCurrent(&physics_);
     AddCoreSteps();
 }
 
@@ -22,6 +23,7 @@ Runtime::~Runtime() {
     scenes_.reset();
     world_.Reset();
     content_.reset();
+    Physics2D::SetCurrent(nullptr);
     Input::SetCurrent(nullptr);
     Tasks::SetCurrent(nullptr);
     Time::SetCurrent(nullptr);
@@ -34,6 +36,7 @@ void Runtime::AddCoreSteps() {
         pendingInput_.clear();
     });
     driver_.AddStep(FramePhase::FixedUpdate, "world fixed update", [this] { world_.RunFixedUpdate(); });
+    driver_.AddStep(FramePhase::PhysicsStep, "trigger contacts", [this] { physics_.Step(); });
     driver_.AddStep(FramePhase::AfterFixedStep, "tasks after fixed step", [this] { scheduler_.ResumeFixedStep(); });
     driver_.AddStep(FramePhase::Update, "world update", [this] {
         world_.RunPendingStarts();

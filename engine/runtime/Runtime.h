@@ -1,12 +1,13 @@
 #pragma once
-// The composition root of the engine: one clock, task scheduler, input, world, content store and
-// scene manager, wired into a frame driver in the fixed phase order. While a Runtime lives it is
+// The composition root of the engine: one clock, task scheduler, input, 2D physics, world, content
+// store and scene manager, wired into a frame driver in the fixed phase order. While a Runtime lives it is
 // the process's current clock, scheduler and input. Presentation modules (physics, rendering, the
 // user interface) and backends plug further steps into Driver().
 //
 // Frame steps added here, by phase:
 //   PollInput       input.Poll(unscaled delta, the events queued with QueueInput)
 //   FixedUpdate     world.RunFixedUpdate
+//   PhysicsStep     trigger contacts
 //   AfterFixedStep  tasks waiting for a physics step
 //   Update          world.RunUpdate (pending Starts run first)
 //   AfterUpdate     tasks waiting for a time or the next frame; delayed calls
@@ -25,6 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
 #include "engine/loop/FrameDriver.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Clock.h"
 
@@ -60,6 +62,7 @@ public:
     TaskScheduler& Scheduler() { return scheduler_; }
     FrameDriver& Driver() { return driver_; }
     Input& GetInput() { return input_; }
+    Physics2D& Physics() { return physics_; }
     World& GetWorld() { return world_; }
     // Null before OpenContent succeeds.
     ContentStore* Content() { return content_.get(); }
@@ -74,6 +77,7 @@ private:
     TaskScheduler scheduler_;
     FrameDriver driver_;
     Input input_;
+    Physics2D physics_;
     World& world_;
     std::unique_ptr<Project> project_;
     std::unique_ptr<ContentStore> content_;

@@ -13,9 +13,12 @@
 #include "tavo/speech/SpeechTypes.h"
 #include "tavo/variables/VariablesTypes.h"
 
+#include "engine/core/reflect/TypeRegistry.h"
+
 namespace Tavo {
 
 void RegisterTavoTypes(Engine::TypeRegistry& registry) {
+    if (registry.Find("StateHandler")) return;
     RegisterKernelTypes(registry);
     RegisterVariablesTypes(registry);
     RegisterActionsTypes(registry);

@@ -1,6 +1,6 @@
 #pragma once
-// The framework's whole registration list: every tavo folder's list, bottom up. Call once per
-// registry, after Engine::RegisterEngineCoreTypes.
+// The framework's whole registration list: every tavo folder's list, bottom up. Call after
+// Engine::RegisterEngineCoreTypes; a second call on the same registry does nothing.
 
 namespace Engine {
 class TypeRegistry;

@@ -20,8 +20,9 @@ GlyphCache::GlyphCache(FollowCurrent, int pageSize)
       atlas_(pageSize) {}
 
 GlyphCache& GlyphCache::Current() {
-    static GlyphCache shared(FollowCurrent{}, 1024);
-    return shared;
+    // Never destroyed: its textures are engine objects, whose table may be gone at exit.
+    static GlyphCache* shared = new GlyphCache(FollowCurrent{}, 1024);
+    return *shared;
 }
 
 void GlyphCache::Follow() {

@@ -1,8 +1,10 @@
 #pragma once
 // Lays out runs of text (TextRun, shared with the draw list, which carries texts to renderers) in
-// a rectangle: lines wrapped at the rectangle's width by the Japanese
-// line-breaking rules of LineBreaker.h, aligned horizontally and vertically, glyphs of every run
-// on the shared baseline of their line.
+// a rectangle: lines wrapped at the rectangle's width by the Japanese line-breaking rules of
+// LineBreaker.h, aligned horizontally and vertically, glyphs of every run on the shared baseline of
+// their line. Wrapping is greedy: a line takes as much as fits and breaks at the last place the
+// rules allow, so a character that may not start a line takes the one before it down with it.
+// Spaces at the end of a wrapped line hang past the edge and count for neither width nor alignment.
 //
 // Units are pixels; positions are relative to the rectangle's bottom-left corner, y up. Line i+1's
 // top is line i's top plus line i's height times the line spacing; a line's height, ascent and

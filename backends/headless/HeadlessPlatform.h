@@ -1,22 +1,12 @@
 #pragma once
 // Runs a runtime without a window, deterministically: every frame lasts exactly 1 / fps seconds,
-// input comes from a script (ScriptedInput) fed frame by frame, and the screen is rasterised in
-// software (SoftwareScreen) into a frame buffer of the given size, so screenshots work without a
-// display. No audio device is opened: sound stays in the engine's audio model.
-//
-// Script frame numbers are the engine's frame count (the first frame is 1), so an event planned for
-// frame n is seen by the input polling of frame n.
+// input comes from a script (FrameInput) and the screen is rasterised in software (SoftwareScreen)
+// into a frame buffer of the given size, so screenshots work without a display. No audio device is
+// opened: sound stays in the engine's audio model.
 
-#include <cstdint>
-#include <string>
-
-#include "backends/headless/SoftwareScreen.h"
-#include "engine/input/InputRecorder.h"
-#include "engine/input/ScriptedInput.h"
+#include "backends/headless/Platform.h"
 
 namespace Engine {
-
-class Runtime;
 
 struct HeadlessOptions {
     int width = 1280;  // screen pixels; at least 1
@@ -24,38 +14,20 @@ struct HeadlessOptions {
     double fps = 60;  // frames per second of game time; values <= 0 use 60
 };
 
-class HeadlessPlatform {
+class HeadlessPlatform final : public Platform {
 public:
-    // Sets the engine's Screen to the options' size and attaches a SoftwareScreen to the runtime,
-    // which must outlive the platform.
+    // Sets the engine's Screen to the options' size. The runtime must outlive the platform.
     HeadlessPlatform(Runtime& runtime, const HeadlessOptions& options);
 
-    // Replaces the planned input.
-    void SetScript(ScriptedInput script) { script_ = std::move(script); }
-    const ScriptedInput& Script() const { return script_; }
-
-    // Every event fed from now on is also recorded, in the replay format.
-    void StartRecording() { recording_ = true; }
-    InputRecorder& Recorder() { return recorder_; }
-
-    // Feeds the script's events for the coming frame (recording them when asked) and runs it.
-    void RunFrame();
+    // Feeds the script's events for the coming frame and runs it; always true.
+    bool RunFrame() override;
     void RunFrames(int count);
-    // The engine's frame count: frames run so far.
-    std::int64_t FrameCount() const;
+    bool HasWindow() const override { return false; }
+
     double FrameSeconds() const { return frameSeconds_; }
 
-    SoftwareScreen& GetScreen() { return screen_; }
-    // See SoftwareScreen::SaveScreenshot: the last frame rasterised.
-    bool SaveScreenshot(const std::string& path) const { return screen_.SaveScreenshot(path); }
-
 private:
-    Runtime& runtime_;
     double frameSeconds_;
-    SoftwareScreen screen_;
-    ScriptedInput script_;
-    InputRecorder recorder_;
-    bool recording_ = false;
 };
 
 }  // namespace Engine

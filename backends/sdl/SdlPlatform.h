@@ -1,57 +1,61 @@
 #pragma once
-// The desktop platform: an SDL window showing the runtime's frames, and the window's mouse, touch
-// and keyboard events fed to the runtime's input.
+// The desktop platform: an SDL window showing the runtime's frames, fed by the window's mouse,
+// touch and keyboard events, with real frame times.
 //
 // Each frame is rasterised on the CPU (SoftwareScreen, the same pixels as headless screenshots) and
-// uploaded to the window (SdlWindow). SDL events become engine input through SdlEventTranslator;
-// a resize sets the engine's Screen to the window's new size, and closing the window ends the run.
+// uploaded to the window (SdlWindow). SDL events become engine input through SdlEventTranslator
+// (script events, when a replay is given, are fed after them); a resize sets the engine's Screen to
+// the window's new size, and closing the window ends the run. Each frame's real duration is
+// measured and passed on; frames are presented with vsync when the system offers it and held to
+// `fps` at most.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "backends/headless/SoftwareScreen.h"
+#include "backends/headless/Platform.h"
 #include "backends/sdl/SdlEventTranslator.h"
 #include "backends/sdl/SdlWindow.h"
-#include "engine/input/InputRecorder.h"
-#include "engine/input/ScriptedInput.h"
 
 namespace Engine {
 
-class Runtime;
+struct DesktopOptions {
+    SdlWindowOptions window;
+    // With a window: at most this many frames per second. Off-screen: the fixed frame rate.
+    // Values <= 0 use 60.
+    double fps = 60;
+};
 
-class SdlPlatform {
+class SdlPlatform final : public Platform {
 public:
     // Opens the window and attaches to the runtime (which must outlive the platform), setting the
-    // engine's Screen to the window's size. Empty, with `error` saying why, when no window can be
-    // opened.
-    static std::unique_ptr<SdlPlatform> Open(Runtime& runtime, const SdlWindowOptions& options,
+    // engine's Screen to the window's size and density. Empty, with `error` saying why, when no
+    // window can be opened.
+    static std::unique_ptr<SdlPlatform> Open(Runtime& runtime, const DesktopOptions& options,
                                              std::string& error);
 
-    // Planned input fed on top of the window's events (a replay watched in the window).
-    void SetScript(ScriptedInput script) { script_ = std::move(script); }
-    // Every event fed from now on is also recorded, in the replay format.
-    void StartRecording() { recording_ = true; }
-    InputRecorder& Recorder() { return recorder_; }
-
-    // Takes the window's pending events, feeds them (and the script's) to the coming frame, and
-    // applies resizes. False once the user closed the window (the events are still fed).
+    // Takes the window's pending events and applies resizes. False once the user closed the window.
     bool PumpEvents();
-    // Runs the coming frame, `realDeltaSeconds` long, and shows it.
-    void RunFrame(double realDeltaSeconds);
+    // PumpEvents, then (unless the window was closed) runs one frame as long as the time since the
+    // previous one, shows it, and waits for the rest of the frame time the fps cap asks for.
+    bool RunFrame() override;
+    bool HasWindow() const override { return true; }
 
-    SoftwareScreen& GetScreen() { return screen_; }
     SdlWindow& GetWindow() { return *window_; }
 
 private:
-    SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window);
+    SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window, double fps);
 
-    Runtime& runtime_;
     std::unique_ptr<SdlWindow> window_;
-    SoftwareScreen screen_;
     SdlEventTranslator translator_;
-    ScriptedInput script_;
-    InputRecorder recorder_;
-    bool recording_ = false;
+    std::vector<InputEvent> polled_;
+    double frameSeconds_;
+    std::uint64_t frameStart_ = 0;  // performance counter at the start of the previous frame, 0 before
 };
+
+// The platform for a desktop run: a window, or, when none can be opened (no display, no video
+// driver), a HeadlessPlatform of the same size at `fps`, after a warning that names the reason and
+// says how to get a window. Never empty.
+std::unique_ptr<Platform> OpenDesktopPlatform(Runtime& runtime, const DesktopOptions& options);
 
 }  // namespace Engine

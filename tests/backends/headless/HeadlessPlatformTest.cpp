@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "backends/headless/HeadlessPlatform.h"
-#include "backends/headless/HeadlessRun.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/Screen.h"
 #include "tests/backends/headless/HeadlessTestSupport.h"
@@ -29,7 +28,7 @@ TEST_F(HeadlessTest, ScriptedTapReachesTheInputOnItsFrame) {
     HeadlessPlatform platform(*runtime, {kWidth, kHeight, 30});
     ScriptedInput script;
     script.TapAt(3, {10, 20});
-    platform.SetScript(std::move(script));
+    platform.GetInput().SetScript(std::move(script));
     TraceInput();
 
     platform.RunFrames(5);
@@ -49,23 +48,23 @@ TEST_F(HeadlessTest, ReplayOfARecordingGivesTheSameInput) {
         script.TapAt(2, {5, 6});
         script.Drag(4, {10, 10}, {30, 10}, 2, 1);
         script.TapAt(4, {40, 40}, 2);
-        platform.SetScript(std::move(script));
-        platform.StartRecording();
+        platform.GetInput().SetScript(std::move(script));
+        platform.GetInput().StartRecording();
         TraceInput();
         platform.RunFrames(9);
-        ASSERT_TRUE(platform.Recorder().Save(recording));
+        ASSERT_TRUE(platform.GetInput().Recorder().Save(recording));
         original = trace;
     }
     runtime.reset();  // the old runtime stops being current before the new one starts
     runtime = std::make_unique<Runtime>();
     trace.clear();
 
-    HeadlessRunOptions options;
-    options.platform = {kWidth, kHeight, 60};
+    HeadlessPlatform platform(*runtime, {kWidth, kHeight, 60});
+    PlatformRunOptions options;
     options.frames = 9;
     options.replayPath = recording;
     TraceInput();
-    ASSERT_TRUE(RunHeadless(*runtime, options));
+    ASSERT_TRUE(platform.Run(options));
     EXPECT_EQ(trace, original);
     EXPECT_EQ(trace[1], "2: 0 began (5, 6)");
     EXPECT_EQ(trace[5], "6: 1 moved (30, 10)");
@@ -75,12 +74,13 @@ TEST_F(HeadlessTest, RunWritesTheRecordingOfWhatItFed) {
     const std::string replay = TempPath("in.replay");
     const std::string recorded = TempPath("out.replay");
     WriteFile(replay, "# a tap\n{\"frame\": 2, \"tap\": [3, 4]}\n");
-    HeadlessRunOptions options;
-    options.platform = {kWidth, kHeight, 60};
-    options.frames = 3;
+    HeadlessPlatform platform(*runtime, {kWidth, kHeight, 60});
+    PlatformRunOptions options;
+    options.framesWithoutWindow = 3;
     options.replayPath = replay;
     options.recordPath = recorded;
-    ASSERT_TRUE(RunHeadless(*runtime, options));
+    ASSERT_TRUE(platform.Run(options));
+    EXPECT_EQ(platform.FrameCount(), 3);
 
     std::ifstream in(recorded);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -92,15 +92,16 @@ TEST_F(HeadlessTest, RunWritesTheRecordingOfWhatItFed) {
 TEST_F(HeadlessTest, BadReplayIsReportedAndNothingRuns) {
     const std::string replay = TempPath("bad.replay");
     WriteFile(replay, "{\"frame\": 2, \"tap\": [3, 4]}\n{\"frame\": -1, \"tap\": [1, 1]}\n");
-    HeadlessRunOptions options;
+    HeadlessPlatform platform(*runtime, {kWidth, kHeight, 60});
+    PlatformRunOptions options;
     options.frames = 5;
     options.replayPath = replay;
     ScopedLogCapture log;
-    EXPECT_FALSE(RunHeadless(*runtime, options));
-    EXPECT_EQ(runtime->GetClock().FrameCount(), 0);
+    EXPECT_FALSE(platform.Run(options));
+    EXPECT_EQ(platform.FrameCount(), 0);
     EXPECT_GE(log.Count(LogLevel::Error, "bad.replay:2"), 1);
 
     options.replayPath = TempPath("missing.replay");
-    EXPECT_FALSE(RunHeadless(*runtime, options));
+    EXPECT_FALSE(platform.Run(options));
     EXPECT_GE(log.Count(LogLevel::Error, "missing.replay"), 1);
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "backends/headless/HeadlessPlatform.h"
-#include "backends/headless/HeadlessRun.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/RenderSystem.h"
@@ -55,14 +54,15 @@ TEST_F(HeadlessTest, ScreenshotOfASpriteReadsBackWithItsPixels) {
     ExpectSpriteScene(ReadPng(path));
 }
 
-TEST_F(HeadlessTest, RunSavesTheLastFrameOnly) {
+TEST_F(HeadlessTest, RunSavesTheLastFrame) {
     SdlImageCodec::InstallAsDefault();
     MakeSpriteScene();
-    HeadlessRunOptions options;
-    options.platform = {kWidth, kHeight, 60};
+    HeadlessPlatform platform(*runtime, {kWidth, kHeight, 60});
+    PlatformRunOptions options;
     options.frames = 3;
     options.screenshotPath = TempPath("run.png");
-    ASSERT_TRUE(RunHeadless(*runtime, options));
+    ASSERT_TRUE(platform.Run(options));
+    EXPECT_EQ(platform.GetScreen().FrameNumber(), 3);
     ExpectSpriteScene(ReadPng(options.screenshotPath));
 }
 

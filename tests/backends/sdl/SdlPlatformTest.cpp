@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "backends/sdl/RunWindowed.h"
+#include "backends/headless/HeadlessPlatform.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/log/ScopedLogCapture.h"
@@ -17,11 +17,12 @@ using Engine::Testing::HeadlessTest;
 namespace {
 
 // SDL's window-less driver: windows, renderers and events work with no display at all.
-SdlWindowOptions DummyWindow(int width, int height) {
-    SdlWindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.videoDriver = "dummy";
+DesktopOptions DummyWindow(int width, int height) {
+    DesktopOptions options;
+    options.window.width = width;
+    options.window.height = height;
+    options.window.videoDriver = "dummy";
+    options.fps = 1000;
     return options;
 }
 
@@ -49,23 +50,23 @@ TEST_F(SdlPlatformTest, WindowOnTheDummyDriverShowsFramesAndFollowsResizes) {
     EXPECT_EQ(Screen::Width(), kWidth);
     EXPECT_EQ(Screen::Height(), kHeight);
 
-    EXPECT_TRUE(platform->PumpEvents());
-    platform->RunFrame(1.0 / 60);
+    EXPECT_TRUE(platform->HasWindow());
+    EXPECT_TRUE(platform->RunFrame());
     EXPECT_EQ(platform->GetScreen().FrameNumber(), 1);
     EXPECT_EQ(platform->GetScreen().Frame().At(32, 36), kRed);
 
     SDL_SetWindowSize(platform->GetWindow().Native(), 80, 60);
-    EXPECT_TRUE(platform->PumpEvents());
+    EXPECT_TRUE(platform->RunFrame());
     EXPECT_EQ(Screen::Width(), 80);
     EXPECT_EQ(Screen::Height(), 60);
-    platform->RunFrame(1.0 / 60);
     EXPECT_EQ(platform->GetScreen().Frame().width, 80);
     EXPECT_EQ(platform->GetScreen().Frame().height, 60);
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    EXPECT_FALSE(platform->PumpEvents());
+    EXPECT_FALSE(platform->RunFrame());
+    EXPECT_EQ(platform->FrameCount(), 2);
 }
 
 TEST_F(SdlPlatformTest, WindowEventsAndTheScriptReachTheInputAndTheRecording) {
@@ -74,8 +75,8 @@ TEST_F(SdlPlatformTest, WindowEventsAndTheScriptReachTheInputAndTheRecording) {
     ASSERT_NE(platform, nullptr) << error;
     ScriptedInput script;
     script.PressKey(1, Key::Space);
-    platform->SetScript(std::move(script));
-    platform->StartRecording();
+    platform->GetInput().SetScript(std::move(script));
+    platform->GetInput().StartRecording();
     TraceInput();
 
     SDL_Event down{};
@@ -84,11 +85,10 @@ TEST_F(SdlPlatformTest, WindowEventsAndTheScriptReachTheInputAndTheRecording) {
     down.button.x = 10;
     down.button.y = 7;
     SDL_PushEvent(&down);
-    ASSERT_TRUE(platform->PumpEvents());
-    platform->RunFrame(1.0 / 60);
+    ASSERT_TRUE(platform->RunFrame());
     EXPECT_EQ(trace.back(), "1: 0 began (10, 40)");
     EXPECT_TRUE(Input::Current().State().GetKeyDown(Key::Space));
-    EXPECT_EQ(platform->Recorder().Text(),
+    EXPECT_EQ(platform->GetInput().Recorder().Text(),
               "{\"frame\":1,\"pointerDown\":[10,40],\"button\":0}\n"
               "{\"frame\":1,\"touchDown\":[10,40],\"finger\":0}\n"
               "{\"frame\":1,\"keyDown\":\"space\"}\n");
@@ -97,13 +97,15 @@ TEST_F(SdlPlatformTest, WindowEventsAndTheScriptReachTheInputAndTheRecording) {
 TEST_F(SdlPlatformTest, WindowedRunSavesTheScreenshotOfItsLastFrame) {
     SdlImageCodec::InstallAsDefault();
     MakeSpriteScene();
-    WindowedRunOptions options;
-    options.window = DummyWindow(kWidth, kHeight);
-    options.fps = 1000;
+    std::unique_ptr<Platform> platform = OpenDesktopPlatform(*runtime, DummyWindow(kWidth, kHeight));
+    ASSERT_TRUE(platform->HasWindow());
+    PlatformRunOptions options;
     options.frames = 3;
     options.screenshotPath = TempPath("windowed.png");
-    ASSERT_TRUE(RunWindowed(*runtime, options));
-    EXPECT_EQ(runtime->GetClock().FrameCount(), 3);
+    ASSERT_TRUE(platform->Run(options));
+    EXPECT_EQ(platform->FrameCount(), 3);
+    // Real frame times, held to the 1000 fps cap.
+    EXPECT_GE(runtime->GetClock().UnscaledDeltaTime(), 0.001);
     const Image shot = ReadPng(options.screenshotPath);
     ASSERT_EQ(shot.width, kWidth);
     EXPECT_EQ(shot.At(32, 36), kRed);
@@ -113,16 +115,21 @@ TEST_F(SdlPlatformTest, WindowedRunSavesTheScreenshotOfItsLastFrame) {
 TEST_F(SdlPlatformTest, WithoutAWindowTheRunFallsBackOffScreenAndSaysHowToGetOne) {
     SdlImageCodec::InstallAsDefault();
     MakeSpriteScene();
-    WindowedRunOptions options;
-    options.window = DummyWindow(kWidth, kHeight);
-    options.window.videoDriver = "no-such-video-driver";
-    options.offscreenFrames = 4;
-    options.screenshotPath = TempPath("fallback.png");
+    DesktopOptions desktop = DummyWindow(kWidth, kHeight);
+    desktop.window.videoDriver = "no-such-video-driver";
+    desktop.fps = 50;
     ScopedLogCapture log;
-    ASSERT_TRUE(RunWindowed(*runtime, options));
+    std::unique_ptr<Platform> platform = OpenDesktopPlatform(*runtime, desktop);
     EXPECT_EQ(log.Count(LogLevel::Warning, "Cannot open a window"), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "set DISPLAY"), 1);
-    EXPECT_EQ(runtime->GetClock().FrameCount(), 4);
-    EXPECT_DOUBLE_EQ(runtime->GetClock().UnscaledDeltaTime(), 1.0 / 60);
+    ASSERT_FALSE(platform->HasWindow());
+    EXPECT_EQ(Screen::Width(), kWidth);
+
+    PlatformRunOptions options;
+    options.framesWithoutWindow = 4;
+    options.screenshotPath = TempPath("fallback.png");
+    ASSERT_TRUE(platform->Run(options));
+    EXPECT_EQ(platform->FrameCount(), 4);
+    EXPECT_DOUBLE_EQ(runtime->GetClock().UnscaledDeltaTime(), 1.0 / 50);
     EXPECT_EQ(ReadPng(options.screenshotPath).At(32, 36), kRed);
 }

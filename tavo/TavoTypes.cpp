@@ -1,5 +1,6 @@
 #include "tavo/TavoTypes.h"
 
+#include "engine/core/reflect/TypeRegistry.h"
 #include "tavo/actions/ActionsTypes.h"
 #include "tavo/audio/AudioTypes.h"
 #include "tavo/camera/CameraTypes.h"
@@ -13,12 +14,11 @@
 #include "tavo/speech/SpeechTypes.h"
 #include "tavo/variables/VariablesTypes.h"
 
-#include "engine/core/reflect/TypeRegistry.h"
-
 namespace Tavo {
 
 void RegisterTavoTypes(Engine::TypeRegistry& registry) {
-    if (registry.Find("StateHandler")) return;
+    if (registry.Find("StateHandler"))
+        return;
     RegisterKernelTypes(registry);
     RegisterVariablesTypes(registry);
     RegisterActionsTypes(registry);

@@ -1,7 +1,7 @@
 // Every event of the hub, raised through its Call_ operation: the subscriber receives the arguments in
 // the order of the event's callback type. Then the raisers' own rules (guards, choices, defaults).
 
-#include "tavo/kernel/EventManager.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "tavo/kernel/EventManager.h"
 #include "tests/tavo/support/EventRecorder.h"
 
 namespace {
@@ -28,7 +27,9 @@ template <class Value>
 std::string Txt(const Value& value) {
     return EventRecorder::Text(value);
 }
-std::string S(const char* text) { return text; }
+std::string S(const char* text) {
+    return text;
+}
 
 void RecordAll(EventRecorder& recorder) {
     recorder.Record(EventManager::OnStartSpeech);
@@ -43,8 +44,12 @@ void RecordAll(EventRecorder& recorder) {
     recorder.Record(EventManager::OnCompleteSpeechScroll_Alt);
     recorder.Record(EventManager::OnSpeechToken);
     recorder.Record(EventManager::OnSpeechToken_Alt);
-    recorder.Record(EventManager::OnRequestSpeechTokenReplacement, Delegate_OnRequestSpeechTokenReplacement::Callback([](Speech*, const std::string&, const std::string&) { return std::string("r"); }));
-    recorder.Record(EventManager::OnRequestTextTokenReplacement, Delegate_OnRequestTextTokenReplacement::Callback([](const std::string&, const std::string&) { return std::string("r"); }));
+    recorder.Record(EventManager::OnRequestSpeechTokenReplacement,
+                    Delegate_OnRequestSpeechTokenReplacement::Callback(
+                        [](Speech*, const std::string&, const std::string&) { return std::string("r"); }));
+    recorder.Record(EventManager::OnRequestTextTokenReplacement,
+                    Delegate_OnRequestTextTokenReplacement::Callback(
+                        [](const std::string&, const std::string&) { return std::string("r"); }));
     recorder.Record(EventManager::OnLoadSpeechAssetBundle);
     recorder.Record(EventManager::OnSkipSpeech);
     recorder.Record(EventManager::OnExitGameState);
@@ -60,7 +65,9 @@ void RecordAll(EventRecorder& recorder) {
     recorder.Record(EventManager::OnHotspotTurnOff);
     recorder.Record(EventManager::OnHotspotStopMovingTo);
     recorder.Record(EventManager::OnHotspotReach);
-    recorder.Record(EventManager::OnModifyHotspotDetectorCollection, Delegate_HotspotCollection::Callback([](DetectHotspots*, const std::vector<Hotspot*>& list) { return list; }));
+    recorder.Record(EventManager::OnModifyHotspotDetectorCollection,
+                    Delegate_HotspotCollection::Callback(
+                        [](DetectHotspots*, const std::vector<Hotspot*>& list) { return list; }));
     recorder.Record(EventManager::OnRegisterHotspot);
     recorder.Record(EventManager::OnUnregisterHotspot);
     recorder.Record(EventManager::OnRunTrigger);
@@ -79,7 +86,9 @@ void RecordAll(EventRecorder& recorder) {
     recorder.Record(EventManager::OnEnableInteractionMenus);
     recorder.Record(EventManager::OnJournalPageAdd);
     recorder.Record(EventManager::OnJournalPageRemove);
-    recorder.Record(EventManager::OnRequestMenuElementHotspotLabel, Delegate_OnRequestMenuElementHotspotLabel::Callback([](Menu*, MenuElement*, int, int) { return std::string("r"); }));
+    recorder.Record(EventManager::OnRequestMenuElementHotspotLabel,
+                    Delegate_OnRequestMenuElementHotspotLabel::Callback(
+                        [](Menu*, MenuElement*, int, int) { return std::string("r"); }));
     recorder.Record(EventManager::OnChangeCursorMode);
     recorder.Record(EventManager::OnSetHardwareCursor);
     recorder.Record(EventManager::OnBeforeSaving);
@@ -133,7 +142,9 @@ void RecordAll(EventRecorder& recorder) {
     recorder.Record(EventManager::OnManuallyTurnTavoOn);
     recorder.Record(EventManager::OnManuallyTurnTavoOff);
     recorder.Record(EventManager::OnInitialiseScene);
-    recorder.Record(EventManager::OnDebugLog, Delegate_OnDebugLog::Callback([](const std::string& message, DebugLogType, const Engine::EngineObject*, bool) { return message; }));
+    recorder.Record(EventManager::OnDebugLog,
+                    Delegate_OnDebugLog::Callback([](const std::string& message, DebugLogType,
+                                                     const Engine::EngineObject*, bool) { return message; }));
     recorder.Record(EventManager::OnOpenDocument);
     recorder.Record(EventManager::OnCloseDocument);
     recorder.Record(EventManager::OnObjectiveUpdate);
@@ -286,9 +297,11 @@ TEST(EventManagerTest, EveryEventReachesItsSubscriberWithItsArguments) {
     };
 
     std::set<std::string> covered;
-    for (const Row& row : rows) covered.insert(row.event);
+    for (const Row& row : rows)
+        covered.insert(row.event);
     std::set<std::string> all;
-    for (const EventBase* event : EventBase::All()) all.insert(std::string(event->Name()));
+    for (const EventBase* event : EventBase::All())
+        all.insert(std::string(event->Name()));
     EXPECT_EQ(all.size(), 119u);
     EXPECT_EQ(covered, all);
 
@@ -299,13 +312,14 @@ TEST(EventManagerTest, EveryEventReachesItsSubscriberWithItsArguments) {
         recorder.Clear();
         row.raise(hub);
         const auto& calls = recorder.Calls();
-        ASSERT_EQ(std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.event == row.event; }),
+        ASSERT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [&](const auto& call) { return call.event == row.event; }),
                   1);
-        const auto call = std::find_if(calls.begin(), calls.end(), [&](const auto& c) { return c.event == row.event; });
+        const auto call =
+            std::find_if(calls.begin(), calls.end(), [&](const auto& c) { return c.event == row.event; });
         EXPECT_EQ(call->args, row.args);
     }
 }
-
 
 class EventManagerRules : public ::testing::Test {
 protected:
@@ -370,8 +384,9 @@ TEST_F(EventManagerRules, AnsweringRaisersHaveTheirDefaultsWithoutListeners) {
 
 TEST_F(EventManagerRules, AMissingHotspotListAnswersNoneWithoutCallingListeners) {
     recorder.Record(EventManager::OnModifyHotspotDetectorCollection,
-                    Delegate_HotspotCollection::Callback(
-                        [](DetectHotspots*, const std::vector<Hotspot*>&) { return std::vector<Hotspot*>{}; }));
+                    Delegate_HotspotCollection::Callback([](DetectHotspots*, const std::vector<Hotspot*>&) {
+                        return std::vector<Hotspot*>{};
+                    }));
     EXPECT_EQ(hub.Call_OnModifyHotspotDetectorCollection(P<DetectHotspots>(1), nullptr), std::nullopt);
     EXPECT_TRUE(recorder.Calls().empty());
 }

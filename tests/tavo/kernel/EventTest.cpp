@@ -1,15 +1,14 @@
 // The subscriber rules of one event: order, the snapshot a raise uses, removal of the last matching
 // entry, answers, and containment of a subscriber's exception.
 
-#include "tavo/kernel/Event.h"
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/log/ScopedLogCapture.h"
+#include "tavo/kernel/Event.h"
 
 namespace {
 
@@ -84,7 +83,8 @@ TEST(EventTest, AnExceptionInOneSubscriberIsLoggedWithTheEventNameAndTheOthersSt
     Engine::ScopedLogCapture capture;
     EXPECT_NO_THROW(event.Raise());
     EXPECT_EQ(log, (std::vector<std::string>{"ran"}));
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Error, "Error in a subscriber of event 'OnFinishSaving': disk on fire"),
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error,
+                            "Error in a subscriber of event 'OnFinishSaving': disk on fire"),
               1);
 }
 
@@ -98,7 +98,8 @@ TEST(EventTest, AnAnsweringEventAnswersWithTheLastSubscriberOrTheFallback) {
     EXPECT_EQ(event.Ask(std::string("fallback"), "x"), "x2");
 
     // A throwing subscriber gives no answer; the earlier answer stands.
-    event.Subscribe(SubscriberKey(&owner3), [](const std::string&) -> std::string { throw std::runtime_error("no"); });
+    event.Subscribe(SubscriberKey(&owner3),
+                    [](const std::string&) -> std::string { throw std::runtime_error("no"); });
     Engine::ScopedLogCapture capture;
     EXPECT_EQ(event.Ask(std::string("fallback"), "x"), "x2");
 }

@@ -1,11 +1,11 @@
 // The registries the main loop iterates: no duplicates, registration order, and iteration that is
 // stable while objects register and unregister during it.
 
-#include "tavo/kernel/Registry.h"
+#include <gtest/gtest.h>
 
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "tavo/kernel/Registry.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST(RegistryTest, ObjectsAddedDuringAnIterationJoinTheNextOne) {
 TEST(RegistryTest, ObjectsRemovedDuringAnIterationAreNotVisitedAgain) {
     std::vector<int> items(6);
     Registry<int> registry;
-    for (int& item : items) registry.Add(&item);
+    for (int& item : items)
+        registry.Add(&item);
     std::vector<int*> visited;
     registry.ForEach([&](int& item) {
         visited.push_back(&item);

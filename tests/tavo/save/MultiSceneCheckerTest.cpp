@@ -1,8 +1,6 @@
 // Starting the framework in a scene: the reference check, the persistent engine made from its
 // template, the registry, the main loop running headless, and a scene change.
 
-#include "tavo/save/MultiSceneChecker.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -15,6 +13,7 @@
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/menus/PlayerMenus.h"
+#include "tavo/save/MultiSceneChecker.h"
 #include "tavo/save/SaveSystem.h"
 #include "tests/tavo/support/EventRecorder.h"
 #include "tests/tavo/support/FrameworkFixture.h"
@@ -67,8 +66,10 @@ TEST_F(MultiSceneCheckerTest, StartsTheFrameworkAndCreatesThePersistentEngineFro
     // The scene start-up runs with the first frame.
     EXPECT_TRUE(recorder.Calls().empty());
     RunFrames(3);
-    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{"OnInitialiseScene", "OnStartScene", "OnAfterChangeScene"}));
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0) << (capture.Records().empty() ? "" : capture.Records()[0].message);
+    EXPECT_EQ(recorder.Names(),
+              (std::vector<std::string>{"OnInitialiseScene", "OnStartScene", "OnAfterChangeScene"}));
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 0)
+        << (capture.Records().empty() ? "" : capture.Records()[0].message);
     EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 0)
         << (capture.Records().empty() ? "" : capture.Records()[0].message);
 }
@@ -117,9 +118,10 @@ TEST_F(MultiSceneCheckerTest, TheLoadingSceneBypassesTheStartUp) {
     RunFrames(2);
     Engine::Log::SetMinimumLevel(minimum);
     // From the registry's start-up at creation; the scene start-up then finds no save system.
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Info,
-                            "Bypassing regular Tavo startup because the current scene is the 'Loading' scene."),
-              1);
+    EXPECT_EQ(
+        capture.Count(Engine::LogLevel::Info,
+                      "Bypassing regular Tavo startup because the current scene is the 'Loading' scene."),
+        1);
     EXPECT_EQ(KickStarter::GetPersistentEngine(), nullptr);
     EXPECT_EQ(CountPersistentEngines(), 0);
 }
@@ -141,9 +143,10 @@ TEST_F(MultiSceneCheckerTest, UnassignedManagersAreNamedInOrder) {
     Engine::ScopedLogCapture capture;
     ASSERT_TRUE(OpenScene("Start"));
     RunFrames(1);
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Error,
-                            "Unassigned Tavo Manager(s): Scene, Speech, Cursor - all Managers must be assigned in the "
-                            "Tavo Game Editor window for Tavo to initialise\n\n -> Tavo debug logger"),
+    EXPECT_EQ(capture.Count(
+                  Engine::LogLevel::Error,
+                  "Unassigned Tavo Manager(s): Scene, Speech, Cursor - all Managers must be assigned in the "
+                  "Tavo Game Editor window for Tavo to initialise\n\n -> Tavo debug logger"),
               1);
     EXPECT_EQ(KickStarter::stateHandler(), nullptr);
 }

@@ -31,7 +31,8 @@ public:
     EventRecorder(const EventRecorder&) = delete;
     EventRecorder& operator=(const EventRecorder&) = delete;
     ~EventRecorder() {
-        for (auto& unsubscribe : unsubscribers_) unsubscribe();
+        for (auto& unsubscribe : unsubscribers_)
+            unsubscribe();
     }
 
     // Records every raise of a plain event.
@@ -55,12 +56,14 @@ public:
     // The names of the events raised, in order.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const Call& call : calls_) names.push_back(call.event);
+        for (const Call& call : calls_)
+            names.push_back(call.event);
         return names;
     }
     int Count(const std::string& event) const {
         int count = 0;
-        for (const Call& call : calls_) count += call.event == event ? 1 : 0;
+        for (const Call& call : calls_)
+            count += call.event == event ? 1 : 0;
         return count;
     }
     void Clear() { calls_.clear(); }
@@ -83,7 +86,11 @@ public:
             out << "(" << value.x << ", " << value.y << ")";
         } else if constexpr (std::is_same_v<T, Engine::Vector3>) {
             out << "(" << value.x << ", " << value.y << ", " << value.z << ")";
-        } else if constexpr (requires { value.begin(); value.end(); } && !std::is_convertible_v<T, std::string>) {
+        } else if constexpr (requires {
+                                 value.begin();
+                                 value.end();
+                             } &&
+                             !std::is_convertible_v<T, std::string>) {
             out << "[";
             bool first = true;
             for (const auto& element : value) {

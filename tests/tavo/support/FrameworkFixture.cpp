@@ -45,15 +45,19 @@ bool FrameworkFixture::OpenContent(const std::string& folder) {
     runtime_.reset();
     ResetFramework();
     runtime_ = std::make_unique<Engine::Runtime>();
-    if (!runtime_->OpenContent(FixturesFolder() / folder)) return false;
+    if (!runtime_->OpenContent(FixturesFolder() / folder))
+        return false;
     Tavo::InstallConstantIdResolver(*runtime_->Content());
     return true;
 }
 
-bool FrameworkFixture::OpenScene(const std::string& name) { return runtime_->OpenScene(name); }
+bool FrameworkFixture::OpenScene(const std::string& name) {
+    return runtime_->OpenScene(name);
+}
 
 void FrameworkFixture::RunFrames(int frames, double frameTime) {
-    for (int i = 0; i < frames; ++i) runtime_->RunFrame(frameTime);
+    for (int i = 0; i < frames; ++i)
+        runtime_->RunFrame(frameTime);
 }
 
 }  // namespace TavoTest

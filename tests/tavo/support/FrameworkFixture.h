@@ -12,10 +12,10 @@
 //         RunFrames(3);
 //     }
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/runtime/Runtime.h"
 

@@ -1,0 +1,173 @@
+// The registry: accessors without sources, the cache rules, switching the framework on and off,
+// the player slot and restarting.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/ScopedLogCapture.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/services/CharacterServices.h"
+#include "tests/tavo/kernel/LoopDoubles.h"
+#include "tests/tavo/support/EventRecorder.h"
+
+namespace {
+
+using namespace Tavo;
+using TavoTest::CallLog;
+
+class EmptyRegistry : public TavoTest::FrameworkFixture {};
+
+TEST_F(EmptyRegistry, EveryAccessorAnswersNoneAndCreatesNothing) {
+    Engine::World& world = Engine::World::Instance();
+    world.CreateScene("Empty");
+    EXPECT_EQ(KickStarter::settingsManager(), nullptr);
+    EXPECT_EQ(KickStarter::Manager(ManagerKind::Menu), nullptr);
+    EXPECT_EQ(KickStarter::stateHandler(), nullptr);
+    EXPECT_EQ(KickStarter::playerMenus<IPlayerMenus>(), nullptr);
+    EXPECT_EQ(KickStarter::playerInput<IPlayerInput>(), nullptr);
+    EXPECT_EQ(KickStarter::eventManager(), nullptr);
+    EXPECT_EQ(KickStarter::kickStarter(), nullptr);
+    EXPECT_EQ(KickStarter::mainCamera<IMainCamera>(), nullptr);
+    EXPECT_EQ(KickStarter::music<ISoundtrack>(), nullptr);
+    EXPECT_EQ(KickStarter::player<IPlayer>(), nullptr);
+    EXPECT_EQ(KickStarter::GetGameEngine(), nullptr);
+    EXPECT_EQ(world.GetActiveScene()->GetRootCount(), 0u);
+}
+
+TEST_F(EmptyRegistry, SwitchingTheFrameworkWithoutAStateHandlerWarns) {
+    Engine::ScopedLogCapture capture;
+    KickStarter::TurnOnTavo();
+    KickStarter::TurnOffTavo();
+    EXPECT_EQ(
+        capture.Count(Engine::LogLevel::Warning,
+                      "Cannot turn Tavo on because the PersistentEngine and GameEngine are not present!"),
+        1);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "Cannot turn Tavo off because it is not on!"), 1);
+}
+
+TEST_F(EmptyRegistry, WithoutContentNoPersistentEngineCanBeMade) {
+    Engine::World::Instance().CreateScene("Empty");
+    Engine::ScopedLogCapture capture;
+    EXPECT_FALSE(KickStarter::SetPersistentEngine());
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error, "Creating the PersistentEngine failed"), 1);
+}
+
+class KickStarterTest : public TavoTest::LoopFixture {};
+
+TEST_F(KickStarterTest, SceneSlotsAreEmptiedWhenTheGameEngineChanges) {
+    EXPECT_EQ(KickStarter::playerInput<IPlayerInput>(), input);
+    EXPECT_EQ(KickStarter::kickStarter(), kickStarter);
+
+    Engine::SceneObject* other = Engine::World::Instance().CreateObject("OtherGameEngine", scene);
+    auto* otherInput = other->AddComponent<TavoTest::FakeInput>();
+    // The cache answers until the game-engine object changes.
+    EXPECT_EQ(KickStarter::playerInput<IPlayerInput>(), input);
+    KickStarter::SetGameEngine(other);
+    EXPECT_EQ(KickStarter::playerInput<IPlayerInput>(), otherInput);
+    EXPECT_EQ(KickStarter::kickStarter(), nullptr);
+    // Game-wide services stay where they are.
+    EXPECT_EQ(KickStarter::stateHandler(), stateHandler);
+}
+
+TEST_F(KickStarterTest, ADestroyedServiceIsNotAnsweredFromTheCache) {
+    ASSERT_EQ(KickStarter::playerInput<IPlayerInput>(), input);
+    Engine::World::Instance().DestroyImmediate(input);
+    EXPECT_EQ(KickStarter::playerInput<IPlayerInput>(), nullptr);
+}
+
+TEST_F(KickStarterTest, WithoutAStoredGameEngineTheActiveScenesKickStarterIsAdopted) {
+    kickStarter->ClearVariables();
+    EXPECT_EQ(KickStarter::GetGameEngine(), gameEngine);
+    EXPECT_EQ(KickStarter::eventManager(), gameEngine->GetComponent<EventManager>());
+}
+
+TEST_F(KickStarterTest, ManagerSlotsAreReadAgainAfterClearingTheCache) {
+    EXPECT_EQ(KickStarter::settingsManager(), &settings);
+    KickStarter::ClearManagerCache();
+    // No "References" is open, so the managers are gone.
+    EXPECT_EQ(KickStarter::settingsManager(), nullptr);
+    EXPECT_EQ(KickStarter::cursorManager<ICursorManager>(), nullptr);
+}
+
+TEST_F(KickStarterTest, TurningOffRaisesItsEventBeforeTheChangeAndTurningOnAfter) {
+    std::vector<bool> enabledWhenRaised;
+    int owner = 0;
+    EventManager::OnManuallyTurnTavoOff.Subscribe(
+        SubscriberKey(&owner), [&] { enabledWhenRaised.push_back(stateHandler->IsTavoEnabled()); });
+    EventManager::OnManuallyTurnTavoOn.Subscribe(
+        SubscriberKey(&owner), [&] { enabledWhenRaised.push_back(stateHandler->IsTavoEnabled()); });
+    KickStarter::TurnOffTavo();
+    EXPECT_FALSE(stateHandler->IsTavoEnabled());
+    KickStarter::TurnOnTavo();
+    EXPECT_TRUE(stateHandler->IsTavoEnabled());
+    // Listeners of "off" still see the framework running; those of "on" see it running again.
+    EXPECT_EQ(enabledWhenRaised, (std::vector<bool>{true, true}));
+}
+
+TEST_F(KickStarterTest, SettingThePlayerItAlreadyHoldsDoesNothing) {
+    auto* hero = Engine::World::Instance().CreateObject("Hero", scene)->AddComponent<TavoTest::FakePlayer>();
+    AddRegistered<TavoTest::FakeCamera>("Camera");
+    TavoTest::EventRecorder recorder;
+    recorder.Record(EventManager::OnSetPlayer);
+    hero->id = 0;
+    KickStarter::SetPlayer(hero);
+    EXPECT_EQ(KickStarter::player<IPlayer>(), hero);
+    EXPECT_EQ(recorder.Count("OnSetPlayer"), 1);
+    EXPECT_TRUE(CallLog() == std::vector<std::string>{"Camera.ResetTarget"});
+    // A spawned player survives scene changes.
+    EXPECT_TRUE(hero->GetSceneObject().SurvivesSceneChanges());
+
+    KickStarter::SetPlayer(hero);
+    EXPECT_EQ(recorder.Count("OnSetPlayer"), 1);
+}
+
+TEST_F(KickStarterTest, APlayerPlacedByHandIsTheSceneOnlyPlayer) {
+    Engine::World& world = Engine::World::Instance();
+    auto* local = world.CreateObject("Local", scene)->AddComponent<TavoTest::FakePlayer>();
+    auto* other = world.CreateObject("Other", scene)->AddComponent<TavoTest::FakePlayer>();
+    local->label = "Local";
+    local->id = -1;
+    other->id = 4;
+    settings.movementMethod = MovementMethod::PointAndClick;
+
+    KickStarter::PreparePlayer();
+    EXPECT_EQ(KickStarter::player<IPlayer>(), local);
+    EXPECT_EQ(local->id, -2 - scene->GetBuildIndex());
+    EXPECT_TRUE(other->GetSceneObject().IsDestroyRequested());
+    EXPECT_FALSE(local->GetSceneObject().SurvivesSceneChanges());
+}
+
+TEST_F(KickStarterTest, PreparingWithoutAPlayerWarnsUnlessThereIsNoMovement) {
+    Engine::ScopedLogCapture capture;
+    settings.movementMethod = MovementMethod::None;
+    KickStarter::PreparePlayer();
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 0);
+    settings.movementMethod = MovementMethod::PointAndClick;
+    KickStarter::PreparePlayer();
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning,
+                            "No Player found - this can be assigned in the Settings Manager."),
+              1);
+}
+
+TEST_F(KickStarterTest, RestartingReinitialisesAndRunsTheGlobalOnStartAgain) {
+    ActiveInput activeInput;
+    activeInput.enabledOnStart = true;
+    settings.activeInputs = {activeInput};
+    stateHandler->PlayGlobalOnStart();
+    settings.activeInputs[0].isEnabled = false;
+    EXPECT_FALSE(stateHandler->PlayGlobalOnStart());
+
+    TavoTest::EventRecorder recorder;
+    recorder.Record(EventManager::OnRestartGame);
+    KickStarter::RestartGame(true, 0);
+    EXPECT_EQ(recorder.Count("OnRestartGame"), 1);
+    EXPECT_TRUE(std::find(CallLog().begin(), CallLog().end(), "Menus.OnInitPersistentEngine") !=
+                CallLog().end());
+
+    stateHandler->PlayGlobalOnStart();
+    EXPECT_TRUE(settings.activeInputs[0].isEnabled);
+}
+
+}  // namespace

@@ -7,6 +7,9 @@
 // screen makes its own and adds its steps to the frame (Render: record the frame; EndOfFrame:
 // answer screen captures). Either way it adds one EndOfFrame step of its own that rasterises the
 // frame and hands it to the presenter. Screen captures are answered from the same rasterised frame.
+// Steps of a phase run in the order they were added, so with a render system of its own, steps
+// that add to the draw list in the Render phase (the user interface) must be added after the
+// screen is made.
 //
 // Rasterising every frame costs time a long headless run may not want: SetRasterizeEveryFrame(false)
 // rasterises only frames asked for with RasterizeNextFrame (and frames a capture or presenter needs).

@@ -77,6 +77,9 @@ TEST_F(HeadlessTest, ScreenCaptureAtTheEndOfTheFrameSeesTheRenderedFrame) {
     ASSERT_NE(captured, nullptr);
     EXPECT_EQ(captured->GetName(), "Shot");
     ExpectSpriteScene(captured->GetImage());
+    // Frames nobody asks for are not rasterised.
+    platform.RunFrame();
+    EXPECT_EQ(platform.GetScreen().FrameNumber(), 1);
 }
 
 TEST_F(HeadlessTest, ScreenshotFailuresNameTheFileAndWhy) {

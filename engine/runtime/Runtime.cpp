@@ -23,10 +23,11 @@ Runtime::~Runtime() {
     scenes_.reset();
     world_.Reset();
     content_.reset();
-    Physics2D::SetCurrent(nullptr);
-    Input::SetCurrent(nullptr);
-    Tasks::SetCurrent(nullptr);
-    Time::SetCurrent(nullptr);
+    // A newer runtime may already be current; leave it in place.
+    if (Physics2D::CurrentOrNull() == &physics_) Physics2D::SetCurrent(nullptr);
+    if (&Input::Current() == &input_) Input::SetCurrent(nullptr);
+    if (Tasks::Current() == &scheduler_) Tasks::SetCurrent(nullptr);
+    if (Time::CurrentOrNull() == &clock_) Time::SetCurrent(nullptr);
 }
 
 void Runtime::AddCoreSteps() {

@@ -1,6 +1,7 @@
 #include "engine/render/detail/Rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -11,6 +12,21 @@ namespace {
 
 constexpr int kFixedShift = 16;
 constexpr double kFixedOne = 65536.0;
+
+// Rounding without library calls: these run once per scanline or span, thousands of times a frame.
+// The index of the first pixel whose centre lies at or after `edge`: ceil(edge - 0.5).
+inline int FirstPixelAt(float edge) {
+    const float v = std::clamp(edge - 0.5f, -1e9f, 1e9f);
+    const auto i = static_cast<int>(v);
+    return static_cast<float>(i) < v ? i + 1 : i;
+}
+
+// `value` in 16.16 fixed point, rounded to the nearest step.
+inline std::int64_t ToFixed(double value) {
+    const double v = std::clamp(value * kFixedOne + 0.5, -1e15, 1e15);
+    const auto i = static_cast<std::int64_t>(v);
+    return static_cast<double>(i) > v ? i - 1 : i;
+}
 
 // Colour multipliers in 1/256 steps; colours above 1 brighten (clamped per pixel).
 struct Tint {
@@ -26,18 +42,67 @@ inline int MulTint(int value, int tint) {
     return std::min(255, (value * tint + 128) >> 8);
 }
 
-inline void Blend(ColorBytes& d, int r, int g, int b, int a) {
+// Pixels handled as one 32-bit word: r in bits 0-7, g 8-15, b 16-23, a 24-31 (the byte order of
+// ColorBytes on a little-endian machine).
+static_assert(std::endian::native == std::endian::little, "the packed pixel layout assumes little-endian");
+inline std::uint32_t Load(const ColorBytes& c) {
+    return std::bit_cast<std::uint32_t>(c);
+}
+
+inline void Store(ColorBytes& c, std::uint32_t word) {
+    c = std::bit_cast<ColorBytes>(word);
+}
+
+inline std::uint32_t Pack(int r, int g, int b, int a) {
+    ColorBytes c{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
+                 static_cast<std::uint8_t>(a)};
+    return Load(c);
+}
+
+// Two 8-bit lanes at a time (bits 0-7 and 16-23): (x * a + y * (255 - a)) / 255, rounded.
+inline std::uint32_t MixLanes(std::uint32_t x, std::uint32_t y, std::uint32_t a) {
+    std::uint32_t v = (x & 0x00FF00FFu) * a + (y & 0x00FF00FFu) * (255u - a) + 0x00800080u;
+    return ((v + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// `source` (its own alpha ignored) over `d` at opacity a (1..254): colour lanes mix, and the
+// alpha becomes a + d.a * (255 - a) / 255 (mixing with a source alpha of 255 gives exactly that).
+inline std::uint32_t BlendWord(std::uint32_t d, std::uint32_t source, std::uint32_t a) {
+    const std::uint32_t s = source | 0xFF000000u;
+    return MixLanes(s, d, a) | (MixLanes(s >> 8, d >> 8, a) << 8);
+}
+
+inline void BlendPixel(ColorBytes& d, std::uint32_t source, std::uint32_t a) {
     if (a >= 255) {
-        d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
-        return;
+        Store(d, source | 0xFF000000u);
+    } else if (a > 0) {
+        Store(d, BlendWord(Load(d), source, a));
     }
-    if (a <= 0)
-        return;
-    const int ia = 255 - a;
-    d.r = static_cast<std::uint8_t>((r * a + d.r * ia + 127) / 255);
-    d.g = static_cast<std::uint8_t>((g * a + d.g * ia + 127) / 255);
-    d.b = static_cast<std::uint8_t>((b * a + d.b * ia + 127) / 255);
-    d.a = static_cast<std::uint8_t>(a + (d.a * ia + 127) / 255);
+}
+
+enum class TintKind { None, AlphaOnly, Full };
+
+// The texel after the tint, and its opacity.
+template <TintKind kTint>
+inline void Tinted(std::uint32_t texel, const Tint& tint, std::uint32_t& colour, std::uint32_t& alpha) {
+    if constexpr (kTint == TintKind::None) {
+        colour = texel;
+        alpha = texel >> 24;
+    } else if constexpr (kTint == TintKind::AlphaOnly) {
+        colour = texel;
+        alpha = ((texel >> 24) * static_cast<std::uint32_t>(tint.a) + 128u) >> 8;
+    } else {
+        ColorBytes c;
+        Store(c, texel);
+        colour = Pack(MulTint(c.r, tint.r), MulTint(c.g, tint.g), MulTint(c.b, tint.b), 0);
+        alpha = static_cast<std::uint32_t>(MulTint(c.a, tint.a));
+    }
+}
+
+TintKind KindOf(const Tint& tint) {
+    if (tint.r == 256 && tint.g == 256 && tint.b == 256)
+        return tint.a == 256 ? TintKind::None : TintKind::AlphaOnly;
+    return TintKind::Full;
 }
 
 inline int WrapOrClamp(std::int64_t i, int size, bool repeat) {
@@ -54,75 +119,289 @@ struct SpanSetup {
     int dissolveThreshold;  // 0..256; texels with noise below it vanish
 };
 
+// One span in fixed-point texel coordinates: start (fx, fy), step (dfx, dfy) per pixel.
+struct SpanWalk {
+    std::int64_t fx, fy, dfx, dfy;
+};
+
 void SolidSpan(ColorBytes* dst, int count, const SpanSetup& s) {
     const ColorBytes c = s.style.color.ToBytes();
+    const std::uint32_t colour = Load(c);
     for (int i = 0; i < count; ++i)
-        Blend(dst[i], c.r, c.g, c.b, c.a);
+        BlendPixel(dst[i], colour, c.a);
 }
 
-template <bool kBilinear>
-void TexturedSpan(ColorBytes* dst, int count, double texelX, double texelY, double stepX, double stepY,
-                  const SpanSetup& s) {
+// The common case: nearest sampling along one texture row (an unrotated quad), clamped texels,
+// no dissolve. The texture is read through local pointers because the byte-sized writes to the
+// frame could otherwise alias them and force reloads.
+template <TintKind kTint, bool kClamp>
+void NearestRowSpan(ColorBytes* dst, int count, const ColorBytes* row, int width, std::int64_t fx,
+                    std::int64_t dfx, const Tint& tint) {
+    for (int i = 0; i < count; ++i, fx += dfx) {
+        auto x = static_cast<int>(fx >> kFixedShift);
+        if constexpr (kClamp)
+            x = std::clamp(x, 0, width - 1);
+        std::uint32_t colour, alpha;
+        Tinted<kTint>(Load(row[x]), tint, colour, alpha);
+        BlendPixel(dst[i], colour, alpha);
+    }
+}
+
+// The pixels [begin, end) of a span whose fixed-point coordinate fx + i * dfx stays in [lo, hi):
+// those can be sampled without clamping. The coordinate is linear in i, so they are contiguous.
+struct InsideRange {
+    int begin;
+    int end;
+};
+
+InsideRange FindInside(std::int64_t fx, std::int64_t dfx, int count, std::int64_t lo, std::int64_t hi) {
+    auto inside = [&](int i) {
+        const std::int64_t v = fx + dfx * i;
+        return v >= lo && v < hi;
+    };
+    if (count <= 0)
+        return {0, 0};
+    if (inside(0) && inside(count - 1))
+        return {0, count};
+    // First guess from the line, then corrected by testing, so rounding cannot put a pixel on
+    // the wrong side.
+    auto guess = [&](std::int64_t target) -> int {
+        if (dfx == 0)
+            return 0;
+        const double i = static_cast<double>(target - fx) / static_cast<double>(dfx);
+        return static_cast<int>(std::clamp(i, 0.0, static_cast<double>(count)));
+    };
+    int begin = dfx >= 0 ? guess(lo) : guess(hi - 1);
+    begin = std::clamp(begin, 0, count);
+    while (begin > 0 && inside(begin - 1))
+        --begin;
+    while (begin < count && !inside(begin))
+        ++begin;
+    int end = dfx >= 0 ? guess(hi) : guess(lo);
+    end = std::clamp(end, begin, count);
+    while (end < count && inside(end))
+        ++end;
+    while (end > begin && !inside(end - 1))
+        --end;
+    return {begin, end};
+}
+
+template <TintKind kTint>
+void NearestRow(ColorBytes* dst, int count, const Image& tex, const SpanWalk& walk, const Tint& tint) {
+    const int y = std::clamp(static_cast<int>(walk.fy >> kFixedShift), 0, tex.height - 1);
+    const ColorBytes* row = tex.pixels.data() + static_cast<std::size_t>(y) * tex.width;
+    const InsideRange in =
+        FindInside(walk.fx, walk.dfx, count, 0, static_cast<std::int64_t>(tex.width) << kFixedShift);
+    const std::int64_t fx = walk.fx, dfx = walk.dfx;
+    NearestRowSpan<kTint, true>(dst, in.begin, row, tex.width, fx, dfx, tint);
+    NearestRowSpan<kTint, false>(dst + in.begin, in.end - in.begin, row, tex.width, fx + dfx * in.begin, dfx,
+                                 tint);
+    NearestRowSpan<kTint, true>(dst + in.end, count - in.end, row, tex.width, fx + dfx * in.end, dfx, tint);
+}
+
+// Nearest sampling along any direction (a rotated quad), clamped texels, no repeat or dissolve.
+template <TintKind kTint, bool kClamp>
+void NearestAffineSpan(ColorBytes* dst, int count, const Image& tex, SpanWalk walk, const Tint& tint) {
+    const ColorBytes* texels = tex.pixels.data();
+    const int w = tex.width;
+    const int h = tex.height;
+    for (int i = 0; i < count; ++i, walk.fx += walk.dfx, walk.fy += walk.dfy) {
+        auto x = static_cast<int>(walk.fx >> kFixedShift);
+        auto y = static_cast<int>(walk.fy >> kFixedShift);
+        if constexpr (kClamp) {
+            x = std::clamp(x, 0, w - 1);
+            y = std::clamp(y, 0, h - 1);
+        }
+        std::uint32_t colour, alpha;
+        Tinted<kTint>(Load(texels[static_cast<std::size_t>(y) * w + x]), tint, colour, alpha);
+        BlendPixel(dst[i], colour, alpha);
+    }
+}
+
+template <TintKind kTint>
+void NearestAffine(ColorBytes* dst, int count, const Image& tex, const SpanWalk& walk, const Tint& tint) {
+    const InsideRange inX =
+        FindInside(walk.fx, walk.dfx, count, 0, static_cast<std::int64_t>(tex.width) << kFixedShift);
+    const InsideRange inY =
+        FindInside(walk.fy, walk.dfy, count, 0, static_cast<std::int64_t>(tex.height) << kFixedShift);
+    const int begin = std::max(inX.begin, inY.begin);
+    const int end = std::max(begin, std::min(inX.end, inY.end));
+    auto from = [&walk](int i) {
+        return SpanWalk{walk.fx + walk.dfx * i, walk.fy + walk.dfy * i, walk.dfx, walk.dfy};
+    };
+    NearestAffineSpan<kTint, true>(dst, begin, tex, walk, tint);
+    NearestAffineSpan<kTint, false>(dst + begin, end - begin, tex, from(begin), tint);
+    NearestAffineSpan<kTint, true>(dst + end, count - end, tex, from(end), tint);
+}
+
+// Four channels blended at once: x * (256 - w) / 256 + y * w / 256, w in 0..256.
+inline std::uint32_t Lerp8(std::uint32_t x, std::uint32_t y, std::uint32_t w) {
+    const std::uint32_t rb = (((x & 0x00FF00FFu) * (256u - w) + (y & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ga =
+        ((((x >> 8) & 0x00FF00FFu) * (256u - w) + ((y >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    return rb | (ga << 8);
+}
+
+// Bilinear sampling between two texture rows (an unrotated quad), no repeat or dissolve.
+template <TintKind kTint, bool kClamp>
+void BilinearRowSpan(ColorBytes* dst, int count, const ColorBytes* row0, const ColorBytes* row1,
+                     std::uint32_t wy, int width, std::int64_t fx, std::int64_t dfx, const Tint& tint) {
+    for (int i = 0; i < count; ++i, fx += dfx) {
+        auto x0 = static_cast<int>(fx >> kFixedShift);
+        auto x1 = x0 + 1;
+        if constexpr (kClamp) {
+            x0 = std::clamp(x0, 0, width - 1);
+            x1 = std::clamp(x1, 0, width - 1);
+        }
+        const auto wx = static_cast<std::uint32_t>((fx >> 8) & 255);
+        const std::uint32_t bottom = Lerp8(Load(row0[x0]), Load(row0[x1]), wx);
+        const std::uint32_t top = Lerp8(Load(row1[x0]), Load(row1[x1]), wx);
+        std::uint32_t colour, alpha;
+        Tinted<kTint>(Lerp8(bottom, top, wy), tint, colour, alpha);
+        BlendPixel(dst[i], colour, alpha);
+    }
+}
+
+template <TintKind kTint>
+void BilinearRow(ColorBytes* dst, int count, const Image& tex, const SpanWalk& walk, const Tint& tint) {
+    const auto iy = static_cast<int>(walk.fy >> kFixedShift);
+    const auto wy = static_cast<std::uint32_t>((walk.fy >> 8) & 255);
+    const int y0 = std::clamp(iy, 0, tex.height - 1);
+    const int y1 = std::clamp(iy + 1, 0, tex.height - 1);
+    const ColorBytes* row0 = tex.pixels.data() + static_cast<std::size_t>(y0) * tex.width;
+    const ColorBytes* row1 = tex.pixels.data() + static_cast<std::size_t>(y1) * tex.width;
+    // x0 and x0 + 1 both inside the row.
+    const InsideRange in =
+        FindInside(walk.fx, walk.dfx, count, 0, static_cast<std::int64_t>(tex.width - 1) << kFixedShift);
+    const std::int64_t fx = walk.fx, dfx = walk.dfx;
+    const int w = tex.width;
+    BilinearRowSpan<kTint, true>(dst, in.begin, row0, row1, wy, w, fx, dfx, tint);
+    BilinearRowSpan<kTint, false>(dst + in.begin, in.end - in.begin, row0, row1, wy, w, fx + dfx * in.begin,
+                                  dfx, tint);
+    BilinearRowSpan<kTint, true>(dst + in.end, count - in.end, row0, row1, wy, w, fx + dfx * in.end, dfx,
+                                 tint);
+}
+
+// Everything else: bilinear, rotated, repeating or dissolving.
+template <bool kBilinear, TintKind kTint>
+void GeneralSpan(ColorBytes* dst, int count, SpanWalk walk, const SpanSetup& s) {
     const Image& tex = *s.style.texture;
+    const ColorBytes* texels = tex.pixels.data();
     const bool repeat = s.style.repeat;
     const int w = tex.width;
     const int h = tex.height;
-    const Tint& tint = s.tint;
-    const bool dissolve = s.dissolveThreshold > 0;
-    const double offset = kBilinear ? 0.5 : 0.0;  // bilinear weights are measured from texel centres
-    std::int64_t fx = std::llround((texelX - offset) * kFixedOne);
-    std::int64_t fy = std::llround((texelY - offset) * kFixedOne);
-    const std::int64_t dfx = std::llround(stepX * kFixedOne);
-    const std::int64_t dfy = std::llround(stepY * kFixedOne);
-    for (int i = 0; i < count; ++i, fx += dfx, fy += dfy) {
-        const std::int64_t ix = fx >> kFixedShift;
-        const std::int64_t iy = fy >> kFixedShift;
-        int r, g, b, a;
+    const Tint tint = s.tint;
+    const int threshold = s.dissolveThreshold;
+    auto at = [texels, w](int x, int y) -> const ColorBytes& {
+        return texels[static_cast<std::size_t>(y) * w + x];
+    };
+    for (int i = 0; i < count; ++i, walk.fx += walk.dfx, walk.fy += walk.dfy) {
+        const std::int64_t ix = walk.fx >> kFixedShift;
+        const std::int64_t iy = walk.fy >> kFixedShift;
+        ColorBytes c;
         int noiseX, noiseY;
         if constexpr (kBilinear) {
-            const int wx = static_cast<int>((fx >> 8) & 255);
-            const int wy = static_cast<int>((fy >> 8) & 255);
+            const int wx = static_cast<int>((walk.fx >> 8) & 255);
+            const int wy = static_cast<int>((walk.fy >> 8) & 255);
             const int x0 = WrapOrClamp(ix, w, repeat), x1 = WrapOrClamp(ix + 1, w, repeat);
             const int y0 = WrapOrClamp(iy, h, repeat), y1 = WrapOrClamp(iy + 1, h, repeat);
-            const ColorBytes& c00 = tex.At(x0, y0);
-            const ColorBytes& c10 = tex.At(x1, y0);
-            const ColorBytes& c01 = tex.At(x0, y1);
-            const ColorBytes& c11 = tex.At(x1, y1);
-            auto mix = [wx, wy](int v00, int v10, int v01, int v11) {
-                const int bottom = v00 * (256 - wx) + v10 * wx;
-                const int top = v01 * (256 - wx) + v11 * wx;
-                return (bottom * (256 - wy) + top * wy + 32768) >> 16;
-            };
-            r = mix(c00.r, c10.r, c01.r, c11.r);
-            g = mix(c00.g, c10.g, c01.g, c11.g);
-            b = mix(c00.b, c10.b, c01.b, c11.b);
-            a = mix(c00.a, c10.a, c01.a, c11.a);
+            const std::uint32_t bottom =
+                Lerp8(Load(at(x0, y0)), Load(at(x1, y0)), static_cast<std::uint32_t>(wx));
+            const std::uint32_t top =
+                Lerp8(Load(at(x0, y1)), Load(at(x1, y1)), static_cast<std::uint32_t>(wx));
+            c = std::bit_cast<ColorBytes>(Lerp8(bottom, top, static_cast<std::uint32_t>(wy)));
             noiseX = x0;
             noiseY = y0;
         } else {
-            const int x = WrapOrClamp(ix, w, repeat);
-            const int y = WrapOrClamp(iy, h, repeat);
-            const ColorBytes& c = tex.At(x, y);
-            r = c.r;
-            g = c.g;
-            b = c.b;
-            a = c.a;
-            noiseX = x;
-            noiseY = y;
+            noiseX = WrapOrClamp(ix, w, repeat);
+            noiseY = WrapOrClamp(iy, h, repeat);
+            c = at(noiseX, noiseY);
         }
-        if (a == 0)
+        if (c.a == 0)
             continue;
-        if (dissolve && DissolveNoise(noiseX, noiseY) < s.dissolveThreshold)
+        if (threshold > 0 && DissolveNoise(noiseX, noiseY) < threshold)
             continue;
-        Blend(dst[i], MulTint(r, tint.r), MulTint(g, tint.g), MulTint(b, tint.b), MulTint(a, tint.a));
+        std::uint32_t colour, alpha;
+        Tinted<kTint>(Load(c), tint, colour, alpha);
+        BlendPixel(dst[i], colour, alpha);
+    }
+}
+
+template <bool kBilinear>
+void GeneralSpanFor(TintKind kind, ColorBytes* dst, int count, const SpanWalk& walk, const SpanSetup& s) {
+    switch (kind) {
+        case TintKind::None:
+            GeneralSpan<kBilinear, TintKind::None>(dst, count, walk, s);
+            break;
+        case TintKind::AlphaOnly:
+            GeneralSpan<kBilinear, TintKind::AlphaOnly>(dst, count, walk, s);
+            break;
+        case TintKind::Full:
+            GeneralSpan<kBilinear, TintKind::Full>(dst, count, walk, s);
+            break;
+    }
+}
+
+void TexturedSpan(ColorBytes* dst, int count, double texelX, double texelY, double stepX, double stepY,
+                  const SpanSetup& s) {
+    bool bilinear = s.style.bilinear;
+    // Bilinear weights are measured from texel centres.
+    const double offset = bilinear ? 0.5 : 0.0;
+    SpanWalk walk{ToFixed(texelX - offset), ToFixed(texelY - offset), ToFixed(stepX), ToFixed(stepY)};
+    constexpr std::int64_t kOne = std::int64_t(1) << kFixedShift;
+    if (bilinear && walk.dfx == kOne && walk.dfy == 0 && (walk.fx & (kOne - 1)) == 0 &&
+        (walk.fy & (kOne - 1)) == 0) {
+        // One texel per pixel on texel centres (a picture at its own size): every weight is 0,
+        // so nearest sampling gives the same pixels much faster.
+        bilinear = false;
+        walk.fx += kOne / 2;
+        walk.fy += kOne / 2;
+    }
+    const TintKind kind = KindOf(s.tint);
+    const Image& tex = *s.style.texture;
+    if (s.style.repeat || s.dissolveThreshold > 0 || (bilinear && walk.dfy != 0)) {
+        if (bilinear) {
+            GeneralSpanFor<true>(kind, dst, count, walk, s);
+        } else {
+            GeneralSpanFor<false>(kind, dst, count, walk, s);
+        }
+        return;
+    }
+    if (walk.dfy != 0) {
+        switch (kind) {
+            case TintKind::None:
+                NearestAffine<TintKind::None>(dst, count, tex, walk, s.tint);
+                break;
+            case TintKind::AlphaOnly:
+                NearestAffine<TintKind::AlphaOnly>(dst, count, tex, walk, s.tint);
+                break;
+            case TintKind::Full:
+                NearestAffine<TintKind::Full>(dst, count, tex, walk, s.tint);
+                break;
+        }
+        return;
+    }
+    switch (kind) {
+        case TintKind::None:
+            bilinear ? BilinearRow<TintKind::None>(dst, count, tex, walk, s.tint)
+                     : NearestRow<TintKind::None>(dst, count, tex, walk, s.tint);
+            break;
+        case TintKind::AlphaOnly:
+            bilinear ? BilinearRow<TintKind::AlphaOnly>(dst, count, tex, walk, s.tint)
+                     : NearestRow<TintKind::AlphaOnly>(dst, count, tex, walk, s.tint);
+            break;
+        case TintKind::Full:
+            bilinear ? BilinearRow<TintKind::Full>(dst, count, tex, walk, s.tint)
+                     : NearestRow<TintKind::Full>(dst, count, tex, walk, s.tint);
+            break;
     }
 }
 
 }  // namespace
 
 PixelBox PixelBox::Covering(const Rect& rect) {
-    auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
-    return {first(rect.XMin()), first(rect.YMin()), first(rect.XMax()), first(rect.YMax())};
+    return {FirstPixelAt(rect.XMin()), FirstPixelAt(rect.YMin()), FirstPixelAt(rect.XMax()),
+            FirstPixelAt(rect.YMax())};
 }
 
 PixelBox PixelBox::Intersect(const PixelBox& o) const {
@@ -156,33 +435,42 @@ void FillConvex(const Vector2* points, int count, const TexelMap& map, const Fil
         yMin = std::min(yMin, points[i].y);
         yMax = std::max(yMax, points[i].y);
     }
-    const int rowStart = std::max(box.y0, static_cast<int>(std::ceil(yMin - 0.5f)));
-    const int rowEnd = std::min(box.y1, static_cast<int>(std::ceil(yMax - 0.5f)));
+    const int rowStart = std::max(box.y0, FirstPixelAt(yMin));
+    const int rowEnd = std::min(box.y1, FirstPixelAt(yMax));
     const SpanSetup setup{style, Tint(style.color),
                           static_cast<int>(std::lround(MathUtil::Clamp01(style.dissolve) * 256.0f))};
+    // Each edge once, lower end first; ordered the same way whichever polygon the edge belongs
+    // to, so shared edges give the same crossings.
+    struct Edge {
+        float loY, hiY, loX, slope;
+    };
+    Edge edges[4];
+    int edgeCount = 0;
+    for (int i = 0; i < count && i < 4; ++i) {
+        Vector2 lo = points[i];
+        Vector2 hi = points[(i + 1) % count];
+        if (lo.y == hi.y)
+            continue;
+        if (lo.y > hi.y)
+            std::swap(lo, hi);
+        edges[edgeCount++] = {lo.y, hi.y, lo.x, (hi.x - lo.x) / (hi.y - lo.y)};
+    }
     for (int y = rowStart; y < rowEnd; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         float xl = MathUtil::Infinity;
         float xr = -MathUtil::Infinity;
-        for (int i = 0; i < count; ++i) {
-            Vector2 lo = points[i];
-            Vector2 hi = points[(i + 1) % count];
-            if (lo.y == hi.y)
+        for (int i = 0; i < edgeCount; ++i) {
+            const Edge& e = edges[i];
+            if (yc < e.loY || yc >= e.hiY)
                 continue;
-            // Ordered the same way whichever polygon the edge belongs to, so shared edges give the
-            // same crossing.
-            if (lo.y > hi.y || (lo.y == hi.y && lo.x > hi.x))
-                std::swap(lo, hi);
-            if (yc < lo.y || yc >= hi.y)
-                continue;
-            const float x = lo.x + (yc - lo.y) * (hi.x - lo.x) / (hi.y - lo.y);
+            const float x = e.loX + (yc - e.loY) * e.slope;
             xl = std::min(xl, x);
             xr = std::max(xr, x);
         }
         if (!(xl <= xr))
             continue;
-        const int x0 = std::max(box.x0, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int x1 = std::min(box.x1, static_cast<int>(std::ceil(xr - 0.5f)));
+        const int x0 = std::max(box.x0, FirstPixelAt(xl));
+        const int x1 = std::min(box.x1, FirstPixelAt(xr));
         if (x0 >= x1)
             continue;
         ColorBytes* dst = &target.At(x0, y);
@@ -193,11 +481,7 @@ void FillConvex(const Vector2* points, int count, const TexelMap& map, const Fil
         const double xc = static_cast<double>(x0) + 0.5;
         const double texelX = map.origin.x + map.dx.x * xc + map.dy.x * yc;
         const double texelY = map.origin.y + map.dx.y * xc + map.dy.y * yc;
-        if (style.bilinear) {
-            TexturedSpan<true>(dst, x1 - x0, texelX, texelY, map.dx.x, map.dx.y, setup);
-        } else {
-            TexturedSpan<false>(dst, x1 - x0, texelX, texelY, map.dx.x, map.dx.y, setup);
-        }
+        TexturedSpan(dst, x1 - x0, texelX, texelY, map.dx.x, map.dx.y, setup);
     }
 }
 

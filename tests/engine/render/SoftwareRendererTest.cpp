@@ -2,6 +2,9 @@
 // clipping, perspective, sampling, lines and text.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/math/MathUtil.h"
 #include "engine/render/ImmediateDraw.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -164,6 +167,164 @@ TEST_F(SoftwareRendererTest, TextGoesToTheInstalledRasterizerWithItsClip) {
     EXPECT_EQ(recorder->lastClip, Rect(0, 0, 100, 100));
     EXPECT_TRUE(ColorNear(Pixel(0, 0), {9, 9, 9, 255}));
 }
+
+// Every sampling path of the rasteriser (unrotated or turned, mirrored, tinted, nearest or
+// bilinear, clamped or repeating, as a parallelogram or not) agrees with a plain per-pixel
+// reference away from the quad's edges.
+struct PathCase {
+    const char* name;
+    float degrees;
+    Vector2 scale;  // negative mirrors
+    Color tint;
+    FilterMode filter;
+    WrapMode wrap;
+    Rect uv;
+    float taper;  // moves the top corners inwards: not a parallelogram
+};
+
+class RasterPathTest : public SoftwareRendererTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(RasterPathTest, MatchesThePerPixelReference) {
+    const PathCase& c = GetParam();
+    Texture* texture = SolidTexture(16, 12, Color::White());
+    texture->filterMode = c.filter;
+    texture->wrapMode = c.wrap;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 16; ++x)
+            texture->SetPixel(
+                x, y,
+                Color::FromBytes(static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 16), 200,
+                                 static_cast<std::uint8_t>(255 - x * 10)));
+    }
+    // A quad around the screen centre: 60 x 40 pixels before scale and rotation.
+    const float rad = c.degrees * MathUtil::Deg2Rad;
+    auto place = [&](float x, float y) {
+        x *= c.scale.x;
+        y *= c.scale.y;
+        return Vector2{50 + x * std::cos(rad) - y * std::sin(rad),
+                       50 + x * std::sin(rad) + y * std::cos(rad)};
+    };
+    DrawQuad quad;
+    quad.texture = texture;
+    quad.uv = c.uv;
+    quad.color = c.tint;
+    quad.corners[0] = place(-30, -20);
+    quad.corners[1] = place(30, -20);
+    quad.corners[2] = place(30 - c.taper, 20);
+    quad.corners[3] = place(-30 + c.taper, 20);
+    Image target(100, 100, {10, 20, 30, 255});
+    SoftwareRenderer().DrawItem(DrawItem{quad, std::nullopt}, target, {0, 0, 100, 100});
+
+    int compared = 0;
+    for (int py = 0; py < 100; ++py) {
+        for (int px = 0; px < 100; ++px) {
+            // Stay two pixels away from the edges, where coverage rules decide.
+            const Vector2 centre{static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f};
+            bool nearEdge = false;
+            for (int i = 0; i < 4; ++i) {
+                const Vector2 a = quad.corners[i], b = quad.corners[(i + 1) % 4];
+                const Vector2 ab = b - a, ap = centre - a;
+                const float distance = std::fabs(ab.x * ap.y - ab.y * ap.x) / ab.Magnitude();
+                const float along = Vector2::Dot(ap, ab) / ab.SqrMagnitude();
+                nearEdge = nearEdge || (distance < 2 && along > -0.1f && along < 1.1f);
+            }
+            // The quad's own coordinates (s, t) of the pixel centre: the affine map of the half
+            // (corners 0-1-3 or 1-2-3) the pixel lies in.
+            const Vector2* q = quad.corners;
+            auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
+            const bool firstHalf =
+                (cross(q[3] - q[1], centre - q[1]) > 0) == (cross(q[3] - q[1], q[0] - q[1]) > 0);
+            auto solve = [&](Vector2 origin, Vector2 e1, Vector2 e2) {
+                const Vector2 d = centre - origin;
+                const float det = cross(e1, e2);
+                return Vector2{cross(d, e2) / det, cross(e1, d) / det};
+            };
+            const Vector2 st = firstHalf ? solve(q[0], q[1] - q[0], q[3] - q[0])
+                                         : Vector2{1, 1} - solve(q[2], q[3] - q[2], q[1] - q[2]);
+            const float s = st.x, t = st.y;
+            if (nearEdge || s < 0 || s > 1 || t < 0 || t > 1)
+                continue;
+            const float u = c.uv.x + s * c.uv.width, v = c.uv.y + t * c.uv.height;
+            Color texel;
+            if (c.filter == FilterMode::Bilinear) {
+                texel = texture->GetPixelBilinear(u, v);
+            } else {
+                auto wrap = [&c](int i, int n) { return c.wrap == WrapMode::Repeat ? ((i % n) + n) % n : i; };
+                texel = texture->GetPixel(wrap(static_cast<int>(std::floor(u * 16)), 16),
+                                          wrap(static_cast<int>(std::floor(v * 12)), 12));
+            }
+            const Color src = texel * c.tint;
+            const float a = MathUtil::Clamp01(src.a);
+            const Color below = Color::FromBytes(10, 20, 30);
+            const Color expected{std::min(src.r, 1.0f) * a + below.r * (1 - a),
+                                 std::min(src.g, 1.0f) * a + below.g * (1 - a),
+                                 std::min(src.b, 1.0f) * a + below.b * (1 - a), 1};
+            // Nearest sampling may pick the neighbouring texel at a texel boundary.
+            const int tolerance = c.filter == FilterMode::Bilinear ? 4 : 18;
+            ASSERT_TRUE(ColorNear(target.At(px, py), expected.ToBytes(), tolerance))
+                << "pixel " << px << ", " << py << " (s " << s << ", t " << t << ")";
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RasterPathTest,
+    ::testing::Values(
+        PathCase{
+            "nearestPlain", 0, {1, 1}, Color::White(), FilterMode::Point, WrapMode::Clamp, {0, 0, 1, 1}, 0},
+        PathCase{"nearestMirroredTranslucent",
+                 0,
+                 {-1.3f, 1},
+                 {1, 1, 1, 0.5f},
+                 FilterMode::Point,
+                 WrapMode::Clamp,
+                 {0, 0, 1, 1},
+                 0},
+        PathCase{"nearestTurnedTinted",
+                 30,
+                 {1, 1.2f},
+                 {0.5f, 1, 2, 1},
+                 FilterMode::Point,
+                 WrapMode::Clamp,
+                 {0.25f, 0, 0.5f, 1},
+                 0},
+        PathCase{"nearestRepeating",
+                 0,
+                 {1, 1},
+                 Color::White(),
+                 FilterMode::Point,
+                 WrapMode::Repeat,
+                 {-0.5f, 0, 2, 1.5f},
+                 0},
+        PathCase{"bilinearPlain",
+                 0,
+                 {1, 1},
+                 Color::White(),
+                 FilterMode::Bilinear,
+                 WrapMode::Clamp,
+                 {0, 0, 1, 1},
+                 0},
+        PathCase{"bilinearFlippedTurned",
+                 200,
+                 {1, -1},
+                 {1, 1, 1, 0.7f},
+                 FilterMode::Bilinear,
+                 WrapMode::Clamp,
+                 {0, 0, 1, 1},
+                 0},
+        PathCase{"bilinearRepeating",
+                 10,
+                 {1, 1},
+                 Color::White(),
+                 FilterMode::Bilinear,
+                 WrapMode::Repeat,
+                 {0.3f, 0.1f, 1.7f, 1.2f},
+                 0},
+        PathCase{
+            "taperedQuad", 0, {1, 1}, Color::White(), FilterMode::Point, WrapMode::Clamp, {0, 0, 1, 1}, 12}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace Engine::Testing

@@ -1,0 +1,194 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/core/reflect/FieldVisitor.h"
+#include "engine/math/MathUtil.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Handle<Canvas>>& EnabledCanvases() {
+    static std::vector<Handle<Canvas>> canvases;
+    return canvases;
+}
+
+constexpr std::array<EnumName, 2> kRenderModeNames{{
+    {0, "ScreenSpaceOverlay"},
+    {1, "ScreenSpaceCamera"},
+}};
+
+// Scene position (load order, survivors last), then sibling indices from the root down.
+std::vector<std::size_t> HierarchyKey(const SceneObject& object) {
+    std::vector<std::size_t> key;
+    for (const SceneObject* at = &object; at; at = at->GetParent())
+        key.push_back(at->GetSiblingIndex());
+    const Scene* scene = object.GetScene();
+    std::size_t sceneRank = 0;
+    if (scene) {
+        const World& world = scene->GetWorld();
+        sceneRank = world.GetSceneCount();
+        for (std::size_t i = 0; i < world.GetSceneCount(); ++i) {
+            if (world.GetSceneAt(i) == scene)
+                sceneRank = i;
+        }
+    }
+    key.push_back(sceneRank);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+void SetWorldScale(Transform& transform, float scale) {
+    Vector3 parentScale = Vector3::One();
+    if (const Transform* parent = transform.GetParent())
+        parentScale = parent->GetLossyScale();
+    auto divide = [scale](float by) { return std::fabs(by) > 1e-12f ? scale / by : scale; };
+    transform.SetLocalScale({divide(parentScale.x), divide(parentScale.y), divide(parentScale.z)});
+}
+
+}  // namespace
+
+std::span<const EnumName> EnumTraits<RenderMode>::Names() {
+    return kRenderModeNames;
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (SceneObject* object = GetSceneObject().GetParent(); object; object = object->GetParent()) {
+        if (object->GetComponent<Canvas>())
+            return false;
+    }
+    return true;
+}
+
+Canvas* Canvas::GetRootCanvas() {
+    Canvas* root = this;
+    for (SceneObject* object = GetSceneObject().GetParent(); object; object = object->GetParent()) {
+        if (auto* canvas = object->GetComponent<Canvas>())
+            root = canvas;
+    }
+    return root;
+}
+
+Camera* Canvas::GetEventCamera() const {
+    if (renderMode != RenderMode::ScreenSpaceCamera)
+        return nullptr;
+    Camera* camera = worldCamera.Get();
+    return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
+}
+
+Rect Canvas::GetPixelRect() const {
+    if (const Camera* camera = GetEventCamera())
+        return camera->GetPixelRect();
+    return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+float Canvas::GetScaleFactor() const {
+    const auto* scaler = GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->IsEnabled())
+        return 1;
+    return scaler->ComputeScaleFactor(GetPixelRect().Size());
+}
+
+Vector2 Canvas::GetCanvasSize() const {
+    return GetPixelRect().Size() / GetScaleFactor();
+}
+
+void Canvas::UpdatePlacement() {
+    if (!IsRootCanvas())
+        return;
+    const Rect pixels = GetPixelRect();
+    const float scale = GetScaleFactor();
+    if (auto* rect = GetComponent<RectTransform>()) {
+        rect->anchorMin = Vector2::Zero();
+        rect->anchorMax = Vector2::Zero();
+        rect->pivot = {0.5f, 0.5f};
+        rect->sizeDelta = pixels.Size() / scale;
+    }
+    Transform& transform = GetTransform();
+    const Camera* camera = GetEventCamera();
+    if (!camera) {
+        transform.SetPosition({pixels.Center().x, pixels.Center().y, 0});
+        transform.SetRotation(Quaternion::Identity());
+        SetWorldScale(transform, scale);
+        return;
+    }
+    const float height = std::max(pixels.height, 1.0f);
+    // World units covered by one pixel on the plane the canvas stands on.
+    const float unitsPerPixel =
+        camera->orthographic
+            ? 2 * camera->orthographicSize / height
+            : 2 * planeDistance * std::tan(camera->fieldOfView * 0.5f * MathUtil::Deg2Rad) / height;
+    transform.SetPosition(camera->ScreenToWorldPoint({pixels.Center().x, pixels.Center().y, planeDistance}));
+    transform.SetRotation(camera->GetTransform().GetRotation());
+    SetWorldScale(transform, unitsPerPixel * scale);
+}
+
+Ray Canvas::ScreenPointToRay(const Vector2& screenPoint) const {
+    if (const Camera* camera = GetEventCamera())
+        return camera->ScreenPointToRay(screenPoint);
+    return {{screenPoint.x, screenPoint.y, 0}, {0, 0, 1}};
+}
+
+Vector2 Canvas::WorldToScreen(const Vector3& world) const {
+    if (const Camera* camera = GetEventCamera()) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    return {world.x, world.y};
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    struct Entry {
+        Canvas* canvas;
+        std::vector<std::size_t> key;
+    };
+    std::vector<Entry> entries;
+    for (const Handle<Canvas>& handle : EnabledCanvases()) {
+        Canvas* canvas = handle.Get();
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+            entries.push_back({canvas, HierarchyKey(canvas->GetSceneObject())});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.key < b.key;
+    });
+    std::vector<Canvas*> canvases;
+    canvases.reserve(entries.size());
+    for (const Entry& entry : entries)
+        canvases.push_back(entry.canvas);
+    return canvases;
+}
+
+void Canvas::VisitFields(FieldVisitor& visitor) {
+    Component::VisitFields(visitor);
+    visitor.Field("renderMode", renderMode);
+    visitor.Field("sortingOrder", sortingOrder);
+    visitor.Field("worldCamera", worldCamera);
+    visitor.Field("planeDistance", planeDistance);
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>())
+        GetSceneObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    EnabledCanvases().emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(EnabledCanvases(),
+                  [this](const Handle<Canvas>& handle) { return handle.Get() == this || !handle.Get(); });
+}
+
+}  // namespace Engine

@@ -1,7 +1,9 @@
-// The cost of drawing a frame of 2,000 sprites at 1280 x 720: recording the draw list (culling,
-// projection, sorting) and rasterising it in software, nearest and bilinear.
+// The cost of drawing a frame of 2,000 sprites at 1280 x 720 in software: recording the draw list
+// (culling, projection, sorting), rasterising it with nearest and bilinear sampling (the counters
+// give the sprite pixels drawn and the rate), and the whole frame with 200 user-interface panels.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -111,19 +113,32 @@ void RasteriseFrame(benchmark::State& state, SamplingMode sampling) {
 BENCHMARK_CAPTURE(RasteriseFrame, Nearest, SamplingMode::Nearest)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RasteriseFrame, Bilinear, SamplingMode::Bilinear)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+// Recording and rasterising together, with 200 screen-space items (120 x 40 pixel panels, as the
+// user interface appends them) over the sprites.
 void WholeFrame(benchmark::State& state) {
     SpriteScene scene(static_cast<int>(state.range(0)));
+    const auto panels = static_cast<int>(state.range(1));
+    Texture panel(120, 40, Color(0.9f, 0.9f, 0.8f, 0.85f));
+    panel.filterMode = FilterMode::Point;
     SoftwareRenderer renderer;
     renderer.SetSampling(SamplingMode::Nearest);
     Image frame;
     for (auto _ : state) {
         scene.system.RecordFrame();
+        for (int i = 0; i < panels; ++i) {
+            DrawQuad quad;
+            quad.texture = &panel;
+            const float x = static_cast<float>((i * 131) % 1160), y = static_cast<float>((i * 47) % 680);
+            const Vector2 corners[4] = {{x, y}, {x + 120, y}, {x + 120, y + 40}, {x, y + 40}};
+            std::copy(corners, corners + 4, quad.corners);
+            scene.system.GetDrawList().AddCanvasItem(i % 4, DrawItem{quad, std::nullopt});
+        }
         renderer.Render(scene.system.GetDrawList(), frame);
         benchmark::DoNotOptimize(frame.pixels.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(WholeFrame)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeFrame)->Args({2000, 0})->Args({2000, 200})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "engine/render/detail/Rasterizer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -42,15 +41,16 @@ inline int MulTint(int value, int tint) {
     return std::min(255, (value * tint + 128) >> 8);
 }
 
-// Pixels handled as one 32-bit word: r in bits 0-7, g 8-15, b 16-23, a 24-31 (the byte order of
-// ColorBytes on a little-endian machine).
-static_assert(std::endian::native == std::endian::little, "the packed pixel layout assumes little-endian");
+// Pixels handled as one 32-bit word: r in bits 0-7, g 8-15, b 16-23, a 24-31. Written with shifts
+// so any byte order works; on little-endian machines the compiler makes them single moves.
 inline std::uint32_t Load(const ColorBytes& c) {
-    return std::bit_cast<std::uint32_t>(c);
+    return std::uint32_t(c.r) | (std::uint32_t(c.g) << 8) | (std::uint32_t(c.b) << 16) |
+           (std::uint32_t(c.a) << 24);
 }
 
 inline void Store(ColorBytes& c, std::uint32_t word) {
-    c = std::bit_cast<ColorBytes>(word);
+    c = {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+         static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)};
 }
 
 inline std::uint32_t Pack(int r, int g, int b, int a) {
@@ -309,7 +309,7 @@ void GeneralSpan(ColorBytes* dst, int count, SpanWalk walk, const SpanSetup& s) 
                 Lerp8(Load(at(x0, y0)), Load(at(x1, y0)), static_cast<std::uint32_t>(wx));
             const std::uint32_t top =
                 Lerp8(Load(at(x0, y1)), Load(at(x1, y1)), static_cast<std::uint32_t>(wx));
-            c = std::bit_cast<ColorBytes>(Lerp8(bottom, top, static_cast<std::uint32_t>(wy)));
+            Store(c, Lerp8(bottom, top, static_cast<std::uint32_t>(wy)));
             noiseX = x0;
             noiseY = y0;
         } else {

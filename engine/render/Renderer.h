@@ -78,6 +78,7 @@ public:
     std::uint64_t GetCreationSequence() const { return sequence_; }
 
     void VisitFields(FieldVisitor& visitor) override;
+    // Keep the list of active renderers; final so no renderer can drop out of it by accident.
     void OnEnable() final;
     void OnDisable() final;
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/World.h"
 #include "tavo/kernel/Registry.h"
 
 namespace {
@@ -76,6 +77,25 @@ TEST(RegistryTest, AnObjectRemovedAndAddedAgainDuringAnIterationIsVisitedOnceNex
     });
     EXPECT_EQ(visits, 1);
     EXPECT_EQ(registry.Items(), (std::vector<int*>{&a, &b}));
+}
+
+struct Registered final : Engine::Component {};
+
+TEST(RegistryTest, AComponentDestroyedWithoutUnregisteringIsDroppedNotVisited) {
+    Engine::World& world = Engine::World::Instance();
+    world.Reset();
+    auto* kept = world.CreateObject("Kept")->AddComponent<Registered>();
+    auto* gone = world.CreateObject("Gone")->AddComponent<Registered>();
+    Registry<Registered> registry;
+    registry.Add(gone);
+    registry.Add(kept);
+    world.DestroyImmediate(&gone->GetSceneObject());
+
+    std::vector<Registered*> visited;
+    registry.ForEach([&](Registered& item) { visited.push_back(&item); });
+    EXPECT_EQ(visited, (std::vector<Registered*>{kept}));
+    EXPECT_EQ(registry.Count(), 1u);
+    world.Reset();
 }
 
 }  // namespace

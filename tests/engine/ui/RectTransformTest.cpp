@@ -10,13 +10,6 @@
 namespace Engine::Testing {
 namespace {
 
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
-
 class RectTransformTest : public UiTest {
 protected:
     RectTransform* Element(Component& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
@@ -58,7 +51,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheScreenRectangle) {
         SCOPED_TRACE(c.name);
         RectTransform* rect =
             Element(*canvas, c.anchorMin, c.anchorMax, c.pivot, c.anchoredPosition, c.sizeDelta);
-        ExpectRect(rect->GetScreenRect(), c.screen);
+        EXPECT_TRUE(RectNear(rect->GetScreenRect(), c.screen));
         EXPECT_EQ(rect->GetSize(), c.screen.Size());
     }
 }
@@ -69,22 +62,18 @@ TEST_F(RectTransformTest, StretchedChildrenFollowTheirParentAndTheScreen) {
     RectTransform* box = Element(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
     RectTransform* inset = Element(*box, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-10, -10});
     RectTransform* corner = Element(*box, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {20, 20});
-    ExpectRect(inset->GetScreenRect(), {305, 255, 190, 90});
-    ExpectRect(corner->GetScreenRect(), {480, 250, 20, 20});
+    EXPECT_TRUE(RectNear(inset->GetScreenRect(), {305, 255, 190, 90}));
+    EXPECT_TRUE(RectNear(corner->GetScreenRect(), {480, 250, 20, 20}));
 
     box->sizeDelta = {400, 300};
-    ExpectRect(inset->GetScreenRect(), {205, 155, 390, 290});
-    {
-        SCOPED_TRACE("a point-anchored child keeps its size");
-        ExpectRect(corner->GetScreenRect(), {580, 150, 20, 20});
-    }
+    EXPECT_TRUE(RectNear(inset->GetScreenRect(), {205, 155, 390, 290}));
+    EXPECT_TRUE(RectNear(corner->GetScreenRect(), {580, 150, 20, 20}))
+        << "a point-anchored child keeps its size";
 
     Screen::SetSize(1000, 400);
-    ExpectRect(panel->GetScreenRect(), {0, 0, 1000, 400});
-    {
-        SCOPED_TRACE("the box stays centred on the new screen");
-        ExpectRect(inset->GetScreenRect(), {305, 55, 390, 290});
-    }
+    EXPECT_TRUE(RectNear(panel->GetScreenRect(), {0, 0, 1000, 400}));
+    EXPECT_TRUE(RectNear(inset->GetScreenRect(), {305, 55, 390, 290}))
+        << "the box stays centred on the new screen";
 }
 
 TEST_F(RectTransformTest, CanvasScalerSetsCanvasUnits) {
@@ -95,8 +84,8 @@ TEST_F(RectTransformTest, CanvasScalerSetsCanvasUnits) {
     EXPECT_FLOAT_EQ(canvas->GetScaleFactor(), 2);
     EXPECT_EQ(canvas->GetCanvasSize(), Vector2(400, 300));
     RectTransform* rect = Element(*canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {100, 50});
-    ExpectRect(rect->GetScreenRect(), {400, 250, 200, 100});
-    ExpectRect(rect->GetCanvasRect(), {0, -25, 100, 50});
+    EXPECT_TRUE(RectNear(rect->GetScreenRect(), {400, 250, 200, 100}));
+    EXPECT_TRUE(RectNear(rect->GetCanvasRect(), {0, -25, 100, 50}));
 }
 
 struct ScalerCase {
@@ -165,10 +154,7 @@ TEST_F(RectTransformTest, TransformScaleAndMovesCarryTheRectangle) {
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* rect = Element(*canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50});
     rect->GetTransform().SetLocalScale({2, 2, 1});
-    {
-        SCOPED_TRACE("scaled about the pivot");
-        ExpectRect(rect->GetScreenRect(), {400, 300, 200, 100});
-    }
+    EXPECT_TRUE(RectNear(rect->GetScreenRect(), {400, 300, 200, 100})) << "scaled about the pivot";
     const auto corners = rect->GetWorldCorners();
     EXPECT_EQ(corners[1], Vector3(400, 400, 0))
         << "corners go bottom-left, top-left, top-right, bottom-right";
@@ -176,7 +162,7 @@ TEST_F(RectTransformTest, TransformScaleAndMovesCarryTheRectangle) {
     rect->GetTransform().SetPosition({100, 120, 0});
     rect->Place();
     EXPECT_EQ(rect->anchoredPosition, Vector2(-300, -180)) << "moving the Transform moves the element";
-    ExpectRect(rect->GetScreenRect(), {100, 120, 200, 100});
+    EXPECT_TRUE(RectNear(rect->GetScreenRect(), {100, 120, 200, 100}));
 }
 
 TEST_F(RectTransformTest, SetFromScreenPointPutsThePivotUnderThePoint) {
@@ -186,7 +172,7 @@ TEST_F(RectTransformTest, SetFromScreenPointPutsThePivotUnderThePoint) {
     RectTransform* panel = Element(*canvas, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 100});
     RectTransform* marker = Element(*panel, {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     marker->SetFromScreenPoint({250, 175});
-    ExpectRect(marker->GetScreenRect(), {240, 165, 20, 20});
+    EXPECT_TRUE(RectNear(marker->GetScreenRect(), {240, 165, 20, 20}));
     const std::optional<Vector2> local = marker->ScreenPointToLocal({250, 175});
     ASSERT_TRUE(local.has_value());
     EXPECT_EQ(*local, Vector2(0, 0));
@@ -205,7 +191,7 @@ TEST_F(RectTransformTest, CanvasThroughACameraCoversItsViewport) {
 
     EXPECT_EQ(canvas->GetCanvasSize(), Vector2(400, 600));
     RectTransform* full = Element(*canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    ExpectRect(full->GetScreenRect(), {400, 0, 400, 600});
+    EXPECT_TRUE(RectNear(full->GetScreenRect(), {400, 0, 400, 600}));
     EXPECT_NEAR(full->GetTransform().GetPosition().z, -5, 1e-4f)
         << "the canvas stands planeDistance in front";
     RectTransform* box = Element(*canvas, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {50, 50});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -21,6 +22,20 @@
 #include "engine/ui/UiImage.h"
 
 namespace Engine::Testing {
+
+inline ::testing::AssertionResult RectNear(const Rect& actual, const Rect& expected,
+                                           float tolerance = 1e-3f) {
+    const bool near = std::fabs(actual.x - expected.x) <= tolerance &&
+                      std::fabs(actual.y - expected.y) <= tolerance &&
+                      std::fabs(actual.width - expected.width) <= tolerance &&
+                      std::fabs(actual.height - expected.height) <= tolerance;
+    if (near)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "rect (" << actual.x << ", " << actual.y << ", " << actual.width << ", " << actual.height
+           << "), expected (" << expected.x << ", " << expected.y << ", " << expected.width << ", "
+           << expected.height << ")";
+}
 
 class UiTest : public ::testing::Test {
 protected:

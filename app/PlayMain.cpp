@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRun.h"
 #include "app/PlayOptions.h"
+#include "app/PlayRun.h"
 #include "engine/log/Log.h"
 
 int main(int argc, char** argv) {
@@ -15,9 +15,5 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
-    if (!parsed.options->headless) {
-        Engine::Log::Info("This build has no window backend yet: running headless on '" +
-                          parsed.options->contentDir + "'");
-    }
-    return App::RunHeadless(*parsed.options);
+    return App::Play(*parsed.options);
 }

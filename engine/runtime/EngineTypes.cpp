@@ -2,6 +2,7 @@
 
 #include "engine/core/CoreTypes.h"
 #include "engine/physics2d/Physics2DTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
 
 namespace Engine {
@@ -10,6 +11,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterEngineCoreTypes(registry);
     RegisterEngineSceneTypes(registry);
     RegisterPhysics2DTypes(registry);
+    RegisterRenderTypes(registry);
 }
 
 }  // namespace Engine

@@ -2,6 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/PictureLoader.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/ContentStore.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +19,14 @@ Runtime::Runtime() : scheduler_(clock_), driver_(clock_), world_(World::Instance
     Tasks::SetCurrent(&scheduler_);
     Input::SetCurrent(&input_);
     Physics2D::SetCurrent(&physics_);
+    RenderSystem::SetCurrent(&render_);
+    // What is drawn on top is hit first: rank colliders by their object's renderer.
+    physics_.SetSortKeyProvider([](const Collider2D& collider) -> std::int64_t {
+        const auto* renderer = collider.GetSceneObject().GetComponent<Renderer>();
+        if (!renderer) return 0;
+        return (static_cast<std::int64_t>(renderer->GetSortingLayerIndex()) << 32) +
+               (static_cast<std::int64_t>(renderer->GetSortingOrder()) + (std::int64_t(1) << 31));
+    });
     AddCoreSteps();
 }
 
@@ -24,6 +36,7 @@ Runtime::~Runtime() {
     world_.Reset();
     content_.reset();
     // A newer runtime may already be current; leave it in place.
+    if (RenderSystem::Current() == &render_) RenderSystem::SetCurrent(nullptr);
     if (Physics2D::CurrentOrNull() == &physics_) Physics2D::SetCurrent(nullptr);
     if (&Input::Current() == &input_) Input::SetCurrent(nullptr);
     if (Tasks::Current() == &scheduler_) Tasks::SetCurrent(nullptr);
@@ -45,8 +58,10 @@ void Runtime::AddCoreSteps() {
     });
     driver_.AddStep(FramePhase::AfterUpdate, "tasks after update", [this] { scheduler_.ResumeAfterUpdate(); });
     driver_.AddStep(FramePhase::LateUpdate, "world late update", [this] { world_.RunLateUpdate(); });
-    driver_.AddStep(FramePhase::ImmediateDraw, "world immediate draw", [this] { world_.RunImmediateDraw(); });
+    driver_.AddStep(FramePhase::Render, "record the frame", [this] { render_.RecordFrame(); });
+    driver_.AddStep(FramePhase::ImmediateDraw, "immediate drawing", [this] { render_.RunImmediatePass(world_); });
     driver_.AddStep(FramePhase::EndOfFrame, "tasks at end of frame", [this] { scheduler_.ResumeEndOfFrame(); });
+    driver_.AddStep(FramePhase::EndOfFrame, "screen captures", [this] { render_.EndOfFrame(); });
     driver_.AddStep(FramePhase::Cleanup, "destroys and scene loads", [this] {
         world_.FlushDestroys();
         if (scenes_) scenes_->ProcessPendingLoads();
@@ -61,7 +76,9 @@ bool Runtime::OpenContent(const std::filesystem::path& folder) {
     errors_.Append(errors);
     if (!std::filesystem::is_regular_file(folder / "project.json")) return false;
     project_ = std::move(project);
+    SortingLayers::Set(project_->SortingLayers());
     content_ = std::make_unique<ContentStore>(*project_);
+    RegisterPictureLoader(*content_);
     scenes_ = std::make_unique<SceneManager>(*content_, world_);
     input_.SetNamedInputs(
         NamedInputs::Load(project_->InputsJson(), (folder / "project.json").string(), "/inputs", errors_));

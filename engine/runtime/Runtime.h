@@ -1,6 +1,6 @@
 #pragma once
-// The composition root of the engine: one clock, task scheduler, input, 2D physics, world, content
-// store and scene manager, wired into a frame driver in the fixed phase order. While a Runtime lives it is
+// The composition root of the engine: one clock, task scheduler, input, 2D physics, render system,
+// world, content store and scene manager, wired into a frame driver in the fixed phase order. While a Runtime lives it is
 // the process's current clock, scheduler and input. Presentation modules (physics, rendering, the
 // user interface) and backends plug further steps into Driver().
 //
@@ -12,8 +12,9 @@
 //   Update          world.RunUpdate (pending Starts run first)
 //   AfterUpdate     tasks waiting for a time or the next frame; delayed calls
 //   LateUpdate      world.RunLateUpdate
-//   ImmediateDraw   world.RunImmediateDraw
-//   EndOfFrame      tasks waiting for the end of the frame
+//   Render          the draw list is recorded: cameras' world views (canvases add theirs)
+//   ImmediateDraw   the immediate drawing pass, recorded afresh each time it runs
+//   EndOfFrame      tasks waiting for the end of the frame, then screen captures
 //   Cleanup         deferred destroys, then scene-load steps
 
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "engine/input/InputEvents.h"
 #include "engine/loop/FrameDriver.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Clock.h"
 
@@ -63,6 +65,7 @@ public:
     FrameDriver& Driver() { return driver_; }
     Input& GetInput() { return input_; }
     Physics2D& Physics() { return physics_; }
+    RenderSystem& Render() { return render_; }
     World& GetWorld() { return world_; }
     // Null before OpenContent succeeds.
     ContentStore* Content() { return content_.get(); }
@@ -78,6 +81,7 @@ private:
     FrameDriver driver_;
     Input input_;
     Physics2D physics_;
+    RenderSystem render_;
     World& world_;
     std::unique_ptr<Project> project_;
     std::unique_ptr<ContentStore> content_;

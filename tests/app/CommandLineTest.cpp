@@ -36,7 +36,7 @@ TEST(TavoPlay, RunsTheSampleHeadlessAndChangesScene) {
     EXPECT_NE(run.output.find("Start scene started"), std::string::npos) << run.output;
     // The start scene loads the room after one second of game time.
     EXPECT_NE(run.output.find("Entered the room"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Ran 90 frames at 60 fps"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ran 90 frames"), std::string::npos) << run.output;
 }
 
 TEST(TavoPlay, MissingContentFolderIsReported) {

@@ -1,0 +1,67 @@
+#include "app/PlayRun.h"
+
+#include <memory>
+
+#include "backends/fonts/TtfGlyphRasterizer.h"
+#include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlPlatform.h"
+#include "engine/core/reflect/TypeRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Project.h"
+#include "engine/text/GlyphRasterizer.h"
+#include "engine/text/GlyphTextRasterizer.h"
+
+namespace App {
+namespace {
+
+std::unique_ptr<Engine::Platform> MakePlatform(Engine::Runtime& runtime, const PlayOptions& options) {
+    if (options.headless) {
+        return std::make_unique<Engine::HeadlessPlatform>(
+            runtime, Engine::HeadlessOptions{options.windowWidth, options.windowHeight, options.fps});
+    }
+    Engine::DesktopOptions desktop;
+    desktop.window.width = options.windowWidth;
+    desktop.window.height = options.windowHeight;
+    desktop.window.title = runtime.GetProject() ? runtime.GetProject()->Name() : "Tavo";
+    desktop.fps = options.fps;
+    return Engine::OpenDesktopPlatform(runtime, desktop);
+}
+
+}  // namespace
+
+int Play(const PlayOptions& options) {
+    Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
+    // Pictures are decoded and texts set with the desktop libraries, in a window or not.
+    Engine::SdlImageCodec::InstallAsDefault();
+    Engine::TtfGlyphRasterizer fonts;
+    Engine::GlyphRasterizer::SetCurrent(&fonts);
+    Engine::SoftwareRenderer::InstallTextRasterizer(std::make_shared<Engine::GlyphTextRasterizer>());
+
+    int exitCode = 1;
+    {
+        Engine::Runtime runtime;
+        if (!runtime.OpenContent(options.contentDir)) {
+            Engine::Log::Error("Cannot open the content folder '" + options.contentDir + "'");
+        } else {
+            // The platform sets the screen size, which scene objects may read when they wake.
+            const std::unique_ptr<Engine::Platform> platform = MakePlatform(runtime, options);
+            if (runtime.OpenScene(options.scene)) {
+                Engine::PlatformRunOptions run;
+                run.frames = options.frames;
+                run.replayPath = options.replay;
+                run.recordPath = options.record;
+                run.screenshotPath = options.screenshot;
+                exitCode = platform->Run(run) ? 0 : 1;
+            }
+        }
+    }
+    Engine::SoftwareRenderer::InstallTextRasterizer(nullptr);
+    Engine::GlyphRasterizer::SetCurrent(nullptr);
+    return exitCode;
+}
+
+}  // namespace App

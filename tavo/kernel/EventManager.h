@@ -59,7 +59,7 @@ using Delegate_OnModifyJournalPage = Event<void(MenuJournal* journal, JournalPag
 using Delegate_OnRequestMenuElementHotspotLabel =
     Event<std::string(Menu* menu, MenuElement* element, int slot, int language)>;
 using Delegate_OnChangeCursorMode = Event<void(int cursorID)>;
-using Delegate_OnSetHardwareCursor = Event<void(Engine::Asset* cursorTexture, Engine::Vector2 clickOffset)>;
+using Delegate_OnSetHardwareCursor = Event<void(Engine::Texture* cursorTexture, Engine::Vector2 clickOffset)>;
 using Delegate_Generic = Event<void()>;
 using Delegate_SaveFile = Event<void(SaveFile* saveFile)>;
 using Delegate_SaveID = Event<void(int saveID)>;
@@ -410,7 +410,7 @@ public:
         return OnRequestMenuElementHotspotLabel.Ask(std::string(), menu, element, slot, language);
     }
     void Call_OnChangeCursorMode(int cursorID) { OnChangeCursorMode.Raise(cursorID); }
-    void Call_OnSetHardwareCursor(Engine::Asset* cursorTexture, Engine::Vector2 clickOffset) {
+    void Call_OnSetHardwareCursor(Engine::Texture* cursorTexture, Engine::Vector2 clickOffset) {
         OnSetHardwareCursor.Raise(cursorTexture, clickOffset);
     }
 

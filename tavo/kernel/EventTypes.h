@@ -4,13 +4,14 @@
 // here, with the integer values that saved data and listeners rely on.
 //
 // Engine objects that have no engine class yet are passed as their engine base: an audio source
-// and a timeline director as Engine::Component, an audio clip and a texture as Engine::Asset.
+// and a timeline director as Engine::Component, an audio clip as Engine::Asset.
 
 namespace Engine {
 class Asset;
 class Component;
 class EngineObject;
 class SceneObject;
+class Texture;
 class Transform;
 }  // namespace Engine
 

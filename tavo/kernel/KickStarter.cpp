@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ContentStore.h"
 #include "engine/scene/SceneTemplate.h"
 #include "tavo/kernel/EventManager.h"
@@ -32,6 +33,7 @@ struct Slots {
     std::array<Engine::Handle<Engine::Asset>, kManagerCount> managers;
     std::array<Engine::Handle<Engine::Component>, kServiceCount> services;
     Engine::Handle<Engine::Component> mainCamera;
+    Engine::Handle<Engine::Camera> cameraMain;
     Engine::Handle<Engine::Component> player;
     Engine::Handle<Engine::SceneObject> persistentEngine;
     Engine::Handle<Engine::SceneObject> gameEngine;
@@ -166,6 +168,24 @@ Engine::Component* KickStarter::MainCameraComponent() {
 
 void KickStarter::SetMainCamera(Engine::Component* mainCamera) {
     State().mainCamera = mainCamera;
+}
+
+Engine::Camera* KickStarter::CameraMain() {
+    Engine::Handle<Engine::Camera>& slot = State().cameraMain;
+    const SettingsManager* settings = settingsManager();
+    const bool caching = settings && settings->cacheCameraMain;
+    if (caching) {
+        if (Engine::Camera* cached = slot.Get())
+            return cached;
+    }
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (caching)
+        slot = camera;
+    return camera;
+}
+
+void KickStarter::SetCameraMain(Engine::Camera* camera) {
+    State().cameraMain = camera;
 }
 
 Engine::Component* KickStarter::MusicComponent() {
@@ -437,6 +457,7 @@ void KickStarter::ClearAllSlots() {
     for (auto& slot : slots.services)
         slot.Reset();
     slots.mainCamera.Reset();
+    slots.cameraMain.Reset();
     slots.player.Reset();
     slots.persistentEngine.Reset();
     slots.gameEngine.Reset();

@@ -29,6 +29,10 @@
 #include "engine/core/SceneObject.h"
 #include "tavo/kernel/References.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Tavo {
 
 class ActionListAssetManager;
@@ -242,6 +246,10 @@ public:
         return dynamic_cast<T*>(MainCameraComponent());
     }
     static void SetMainCamera(Engine::Component* mainCamera);
+    // The engine's main camera; with the settings' cacheCameraMain on, the one found first is kept
+    // and answered while it lives. nullptr when there is none.
+    static Engine::Camera* CameraMain();
+    static void SetCameraMain(Engine::Camera* camera);
     // The state handler's music engine, made on demand; nullptr without a state handler.
     template <class T = Music>
     static T* music() {

@@ -11,14 +11,15 @@
 // movementMethod FirstPerson (the finger is the pointer).
 //
 // Fields whose type belongs to a later subsystem are held by their engine base: action-list
-// assets, textures and mixer groups as Engine::Asset references, player templates as
-// SceneTemplate references.
+// assets and mixer groups as Engine::Asset references, player templates as SceneTemplate
+// references.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/math/Color.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneTemplate.h"
 #include "tavo/kernel/SettingsEnums.h"
 #include "tavo/kernel/SettingsRecords.h"
@@ -156,7 +157,7 @@ public:
     HotspotsInVicinity hotspotsInVicinity = HotspotsInVicinity::NearestOnly;
     HotspotIconDisplay hotspotIconDisplay = HotspotIconDisplay::Never;
     HotspotIcon hotspotIcon = HotspotIcon::Texture;
-    Engine::AssetRef<Engine::Asset> hotspotIconTexture;
+    Engine::AssetRef<Engine::Texture> hotspotIconTexture;
     float hotspotIconSize = 0.04f;
     bool playerFacesHotspots = false;
     bool onlyFaceHotspotOnSelect = false;

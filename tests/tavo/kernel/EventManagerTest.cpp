@@ -225,7 +225,7 @@ TEST(EventManagerTest, EveryEventReachesItsSubscriberWithItsArguments) {
         {"OnJournalPageRemove", [&](EventManager& e) { e.Call_OnModifyJournalPage(P<MenuJournal>(1), P<JournalPage>(2), 3, false); }, {Txt(P<MenuJournal>(1)), Txt(P<JournalPage>(2)), S("3")}},
         {"OnRequestMenuElementHotspotLabel", [&](EventManager& e) { e.Call_OnRequestMenuElementHotspotLabel(P<Menu>(1), P<MenuElement>(2), 3, 1); }, {Txt(P<Menu>(1)), Txt(P<MenuElement>(2)), S("3"), S("1")}},
         {"OnChangeCursorMode", [&](EventManager& e) { e.Call_OnChangeCursorMode(2); }, {S("2")}},
-        {"OnSetHardwareCursor", [&](EventManager& e) { e.Call_OnSetHardwareCursor(P<Engine::Asset>(1), {5, 6}); }, {Txt(P<Engine::Asset>(1)), S("(5, 6)")}},
+        {"OnSetHardwareCursor", [&](EventManager& e) { e.Call_OnSetHardwareCursor(P<Engine::Texture>(1), {5, 6}); }, {Txt(P<Engine::Texture>(1)), S("(5, 6)")}},
         {"OnBeforeSaving", [&](EventManager& e) { e.Call_OnSave(FileAccessState::Before, 3, P<SaveFile>(1)); }, {S("3")}},
         {"OnFinishSaving", [&](EventManager& e) { e.Call_OnSave(FileAccessState::After, 3, P<SaveFile>(1)); }, {Txt(P<SaveFile>(1))}},
         {"OnFailSaving", [&](EventManager& e) { e.Call_OnSave(FileAccessState::Fail, 3, P<SaveFile>(1)); }, {S("3")}},

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "engine/log/ScopedLogCapture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/TavoScreen.h"
 #include "tavo/kernel/services/CharacterServices.h"
 #include "tests/tavo/kernel/LoopDoubles.h"
 #include "tests/tavo/support/EventRecorder.h"
@@ -168,6 +171,37 @@ TEST_F(KickStarterTest, RestartingReinitialisesAndRunsTheGlobalOnStartAgain) {
 
     stateHandler->PlayGlobalOnStart();
     EXPECT_TRUE(settings.activeInputs[0].isEnabled);
+}
+
+TEST_F(KickStarterTest, TheEngineMainCameraIsKeptOnlyWhenCachingIsOn) {
+    Engine::World& world = Engine::World::Instance();
+    auto makeCamera = [&](const char* name) {
+        Engine::SceneObject* object = world.CreateObject(name, scene);
+        object->SetTag("MainCamera");
+        return object->AddComponent<Engine::Camera>();
+    };
+    Engine::Camera* first = makeCamera("First");
+    EXPECT_EQ(KickStarter::CameraMain(), first);
+    settings.cacheCameraMain = true;
+    EXPECT_EQ(KickStarter::CameraMain(), first);
+
+    Engine::Camera* second = makeCamera("Second");
+    first->SetEnabled(false);
+    EXPECT_EQ(KickStarter::CameraMain(), first);
+    settings.cacheCameraMain = false;
+    EXPECT_EQ(KickStarter::CameraMain(), second);
+}
+
+TEST_F(KickStarterTest, TheSafeAreaIsTheWholeScreenUnlessTheSettingsRelyOnIt) {
+    Engine::Screen::SetSize(800, 600);
+    Engine::Screen::SetSafeArea(Engine::Rect(10, 0, 780, 600));
+    EXPECT_EQ(TavoScreen::width(), 800);
+    EXPECT_EQ(TavoScreen::height(), 600);
+    EXPECT_EQ(TavoScreen::safeArea().x, 10.0f);
+    settings.relyOnSafeArea = false;
+    EXPECT_EQ(TavoScreen::safeArea().x, 0.0f);
+    EXPECT_EQ(TavoScreen::safeArea().width, 800.0f);
+    Engine::Screen::SetSize(1280, 720);
 }
 
 }  // namespace

@@ -428,6 +428,17 @@ TEST_F(SettingsQueries, ScenePerspectiveQueriesFollowTheOverridingScene) {
     EXPECT_FLOAT_EQ(sceneSettings->GetVerticalReductionFactor(), 0.2f);
 }
 
+class SavePrefixTest : public TavoTest::FrameworkFixture {};
+
+TEST_F(SavePrefixTest, AnEmptySaveFileNameBecomesTheGameFolderNameOnce) {
+    ASSERT_TRUE(OpenContent("kernel/game"));
+    SettingsManager settings;
+    EXPECT_EQ(settings.SavePrefix(), "game");
+    EXPECT_EQ(settings.saveFileName, "game");
+    settings.saveFileName = "Named";
+    EXPECT_EQ(settings.SavePrefix(), "Named");
+}
+
 TEST(SettingsManagerTest, ScenePerspectiveWithoutSettingsIsThreeD) {
     Tavo::KickStarter::ResetRegistry();
     EXPECT_EQ(SceneSettings::CameraPerspective(), Tavo::CameraPerspective::ThreeD);

@@ -57,6 +57,36 @@ TEST_F(EmptyRegistry, WithoutContentNoPersistentEngineCanBeMade) {
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error, "Creating the PersistentEngine failed"), 1);
 }
 
+class ManagerPackageTest : public TavoTest::FrameworkFixture {};
+
+TEST_F(ManagerPackageTest, AssigningCopiesTheSetManagersIntoReferencesAndSaysHowMany) {
+    ASSERT_TRUE(OpenContent("kernel/game"));
+    References* references = AdvGame::GetReferences();
+    ASSERT_NE(references, nullptr);
+    ASSERT_NE(KickStarter::settingsManager(), nullptr);
+    const Engine::LogLevel minimum = Engine::Log::MinimumLevel();
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+    Engine::ScopedLogCapture capture;
+
+    SettingsManager replacement;
+    ManagerPackage package;
+    package.SetResourceName("Packages/Night");
+    EXPECT_FALSE(package.IsFullyAssigned());
+    package.AssignManagers();
+    package.settingsManager.Set(&replacement);
+    package.AssignManagers();
+    package.menuManager.Set(references->Get(ManagerKind::Menu));
+    package.AssignManagers();
+    Engine::Log::SetMinimumLevel(minimum);
+
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Info, "Night No Mangers assigned."), 1);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Info, "Night - (1) Manager assigned."), 1);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Info, "Night - (2) Managers assigned."), 1);
+    EXPECT_EQ(references->Get(ManagerKind::Settings), &replacement);
+    // The registry reads the managers again.
+    EXPECT_EQ(KickStarter::settingsManager(), &replacement);
+}
+
 class KickStarterTest : public TavoTest::LoopFixture {};
 
 TEST_F(KickStarterTest, SceneSlotsAreEmptiedWhenTheGameEngineChanges) {

@@ -362,4 +362,31 @@ TEST_F(MainLoopTest, TheSaveRecordCarriesEightSwitchesAndLoadingLeavesDraggables
     EXPECT_FALSE(stateHandler->CanInteractWithDraggables());
 }
 
+class BareLoopTest : public TavoTest::FrameworkFixture {};
+
+TEST_F(BareLoopTest, TheLoopSkipsTheStepsOfMissingServices) {
+    Engine::World& world = Engine::World::Instance();
+    Engine::Scene* scene = world.CreateScene("Bare", "", 0);
+    auto* stateHandler = world.CreateObject("PersistentEngine", scene)->AddComponent<Tavo::StateHandler>();
+    Engine::SceneObject* gameEngine = world.CreateObject("GameEngine", scene);
+    auto* kickStarter = gameEngine->AddComponent<Tavo::KickStarter>();
+    // Only the event hub, which the pause reaction listens to.
+    gameEngine->AddComponent<Tavo::EventManager>();
+    ASSERT_TRUE(Tavo::KickStarter::SetPersistentEngine());
+    stateHandler->Register(kickStarter);
+    stateHandler->Initialise(true);
+    EXPECT_EQ(stateHandler->gameState(), GameState::Normal);
+    RunFrames(3, 0.02);
+    stateHandler->SetInteractionSystem(false);
+    stateHandler->SetDraggableSystem(false);
+    stateHandler->SetEnforcePauseMode(true);
+    RunFrames(1, 0.02);
+    EXPECT_EQ(stateHandler->gameState(), GameState::Paused);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0);
+    stateHandler->SetEnforcePauseMode(false);
+    RunFrames(1, 0.02);
+    // Without an input manager the time scale comes back to 1.
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0);
+}
+
 }  // namespace

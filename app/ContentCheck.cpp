@@ -5,12 +5,17 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/ContentChecker.h"
 #include "engine/scene/Project.h"
+#include "tavo/TavoTypes.h"
+#include "tavo/kernel/ConstantID.h"
 
 namespace App {
 
 Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
-    Engine::ContentErrors errors = Engine::ContentChecker::Check(folder);
+    Tavo::RegisterTavoTypes(Engine::TypeRegistry::Global());
+    Engine::ContentErrors errors = Engine::ContentChecker::Check(
+        folder, Engine::TypeRegistry::Global(),
+        [](Engine::ContentStore& store) { Tavo::InstallConstantIdResolver(store); });
     // The input module owns the format of the "inputs" section, so it checks it.
     Engine::ContentErrors projectErrors;
     const Engine::Project project = Engine::Project::Load(folder, projectErrors);

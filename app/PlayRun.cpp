@@ -14,6 +14,8 @@
 #include "engine/scene/Project.h"
 #include "engine/text/GlyphRasterizer.h"
 #include "engine/text/GlyphTextRasterizer.h"
+#include "tavo/TavoTypes.h"
+#include "tavo/kernel/ConstantID.h"
 
 namespace App {
 namespace {
@@ -35,6 +37,7 @@ std::unique_ptr<Engine::Platform> MakePlatform(Engine::Runtime& runtime, const P
 
 int Play(const PlayOptions& options) {
     Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
+    Tavo::RegisterTavoTypes(Engine::TypeRegistry::Global());
     // Pictures are decoded and texts set with the desktop libraries, in a window or not.
     Engine::SdlImageCodec::InstallAsDefault();
     Engine::TtfGlyphRasterizer fonts;
@@ -47,6 +50,7 @@ int Play(const PlayOptions& options) {
         if (!runtime.OpenContent(options.contentDir)) {
             Engine::Log::Error("Cannot open the content folder '" + options.contentDir + "'");
         } else {
+            Tavo::InstallConstantIdResolver(*runtime.Content());
             // The platform sets the screen size, which scene objects may read when they wake.
             const std::unique_ptr<Engine::Platform> platform = MakePlatform(runtime, options);
             if (runtime.OpenScene(options.scene)) {

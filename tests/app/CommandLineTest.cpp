@@ -37,6 +37,9 @@ TEST(TavoPlay, RunsTheSampleHeadlessAndChangesScene) {
     // The start scene loads the room after one second of game time.
     EXPECT_NE(run.output.find("Entered the room"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Ran 90 frames"), std::string::npos) << run.output;
+    // The framework starts in both scenes (references, managers, persistent engine) without a complaint.
+    EXPECT_EQ(run.output.find("[Warning]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;
 }
 
 TEST(TavoPlay, MissingContentFolderIsReported) {

@@ -15,7 +15,7 @@ using ::testing::UnorderedElementsAre;
 
 TEST(ProjectTest, SampleProjectReadsEveryField) {
     ContentErrors errors;
-    const Project project = Project::Load("content/sample", errors);
+    const Project project = Project::Load("tests/fixtures/engine_sample", errors);
     EXPECT_TRUE(errors.Empty());
     EXPECT_EQ(project.Name(), "Tavo Sample");
     EXPECT_EQ(project.GetReferenceResolution().width, 1920);

@@ -57,14 +57,14 @@ private:
 class SampleContentTest : public SceneTest {};
 
 TEST_F(SampleContentTest, CheckerFindsNothingInTheSample) {
-    const ContentErrors errors = ContentChecker::Check("content/sample");
-    EXPECT_THAT(ErrorKeys(errors, "content/sample"), IsEmpty());
+    const ContentErrors errors = ContentChecker::Check("tests/fixtures/engine_sample");
+    EXPECT_THAT(ErrorKeys(errors, "tests/fixtures/engine_sample"), IsEmpty());
 }
 
 TEST_F(SampleContentTest, SampleStartsAndChangesToTheRoomAfterASecond) {
     ScopedLogCapture log;
     Log::SetMinimumLevel(LogLevel::Info);
-    SampleRun run("content/sample");
+    SampleRun run("tests/fixtures/engine_sample");
     ASSERT_TRUE(run.Manager().LoadScene(run.Manager().BuildSceneName(0)));
     run.RunFrames(5);
     EXPECT_EQ(run.Manager().GetActiveScene()->GetName(), "Start");

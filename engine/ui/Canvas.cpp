@@ -47,12 +47,27 @@ std::vector<std::size_t> HierarchyKey(const SceneObject& object) {
     return key;
 }
 
-void SetWorldScale(Transform& transform, float scale) {
+// Writes only what changed: every write invalidates the world matrices of the whole canvas tree.
+void Place(Transform& transform, const Vector3& position, const Quaternion& rotation, float scale) {
     Vector3 parentScale = Vector3::One();
     if (const Transform* parent = transform.GetParent())
         parentScale = parent->GetLossyScale();
     auto divide = [scale](float by) { return std::fabs(by) > 1e-12f ? scale / by : scale; };
-    transform.SetLocalScale({divide(parentScale.x), divide(parentScale.y), divide(parentScale.z)});
+    const Vector3 localScale{divide(parentScale.x), divide(parentScale.y), divide(parentScale.z)};
+    if (!transform.GetLocalScale().ExactlyEquals(localScale))
+        transform.SetLocalScale(localScale);
+    const Quaternion current = transform.GetRotation();
+    if (current.x != rotation.x || current.y != rotation.y || current.z != rotation.z ||
+        current.w != rotation.w)
+        transform.SetRotation(rotation);
+    if (!transform.GetPosition().ExactlyEquals(position))
+        transform.SetPosition(position);
+}
+
+// The canvas on an object, through its RectTransform (a canvas always has one once awake).
+Canvas* CanvasOn(const SceneObject& object) {
+    const RectTransform* rect = RectTransform::Of(object);
+    return rect ? rect->GetParts().canvas : nullptr;
 }
 
 }  // namespace
@@ -63,7 +78,7 @@ std::span<const EnumName> EnumTraits<RenderMode>::Names() {
 
 bool Canvas::IsRootCanvas() const {
     for (SceneObject* object = GetSceneObject().GetParent(); object; object = object->GetParent()) {
-        if (object->GetComponent<Canvas>())
+        if (CanvasOn(*object))
             return false;
     }
     return true;
@@ -72,7 +87,7 @@ bool Canvas::IsRootCanvas() const {
 Canvas* Canvas::GetRootCanvas() {
     Canvas* root = this;
     for (SceneObject* object = GetSceneObject().GetParent(); object; object = object->GetParent()) {
-        if (auto* canvas = object->GetComponent<Canvas>())
+        if (Canvas* canvas = CanvasOn(*object))
             root = canvas;
     }
     return root;
@@ -92,7 +107,8 @@ Rect Canvas::GetPixelRect() const {
 }
 
 float Canvas::GetScaleFactor() const {
-    const auto* scaler = GetComponent<CanvasScaler>();
+    const RectTransform* rect = RectTransform::Of(GetSceneObject());
+    const CanvasScaler* scaler = rect ? rect->GetParts().scaler : nullptr;
     if (!scaler || !scaler->IsEnabled())
         return 1;
     return scaler->ComputeScaleFactor(GetPixelRect().Size());
@@ -107,7 +123,7 @@ void Canvas::UpdatePlacement() {
         return;
     const Rect pixels = GetPixelRect();
     const float scale = GetScaleFactor();
-    if (auto* rect = GetComponent<RectTransform>()) {
+    if (auto* rect = RectTransform::Of(GetSceneObject())) {
         rect->anchorMin = Vector2::Zero();
         rect->anchorMax = Vector2::Zero();
         rect->pivot = {0.5f, 0.5f};
@@ -116,9 +132,7 @@ void Canvas::UpdatePlacement() {
     Transform& transform = GetTransform();
     const Camera* camera = GetEventCamera();
     if (!camera) {
-        transform.SetPosition({pixels.Center().x, pixels.Center().y, 0});
-        transform.SetRotation(Quaternion::Identity());
-        SetWorldScale(transform, scale);
+        Place(transform, {pixels.Center().x, pixels.Center().y, 0}, Quaternion::Identity(), scale);
         return;
     }
     const float height = std::max(pixels.height, 1.0f);
@@ -127,9 +141,8 @@ void Canvas::UpdatePlacement() {
         camera->orthographic
             ? 2 * camera->orthographicSize / height
             : 2 * planeDistance * std::tan(camera->fieldOfView * 0.5f * MathUtil::Deg2Rad) / height;
-    transform.SetPosition(camera->ScreenToWorldPoint({pixels.Center().x, pixels.Center().y, planeDistance}));
-    transform.SetRotation(camera->GetTransform().GetRotation());
-    SetWorldScale(transform, unitsPerPixel * scale);
+    Place(transform, camera->ScreenToWorldPoint({pixels.Center().x, pixels.Center().y, planeDistance}),
+          camera->GetTransform().GetRotation(), unitsPerPixel * scale);
 }
 
 Ray Canvas::ScreenPointToRay(const Vector2& screenPoint) const {
@@ -178,7 +191,7 @@ void Canvas::VisitFields(FieldVisitor& visitor) {
 }
 
 void Canvas::Awake() {
-    if (!GetComponent<RectTransform>())
+    if (!RectTransform::Of(GetSceneObject()))
         GetSceneObject().AddComponent<RectTransform>();
 }
 

@@ -29,23 +29,23 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void Walk(SceneObject& object, Canvas& canvas, WalkState state, std::vector<CanvasGraphic>& out) {
     if (!object.IsActiveInHierarchy())
         return;
-    for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
-        Component* component = object.GetComponentAt(i);
-        if (!component->IsEnabled())
-            continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+    // Only elements (objects with a RectTransform) draw; other objects just pass their children on.
+    if (RectTransform* rect = RectTransform::Of(object)) {
+        const ElementParts& parts = rect->GetParts();
+        for (const CanvasGroup* group : parts.groups) {
+            if (!group->IsEnabled())
+                continue;
             const float alpha = MathUtil::Clamp01(group->alpha);
             state.alpha = group->ignoreParentGroups ? alpha : state.alpha * alpha;
-        } else if (dynamic_cast<RectMask2D*>(component)) {
-            if (auto* rect = object.GetComponent<RectTransform>()) {
-                const Rect area = rect->GetScreenRect();
-                state.clip = state.clip ? Intersect(*state.clip, area) : area;
-            }
         }
-    }
-    for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
-        if (auto* graphic = dynamic_cast<Graphic*>(object.GetComponentAt(i)); graphic && graphic->IsEnabled())
-            out.push_back({graphic, &canvas, state.alpha, state.clip});
+        if (parts.mask && parts.mask->IsEnabled()) {
+            const Rect area = rect->GetScreenRect();
+            state.clip = state.clip ? Intersect(*state.clip, area) : area;
+        }
+        for (Graphic* graphic : parts.graphics) {
+            if (graphic->IsEnabled())
+                out.push_back({graphic, &canvas, state.alpha, state.clip});
+        }
     }
     for (std::size_t i = 0; i < object.GetChildCount(); ++i)
         Walk(*object.GetChild(i), canvas, state, out);

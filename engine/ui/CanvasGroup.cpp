@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/reflect/FieldVisitor.h"
 #include "engine/math/MathUtil.h"
+#include "engine/ui/ElementParts.h"
 
 namespace Engine {
 namespace {
@@ -10,11 +11,11 @@ namespace {
 // Calls visit for every group that counts for `object`, nearest first; visit returns false to stop.
 template <class F>
 void ForEachCountingGroup(const SceneObject& object, F&& visit) {
+    ElementParts scratch;
     for (const SceneObject* at = &object; at; at = at->GetParent()) {
         bool stop = false;
-        for (std::size_t i = 0; i < at->GetComponentCount(); ++i) {
-            auto* group = dynamic_cast<const CanvasGroup*>(at->GetComponentAt(i));
-            if (!group || !group->IsEnabled())
+        for (const CanvasGroup* group : PartsOf(*at, scratch).groups) {
+            if (!group->IsEnabled())
                 continue;
             if (!visit(*group))
                 return;

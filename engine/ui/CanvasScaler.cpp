@@ -30,6 +30,17 @@ std::span<const EnumName> EnumTraits<ScreenMatchMode>::Names() {
 }
 
 float CanvasScaler::ComputeScaleFactor(const Vector2& pixelSize) const {
+    Memo& m = memo_;
+    if (!m.pixelSize.ExactlyEquals(pixelSize) || m.mode != uiScaleMode || m.scaleFactor != scaleFactor ||
+        !m.reference.ExactlyEquals(referenceResolution) || m.match != screenMatchMode ||
+        m.matchWidthOrHeight != matchWidthOrHeight) {
+        m = Memo{pixelSize,       uiScaleMode,        scaleFactor,       referenceResolution,
+                 screenMatchMode, matchWidthOrHeight, Compute(pixelSize)};
+    }
+    return m.result;
+}
+
+float CanvasScaler::Compute(const Vector2& pixelSize) const {
     float factor = scaleFactor;
     if (uiScaleMode == ScaleMode::ScaleWithScreenSize) {
         if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || pixelSize.x <= 0 || pixelSize.y <= 0)

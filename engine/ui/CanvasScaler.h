@@ -46,6 +46,20 @@ public:
     float ComputeScaleFactor(const Vector2& pixelSize) const;
 
     void VisitFields(FieldVisitor& visitor) override;
+
+private:
+    // The last computation, as every element's size asks for it again.
+    struct Memo {
+        Vector2 pixelSize{-1, -1};
+        ScaleMode mode = ScaleMode::ConstantPixelSize;
+        float scaleFactor = 0;
+        Vector2 reference;
+        ScreenMatchMode match = ScreenMatchMode::MatchWidthOrHeight;
+        float matchWidthOrHeight = 0;
+        float result = 1;
+    };
+    float Compute(const Vector2& pixelSize) const;
+    mutable Memo memo_;
 };
 
 }  // namespace Engine

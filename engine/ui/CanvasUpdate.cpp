@@ -9,7 +9,7 @@ namespace Engine {
 void UpdateCanvases() {
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         canvas->UpdatePlacement();
-        if (auto* rect = canvas->GetComponent<RectTransform>()) {
+        if (auto* rect = RectTransform::Of(canvas->GetSceneObject())) {
             LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
             rect->PlaceSubtree();
         }

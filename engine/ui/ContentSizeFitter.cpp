@@ -18,7 +18,7 @@ std::span<const EnumName> EnumTraits<FitMode>::Names() {
 }
 
 void ContentSizeFitter::Fit(int axis, FitMode mode) {
-    auto* rect = GetComponent<RectTransform>();
+    RectTransform* rect = RectTransform::Of(GetSceneObject());
     if (!rect || mode == FitMode::Unconstrained)
         return;
     const RectAxis rectAxis = axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical;

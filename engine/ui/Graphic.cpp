@@ -5,6 +5,7 @@
 #include "engine/core/reflect/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ElementParts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -12,15 +13,13 @@ namespace Engine {
 
 bool PassesRaycastFilters(const SceneObject& object, const Vector2& screenPoint, const Camera* eventCamera) {
     bool groupsCount = true;
+    ElementParts scratch;
     for (const SceneObject* at = &object; at; at = at->GetParent()) {
+        const ElementParts& parts = PartsOf(*at, scratch);
         bool reachedIgnoringGroup = false;
-        bool rootCanvas = false;
-        for (std::size_t i = 0; i < at->GetComponentCount(); ++i) {
-            Component* component = at->GetComponentAt(i);
-            if (auto* canvas = dynamic_cast<Canvas*>(component))
-                rootCanvas = rootCanvas || canvas->IsRootCanvas();
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component);
-            if (!filter || !component->IsEnabled())
+        const bool rootCanvas = parts.canvas && parts.canvas->IsRootCanvas();
+        for (const auto& [component, filter] : parts.raycastFilters) {
+            if (!component->IsEnabled())
                 continue;
             if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
                 if (!groupsCount)
@@ -44,7 +43,7 @@ void UiDrawContext::Add(DrawItem item) const {
 }
 
 RectTransform* Graphic::GetRectTransform() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(GetSceneObject());
 }
 
 Canvas* Graphic::GetCanvas() const {

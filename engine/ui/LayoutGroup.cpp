@@ -28,14 +28,14 @@ void RectOffset::VisitFields(FieldVisitor& visitor) {
 }
 
 RectTransform& LayoutGroup::OwnRect() const {
-    return *GetComponent<RectTransform>();
+    return *RectTransform::Of(GetSceneObject());
 }
 
 void LayoutGroup::CollectChildren() {
     children_.clear();
     const SceneObject& object = GetSceneObject();
     for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
-        auto* rect = object.GetChild(i)->GetComponent<RectTransform>();
+        RectTransform* rect = RectTransform::Of(*object.GetChild(i));
         if (rect && LayoutUtility::TakesPartInLayout(*rect))
             children_.push_back(rect);
     }
@@ -150,28 +150,28 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
-    if (!GetComponent<RectTransform>())
+    if (!RectTransform::Of(GetSceneObject()))
         return;
     CollectChildren();
     CalculateAlongAxis(0);
 }
 
 void LayoutGroup::CalculateLayoutInputVertical() {
-    if (!GetComponent<RectTransform>())
+    if (!RectTransform::Of(GetSceneObject()))
         return;
     CollectChildren();
     CalculateAlongAxis(1);
 }
 
 void LayoutGroup::SetLayoutHorizontal() {
-    if (!GetComponent<RectTransform>())
+    if (!RectTransform::Of(GetSceneObject()))
         return;
     CollectChildren();
     SetChildrenAlongAxis(0);
 }
 
 void LayoutGroup::SetLayoutVertical() {
-    if (!GetComponent<RectTransform>())
+    if (!RectTransform::Of(GetSceneObject()))
         return;
     CollectChildren();
     SetChildrenAlongAxis(1);

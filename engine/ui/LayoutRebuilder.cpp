@@ -9,29 +9,30 @@
 namespace Engine {
 namespace {
 
-// The active objects of the subtree with a RectTransform, parents before children.
-void CollectPreOrder(SceneObject& object, std::vector<SceneObject*>& out) {
-    if (!object.IsActiveInHierarchy() || !object.GetComponent<RectTransform>())
+// The active elements of the subtree, parents before children.
+void CollectPreOrder(RectTransform& rect, std::vector<RectTransform*>& out) {
+    const SceneObject& object = rect.GetSceneObject();
+    if (!object.IsActiveInHierarchy())
         return;
-    out.push_back(&object);
-    for (std::size_t i = 0; i < object.GetChildCount(); ++i)
-        CollectPreOrder(*object.GetChild(i), out);
-}
-
-template <class T, class F>
-void ForEachEnabled(SceneObject& object, F&& call) {
-    // By index, so the loop stays valid whatever a callback adds to the object.
-    for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
-        Component* component = object.GetComponentAt(i);
-        auto* typed = component ? dynamic_cast<T*>(component) : nullptr;
-        if (typed && component->IsActiveAndEnabled())
-            call(*typed);
+    out.push_back(&rect);
+    for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
+        if (RectTransform* child = RectTransform::Of(*object.GetChild(i)))
+            CollectPreOrder(*child, out);
     }
 }
 
-void CalculateInputs(const std::vector<SceneObject*>& preOrder, bool horizontal) {
+// Over a copy of the list, so a callback that changes the object's components cannot break the loop.
+template <class I, class F>
+void ForEachEnabled(std::vector<ComponentPart<I>> parts, F&& call) {
+    for (const auto& [component, part] : parts) {
+        if (component->IsActiveAndEnabled())
+            call(*part);
+    }
+}
+
+void CalculateInputs(const std::vector<RectTransform*>& preOrder, bool horizontal) {
     for (auto it = preOrder.rbegin(); it != preOrder.rend(); ++it) {
-        ForEachEnabled<ILayoutElement>(**it, [horizontal](ILayoutElement& element) {
+        ForEachEnabled((*it)->GetParts().layoutElements, [horizontal](ILayoutElement& element) {
             if (horizontal)
                 element.CalculateLayoutInputHorizontal();
             else
@@ -40,27 +41,24 @@ void CalculateInputs(const std::vector<SceneObject*>& preOrder, bool horizontal)
     }
 }
 
-void SetLayouts(const std::vector<SceneObject*>& preOrder, bool horizontal) {
+void SetLayouts(const std::vector<RectTransform*>& preOrder, bool horizontal) {
     auto run = [horizontal](ILayoutController& controller) {
         if (horizontal)
             controller.SetLayoutHorizontal();
         else
             controller.SetLayoutVertical();
     };
-    for (SceneObject* object : preOrder) {
-        ForEachEnabled<ILayoutSelfController>(*object, run);
-        ForEachEnabled<ILayoutController>(*object, [&run](ILayoutController& controller) {
-            if (!dynamic_cast<ILayoutSelfController*>(&controller))
-                run(controller);
-        });
+    for (RectTransform* rect : preOrder) {
+        ForEachEnabled(rect->GetParts().selfControllers, run);
+        ForEachEnabled(rect->GetParts().controllers, run);
     }
 }
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    std::vector<SceneObject*> preOrder;
-    CollectPreOrder(root.GetSceneObject(), preOrder);
+    std::vector<RectTransform*> preOrder;
+    CollectPreOrder(root, preOrder);
     CalculateInputs(preOrder, true);
     SetLayouts(preOrder, true);
     CalculateInputs(preOrder, false);

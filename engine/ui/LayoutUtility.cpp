@@ -26,13 +26,10 @@ float Read(const ILayoutElement& element, Property property, RectAxis axis) {
 
 // The highest-priority opinion on the object; ties take the larger value. `fallback` when none.
 float Combined(const RectTransform& rect, Property property, RectAxis axis, float fallback) {
-    const SceneObject& object = rect.GetSceneObject();
     int bestPriority = std::numeric_limits<int>::min();
     float best = fallback;
-    for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
-        Component* component = object.GetComponentAt(i);
-        auto* element = dynamic_cast<ILayoutElement*>(component);
-        if (!element || !component->IsActiveAndEnabled())
+    for (const auto& [component, element] : rect.GetParts().layoutElements) {
+        if (!component->IsActiveAndEnabled())
             continue;
         const float value = Read(*element, property, axis);
         if (value < 0)
@@ -66,10 +63,8 @@ bool TakesPartInLayout(const RectTransform& rect) {
     const SceneObject& object = rect.GetSceneObject();
     if (!object.IsActiveInHierarchy())
         return false;
-    for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
-        Component* component = object.GetComponentAt(i);
-        auto* ignorer = dynamic_cast<ILayoutIgnorer*>(component);
-        if (ignorer && component->IsActiveAndEnabled() && ignorer->IgnoreLayout())
+    for (const auto& [component, ignorer] : rect.GetParts().layoutIgnorers) {
+        if (component->IsActiveAndEnabled() && ignorer->IgnoreLayout())
             return false;
     }
     return true;

@@ -7,7 +7,7 @@ namespace Engine {
 
 bool RectMask2D::IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const {
     (void)eventCamera;
-    auto* rect = GetComponent<RectTransform>();
+    RectTransform* rect = RectTransform::Of(GetSceneObject());
     return !rect || rect->ContainsScreenPoint(screenPoint);
 }
 

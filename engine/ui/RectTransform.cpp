@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -19,31 +20,58 @@ float AxisOf(const Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
-Canvas* RootCanvasOn(const SceneObject& object) {
-    Canvas* canvas = object.GetComponent<Canvas>();
+}  // namespace
+
+RectTransform* RectTransform::Of(const SceneObject& object) {
+    // RectTransform is final, so comparing the exact type is enough (and far cheaper than a cast).
+    for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        if (typeid(*component) == typeid(RectTransform))
+            return static_cast<RectTransform*>(component);
+    }
+    return nullptr;
+}
+
+const ElementParts& RectTransform::GetParts() const {
+    const ComponentListStamp stamp = ComponentListStamp::Of(GetSceneObject());
+    if (!(stamp == partsStamp_)) {
+        parts_.Collect(GetSceneObject());
+        partsStamp_ = stamp;
+    }
+    return parts_;
+}
+
+Canvas* RectTransform::RootCanvasHere() const {
+    Canvas* canvas = GetParts().canvas;
     return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 
-}  // namespace
-
 RectTransform* RectTransform::GetParentRect() const {
-    if (RootCanvasOn(GetSceneObject()))
+    const SceneObject* parent = GetSceneObject().GetParent();
+    if (!parent)
         return nullptr;
-    SceneObject* parent = GetSceneObject().GetParent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const ComponentListStamp stamp = ComponentListStamp::Of(*parent);
+    if (parent != parentObject_ || !(stamp == parentStamp_)) {
+        parentObject_ = parent;
+        parentStamp_ = stamp;
+        parentRect_ = Of(*parent);
+    }
+    if (parentRect_ && RootCanvasHere())
+        return nullptr;
+    return parentRect_;
 }
 
 Canvas* RectTransform::GetCanvas() const {
     Canvas* found = nullptr;
-    for (SceneObject* object = &GetSceneObject(); object; object = object->GetParent()) {
-        if (auto* canvas = object->GetComponent<Canvas>())
+    for (const RectTransform* rect = this; rect; rect = rect->GetParentRect()) {
+        if (Canvas* canvas = rect->GetParts().canvas)
             found = canvas;
     }
     return found;
 }
 
 Vector2 RectTransform::GetSize() const {
-    if (Canvas* canvas = RootCanvasOn(GetSceneObject()))
+    if (Canvas* canvas = RootCanvasHere())
         return canvas->GetCanvasSize();
     const RectTransform* parent = GetParentRect();
     const Vector2 parentSize = parent ? parent->GetSize() : Vector2::Zero();
@@ -51,7 +79,7 @@ Vector2 RectTransform::GetSize() const {
 }
 
 Vector2 RectTransform::GetEffectivePivot() const {
-    return RootCanvasOn(GetSceneObject()) ? Vector2{0.5f, 0.5f} : pivot;
+    return RootCanvasHere() ? Vector2{0.5f, 0.5f} : pivot;
 }
 
 Rect RectTransform::GetRect() const {
@@ -70,7 +98,7 @@ Vector2 RectTransform::ComputeLocalPosition() const {
 }
 
 void RectTransform::PlaceSelf() {
-    if (Canvas* canvas = RootCanvasOn(GetSceneObject())) {
+    if (Canvas* canvas = RootCanvasHere()) {
         canvas->UpdatePlacement();
         return;
     }
@@ -101,7 +129,7 @@ void RectTransform::PlaceSubtree() {
         SceneObject* child = object.GetChild(i);
         if (!child->IsActiveInHierarchy())
             continue;
-        if (auto* rect = child->GetComponent<RectTransform>())
+        if (auto* rect = Of(*child))
             rect->PlaceSubtree();
     }
 }
@@ -184,7 +212,7 @@ void RectTransform::SetFromScreenPoint(const Vector2& screenPoint) {
     Place();
     Canvas* canvas = GetCanvas();
     SceneObject* parentObject = GetSceneObject().GetParent();
-    if (!canvas || !parentObject || RootCanvasOn(GetSceneObject()))
+    if (!canvas || !parentObject || RootCanvasHere())
         return;
     const Ray ray = canvas->ScreenPointToRay(screenPoint);
     const Transform& parent = parentObject->GetTransform();

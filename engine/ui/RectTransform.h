@@ -28,6 +28,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/ElementParts.h"
 
 namespace Engine {
 
@@ -45,10 +46,15 @@ public:
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
 
+    // The RectTransform on `object`, or nullptr.
+    static RectTransform* Of(const SceneObject& object);
+    // The UI components of this object (see ElementParts.h).
+    const ElementParts& GetParts() const;
+
     // The RectTransform of the parent object, or nullptr (none, or this is a root canvas).
     RectTransform* GetParentRect() const;
-    // The root canvas this element is drawn on (nearest ancestor canvas with no canvas above it,
-    // this object included); nullptr when it is on none.
+    // The root canvas this element is drawn on: the topmost canvas among this object and its
+    // ancestors, reached through their RectTransforms; nullptr when it is on none.
     Canvas* GetCanvas() const;
 
     // The rectangle in the element's own local space: the pivot at the origin.
@@ -94,9 +100,17 @@ public:
 
 private:
     void PlaceSelf();
+    // The canvas on this object when it is a root canvas, else nullptr.
+    Canvas* RootCanvasHere() const;
 
     Vector2 placed_{0, 0};  // the local (x, y) last written to the Transform
     bool hasPlaced_ = false;
+    mutable ElementParts parts_;
+    mutable ComponentListStamp partsStamp_;
+    // The parent's RectTransform, found again when the parent or its component list changes.
+    mutable const SceneObject* parentObject_ = nullptr;
+    mutable ComponentListStamp parentStamp_;
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 }  // namespace Engine

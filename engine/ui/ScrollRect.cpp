@@ -30,7 +30,7 @@ std::span<const EnumName> EnumTraits<ScrollMovementType>::Names() {
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* view = viewport.Get())
         return view;
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(GetSceneObject());
 }
 
 Rect ScrollRect::ContentBoundsInView() const {

@@ -120,7 +120,7 @@ void Selectable::ApplyTransition() {
 }
 
 RectTransform* Selectable::GetRectTransform() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(GetSceneObject());
 }
 
 void Selectable::Select() {

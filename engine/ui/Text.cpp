@@ -114,16 +114,16 @@ const TextLayoutResult& Text::GetLayout() {
     return LayoutAt(width, size.y * scale, *drawCache_);
 }
 
-float Text::GetPreferredWidth() const {
-    return LayoutAt(0, 0, *preferredWidthCache_).preferredSize.x / GetLayoutScale();
+void Text::CalculateLayoutInputHorizontal() {
+    preferredWidth_ = LayoutAt(0, 0, *preferredWidthCache_).preferredSize.x / GetLayoutScale();
 }
 
-float Text::GetPreferredHeight() const {
+void Text::CalculateLayoutInputVertical() {
     const RectTransform* rect = GetRectTransform();
     const float scale = GetLayoutScale();
     const float width =
         horizontalOverflow == HorizontalWrapMode::Wrap && rect ? rect->GetSize().x * scale : 0.0f;
-    return LayoutAt(width, 0, *preferredHeightCache_).preferredSize.y / scale;
+    preferredHeight_ = LayoutAt(width, 0, *preferredHeightCache_).preferredSize.y / scale;
 }
 
 void Text::AppendDrawItems(const UiDrawContext& context) {

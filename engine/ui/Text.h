@@ -11,6 +11,8 @@
 //   screen size; a scale on the element's Transform scales the drawn glyphs.
 // - For layout: the preferred width is the width of the longest line without wrapping; the
 //   preferred height is the height of all lines wrapped at the current width. Minimums are 0.
+//   They are measured when layout is calculated (every canvas update, and
+//   LayoutRebuilder::ForceRebuildLayoutImmediate), and the getters report that measurement.
 //
 // Fields: those of Graphic, "text" (UTF-8), "font" (a font name or path; "" = the default font),
 // "fontSize" (default 14), "alignment" (TextAlignment names, default "UpperLeft"),
@@ -69,13 +71,13 @@ public:
 
     void AppendDrawItems(const UiDrawContext& context) override;
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
     float GetMinWidth() const override { return 0; }
-    float GetPreferredWidth() const override;
+    float GetPreferredWidth() const override { return preferredWidth_; }
     float GetFlexibleWidth() const override { return -1; }
     float GetMinHeight() const override { return 0; }
-    float GetPreferredHeight() const override;
+    float GetPreferredHeight() const override { return preferredHeight_; }
     float GetFlexibleHeight() const override { return -1; }
 
     void VisitFields(FieldVisitor& visitor) override;
@@ -92,6 +94,8 @@ private:
     std::unique_ptr<Cache> drawCache_;
     std::unique_ptr<Cache> preferredWidthCache_;
     std::unique_ptr<Cache> preferredHeightCache_;
+    float preferredWidth_ = 0;
+    float preferredHeight_ = 0;
 };
 
 }  // namespace Engine

@@ -6,6 +6,17 @@
 
 namespace Engine {
 
+void Toggle::SetGroup(ToggleGroup* newGroup) {
+    if (ToggleGroup* old = group.Get(); old && IsActiveAndEnabled())
+        old->Unregister(*this);
+    group = newGroup;
+    if (newGroup && IsActiveAndEnabled()) {
+        newGroup->Register(*this);
+        if (isOn)
+            newGroup->NotifyToggleOn(*this);
+    }
+}
+
 void Toggle::SetIsOn(bool value) {
     Set(value, true);
 }

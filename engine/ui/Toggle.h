@@ -28,6 +28,10 @@ public:
 
     SubscriberList<bool>& ValueChanged() { return valueChanged_; }
 
+    // Moves the toggle to another group (nullptr: none); setting the "group" field directly takes
+    // effect the next time the toggle is enabled.
+    void SetGroup(ToggleGroup* newGroup);
+
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
     // Flips it as a click does (the group's rule included).

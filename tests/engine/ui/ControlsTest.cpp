@@ -181,10 +181,7 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneToggleOn) {
         checks.push_back(MakeImage("Check", *box, {10, 10, 30, 30}));
         toggle->graphic = checks.back();
         toggle->SetIsOnWithoutNotify(i == 0);
-        toggle->group = group;
-        // Joining the group happens on enable.
-        toggle->SetEnabled(false);
-        toggle->SetEnabled(true);
+        toggle->SetGroup(group);
         toggles.push_back(toggle);
     }
     int notifications = 0;

@@ -9,6 +9,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -91,6 +93,35 @@ TEST_F(UiDrawTest, TextsBecomeGlyphQuadsInTheirRectangle) {
     const auto right = Draw();
     ASSERT_EQ(right.size(), 4u);
     EXPECT_NEAR(Bounds(Quad(right.back())).XMax(), 300, 2) << "the last glyph ends at the right edge";
+}
+
+TEST_F(UiDrawTest, TruncatedTextsDropLinesThatDoNotFit) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* text = MakeRect("Label", *canvas, {0, 0, 40, 30})->GetSceneObject().AddComponent<Text>();
+    text->fontSize = 20;
+    text->text = "ab\ncd\nef";
+    EXPECT_EQ(Draw().size(), 6u) << "overflowing lines are drawn by default";
+    text->verticalOverflow = VerticalWrapMode::Truncate;
+    EXPECT_EQ(Draw().size(), 2u) << "only the first 20-unit line fits in 30";
+}
+
+TEST_F(UiDrawTest, PreservedAspectKeepsTheSpriteProportionsAboutThePivot) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Texture texture(200, 100, Color::White());
+    const std::unique_ptr<Sprite> sprite = Sprite::Whole(&texture);
+    UiImage* image = MakeImage("Picture", *canvas, {100, 100, 100, 100});
+    image->sprite = sprite.get();
+    auto items = Draw();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(RectNear(Bounds(Quad(items[0])), {100, 100, 100, 100})) << "stretched by default";
+    EXPECT_EQ(Quad(items[0]).texture, &texture);
+
+    image->preserveAspect = true;
+    image->GetRectTransform()->pivot = {0.5f, 0.5f};
+    image->GetRectTransform()->anchoredPosition = {150, 150};
+    items = Draw();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(RectNear(Bounds(Quad(items[0])), {100, 125, 100, 50}));
 }
 
 TEST_F(UiDrawTest, MasksAndCameraViewportsClip) {

@@ -1,9 +1,12 @@
 #include "engine/runtime/EngineTypes.h"
 
 #include "engine/core/CoreTypes.h"
+#include "engine/core/reflect/TypeRegistry.h"
 #include "engine/physics2d/Physics2DTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/runtime/diagnostics/LogOnTap.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 
@@ -12,6 +15,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterEngineSceneTypes(registry);
     RegisterPhysics2DTypes(registry);
     RegisterRenderTypes(registry);
+    RegisterUiTypes(registry);
+    if (!registry.Find<LogOnTap>()) {
+        registry.Register<LogOnTap>("LogOnTap", TypeKind::Component).Base<Component>();
+    }
 }
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/ui/UiFrame.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -52,13 +53,17 @@ void Runtime::AddCoreSteps() {
     driver_.AddStep(FramePhase::FixedUpdate, "world fixed update", [this] { world_.RunFixedUpdate(); });
     driver_.AddStep(FramePhase::PhysicsStep, "trigger contacts", [this] { physics_.Step(); });
     driver_.AddStep(FramePhase::AfterFixedStep, "tasks after fixed step", [this] { scheduler_.ResumeFixedStep(); });
+    driver_.AddStep(FramePhase::UiEvents, "user interface events", [] { RunUiEvents(); });
     driver_.AddStep(FramePhase::Update, "world update", [this] {
         world_.RunPendingStarts();
         world_.RunUpdate();
     });
     driver_.AddStep(FramePhase::AfterUpdate, "tasks after update", [this] { scheduler_.ResumeAfterUpdate(); });
     driver_.AddStep(FramePhase::LateUpdate, "world late update", [this] { world_.RunLateUpdate(); });
-    driver_.AddStep(FramePhase::Render, "record the frame", [this] { render_.RecordFrame(); });
+    driver_.AddStep(FramePhase::Render, "record the frame", [this] {
+        render_.RecordFrame();
+        DrawUi(render_.GetDrawList());
+    });
     driver_.AddStep(FramePhase::ImmediateDraw, "immediate drawing", [this] { render_.RunImmediatePass(world_); });
     driver_.AddStep(FramePhase::EndOfFrame, "tasks at end of frame", [this] { scheduler_.ResumeEndOfFrame(); });
     driver_.AddStep(FramePhase::EndOfFrame, "screen captures", [this] { render_.EndOfFrame(); });

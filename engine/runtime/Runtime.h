@@ -9,10 +9,11 @@
 //   FixedUpdate     world.RunFixedUpdate
 //   PhysicsStep     trigger contacts
 //   AfterFixedStep  tasks waiting for a physics step
+//   UiEvents        the user interface's pointer and navigation events
 //   Update          world.RunUpdate (pending Starts run first)
 //   AfterUpdate     tasks waiting for a time or the next frame; delayed calls
 //   LateUpdate      world.RunLateUpdate
-//   Render          the draw list is recorded: cameras' world views (canvases add theirs)
+//   Render          the draw list is recorded: cameras' world views, then the canvases
 //   ImmediateDraw   the immediate drawing pass, recorded afresh each time it runs
 //   EndOfFrame      tasks waiting for the end of the frame, then screen captures
 //   Cleanup         deferred destroys, then scene-load steps

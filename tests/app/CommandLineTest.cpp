@@ -1,33 +1,12 @@
 // Runs the two programs as a user would and checks what they print.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "tests/app/CommandRunner.h"
 
-namespace {
-
-struct CommandResult {
-    int exitCode;
-    std::string output;
-};
-
-CommandResult RunCommand(const std::string& command) {
-    CommandResult run{-1, {}};
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe))
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-}  // namespace
+using App::Testing::CommandResult;
+using App::Testing::RunCommand;
 
 TEST(TavoPlay, RunsTheSampleHeadlessAndChangesScene) {
     const CommandResult run = RunCommand(std::string(TAVO_PLAY_BINARY) +

@@ -1,0 +1,104 @@
+// Plays the sample's room headless and compares what a player would see with checked-in pictures.
+// After a deliberate change of the look, regenerate them: scripts/update-reference-screenshots.sh
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "backends/sdl/SdlImageCodec.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/storage/TextFile.h"
+#include "tests/app/CommandRunner.h"
+
+namespace {
+
+using App::Testing::CommandResult;
+using App::Testing::RunCommand;
+using Engine::Image;
+
+Image ReadPng(const std::filesystem::path& path) {
+    Image image;
+    const auto bytes = Engine::ReadBytesFile(path);
+    if (!bytes) {
+        ADD_FAILURE() << bytes.error;
+        return image;
+    }
+    std::string error;
+    if (!Engine::DecodeImage(bytes.contents, image, error))
+        ADD_FAILURE() << path << ": " << error;
+    return image;
+}
+
+// The share of pixels that differ from the reference by more than a small colour step; fonts and
+// rounding may move a few edge pixels, a changed text or sprite moves thousands.
+double DifferingShare(const Image& actual, const Image& expected) {
+    if (actual.width != expected.width || actual.height != expected.height)
+        return 1.0;
+    int differing = 0;
+    for (int y = 0; y < actual.height; ++y) {
+        for (int x = 0; x < actual.width; ++x) {
+            const auto& a = actual.At(x, y);
+            const auto& e = expected.At(x, y);
+            if (std::abs(a.r - e.r) > 8 || std::abs(a.g - e.g) > 8 || std::abs(a.b - e.b) > 8)
+                ++differing;
+        }
+    }
+    return static_cast<double>(differing) / (actual.width * actual.height);
+}
+
+class RoomScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::SdlImageCodec::InstallAsDefault(); }
+
+    CommandResult Play(const std::string& extra, const std::filesystem::path& screenshot) {
+        return RunCommand(std::string(TAVO_PLAY_BINARY) +
+                          " --headless --scene Room --frames 10 --screenshot " + screenshot.string() + " " +
+                          extra);
+    }
+
+    std::filesystem::path Temp(const std::string& name) {
+        return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".png");
+    }
+};
+
+TEST_F(RoomScreenshot, MatchesTheReference) {
+    const auto shot = Temp("room");
+    const CommandResult run = Play("", shot);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_LT(DifferingShare(ReadPng(shot), ReadPng("tests/fixtures/screenshots/room.png")), 0.002);
+    std::filesystem::remove(shot);
+}
+
+TEST_F(RoomScreenshot, ReplayedTapsChangeTheSubtitleAndReachTheDetective) {
+    const auto shot = Temp("room-taps");
+    const CommandResult run = Play("--replay tests/fixtures/replays/room_taps.replay", shot);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("探偵をタップしました"), std::string::npos) << run.output;
+    const Image after = ReadPng(shot);
+    EXPECT_LT(DifferingShare(after, ReadPng("tests/fixtures/screenshots/room_after_taps.png")), 0.002);
+    // The subtitle really changed: the untouched room differs where the text is.
+    EXPECT_GT(DifferingShare(after, ReadPng("tests/fixtures/screenshots/room.png")), 0.002);
+    std::filesystem::remove(shot);
+}
+
+TEST_F(RoomScreenshot, RecordedTapsReplayToTheSameResult) {
+    const auto first = Temp("room-first");
+    const auto second = Temp("room-second");
+    const auto recording =
+        std::filesystem::temp_directory_path() / ("room-" + std::to_string(::getpid()) + ".replay");
+    ASSERT_EQ(Play("--replay tests/fixtures/replays/room_taps.replay --record " + recording.string(), first)
+                  .exitCode,
+              0);
+    const CommandResult again = Play("--replay " + recording.string(), second);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("探偵をタップしました"), std::string::npos) << again.output;
+    EXPECT_EQ(DifferingShare(ReadPng(first), ReadPng(second)), 0.0);
+    std::filesystem::remove(first);
+    std::filesystem::remove(second);
+    std::filesystem::remove(recording);
+}
+
+}  // namespace

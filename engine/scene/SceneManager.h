@@ -39,7 +39,7 @@
 
 #include "engine/core/reflect/ContentErrors.h"
 #include "engine/scene/AsyncSceneLoad.h"
-#include "engine/scene/SubscriberList.h"
+#include "engine/core/SubscriberList.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 // engine/core/Callbacks.h).
 
 #include "engine/core/Callbacks.h"
-#include "engine/scene/SubscriberList.h"
+#include "engine/core/SubscriberList.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {

@@ -23,7 +23,7 @@
 
 #include "engine/core/Callbacks.h"
 #include "engine/core/reflect/FieldVisitor.h"
-#include "engine/scene/SubscriberList.h"
+#include "engine/core/SubscriberList.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {

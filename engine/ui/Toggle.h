@@ -11,7 +11,7 @@
 // ToggleGroup), "onValueChanged" (a callback list).
 
 #include "engine/core/Callbacks.h"
-#include "engine/scene/SubscriberList.h"
+#include "engine/core/SubscriberList.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/scene/SubscriberList.h"
+#include "engine/core/SubscriberList.h"
 #include "tavo/kernel/EventTypes.h"
 #include "tavo/kernel/services/SaveServices.h"
 

@@ -1,6 +1,8 @@
 #include "tavo/variables/VariablesData.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/serial/NumberText.h"
 #include "tavo/variables/SavedText.h"
@@ -9,6 +11,14 @@ namespace Tavo {
 namespace {
 
 constexpr std::string_view kWhat = "variable data";
+
+struct IDLess {
+    bool operator()(const std::pair<int, GVar*>& a, const std::pair<int, GVar*>& b) const {
+        return a.first < b.first;
+    }
+    bool operator()(const std::pair<int, GVar*>& a, int id) const { return a.first < id; }
+    bool operator()(int id, const std::pair<int, GVar*>& b) const { return id < b.first; }
+};
 
 std::string ValueText(const GVar& variable) {
     switch (variable.type) {
@@ -113,6 +123,12 @@ void AssignVariablesData(const std::string& data, std::span<GVar> vars, bool fro
     }
     if (data.empty())
         return;
+    // Saved lists can hold hundreds of variables; an index keeps loading linear in their number.
+    std::vector<std::pair<int, GVar*>> byID;
+    byID.reserve(vars.size());
+    for (GVar& variable : vars)
+        byID.emplace_back(variable.id, &variable);
+    std::stable_sort(byID.begin(), byID.end(), IDLess{});
     for (std::string_view piece : SplitSavedText(data, '|')) {
         Record record{data, piece, SplitSavedText(piece, ':')};
         if (record.fields.size() < 2) {
@@ -124,10 +140,11 @@ void AssignVariablesData(const std::string& data, std::span<GVar> vars, bool fro
             WarnSkippedPiece(kWhat, piece, data, "its ID is not a number");
             continue;
         }
-        for (GVar& variable : vars) {
-            if (variable.id != *id || (fromOptions && variable.link != VarLink::OptionsData))
-                continue;
-            AssignRecord(record, variable);
+        const auto [first, last] = std::equal_range(byID.begin(), byID.end(), *id, IDLess{});
+        for (auto entry = first; entry != last; ++entry) {
+            GVar& variable = *entry->second;
+            if (!fromOptions || variable.link == VarLink::OptionsData)
+                AssignRecord(record, variable);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "tavo/inventory/InventoryTypes.h"
 
 #include "engine/core/reflect/TypeRegistry.h"
+#include "tavo/inventory/InvVarList.h"
 #include "tavo/inventory/InventoryManager.h"
 #include "tavo/inventory/RuntimeDocuments.h"
 #include "tavo/inventory/RuntimeInventory.h"
@@ -14,6 +15,7 @@ void RegisterInventoryTypes(Engine::TypeRegistry& registry) {
     registry.Register<RuntimeDocuments>("RuntimeDocuments", TypeKind::Component).Base<Engine::Component>();
     registry.Register<RuntimeObjectives>("RuntimeObjectives", TypeKind::Component).Base<Engine::Component>();
     registry.Register<InventoryManager>("InventoryManager", TypeKind::Asset).Base<Engine::Asset>();
+    registry.Register<InvVarList>(IAttributeList::kTypeName, TypeKind::Record);
 }
 
 }  // namespace Tavo

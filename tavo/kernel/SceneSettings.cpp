@@ -1,5 +1,7 @@
 #include "tavo/kernel/SceneSettings.h"
 
+#include <utility>
+
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
@@ -47,6 +49,8 @@ void SceneSettings::VisitFields(Engine::FieldVisitor& v) {
     v.Field("sortingMap", sortingMap);
     v.Field("defaultSound", defaultSound);
     v.Field("tintMap", tintMap);
+    if (attributes)
+        attributes->VisitAttributes(v, "attributes");
     v.Field("requiredManagerPackage", requiredManagerPackage);
     v.Field("overrideVerticalReductionFactor", overrideVerticalReductionFactor);
     v.Field("verticalReductionFactor", verticalReductionFactor);
@@ -126,6 +130,14 @@ float SceneSettings::GetVerticalReductionFactor() const {
         return verticalReductionFactor;
     const SettingsManager* settings = KickStarter::settingsManager();
     return settings ? settings->verticalReductionFactor : verticalReductionFactor;
+}
+
+InvVar* SceneSettings::GetAttribute(int id) {
+    return id >= 0 && attributes ? attributes->Find(id) : nullptr;
+}
+
+const InvVar* SceneSettings::GetAttribute(int id) const {
+    return id >= 0 && attributes ? std::as_const(*attributes).Find(id) : nullptr;
 }
 
 }  // namespace Tavo

@@ -2,11 +2,15 @@
 // SceneSettings: the per-scene configuration component on the game-engine object. It chooses the
 // scene's start, load and variable-change hooks (scene lists or action-list assets), names the
 // scene's default player start, navigation mesh, sorting map, default sound and tint map, and can
-// override the game's camera perspective and vertical reduction.
+// override the game's camera perspective and vertical reduction. It also holds the scene's attribute
+// values (typed values that Actions and components look up by ID, e.g. the scene's width), authored
+// as a list of InvVars:
+//     {"type": "SceneSettings", "attributes": [{"id": 0, "label": "Width", "type": "Integer", "val": 35}]}
 //
 // References to objects of later subsystems (lists, player start, meshes, maps, sounds) are held as
 // the scene object that carries them; GetComponent on that object gives the component.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Asset.h"
@@ -15,6 +19,7 @@
 #include "engine/core/SceneObject.h"
 #include "tavo/kernel/References.h"
 #include "tavo/kernel/SettingsEnums.h"
+#include "tavo/kernel/services/AttributeServices.h"
 
 namespace Tavo {
 
@@ -36,6 +41,9 @@ public:
     Engine::Handle<Engine::SceneObject> sortingMap;    // a SortingMap
     Engine::Handle<Engine::SceneObject> defaultSound;  // a Sound
     Engine::Handle<Engine::SceneObject> tintMap;       // a TintMap
+    // The scene's attribute values; nullptr (and the field not declared) when the inventory
+    // subsystem's types were not registered when this component was made.
+    std::unique_ptr<IAttributeList> attributes = IAttributeList::Create();
     Engine::AssetRef<ManagerPackage> requiredManagerPackage;
     bool overrideVerticalReductionFactor = false;
     float verticalReductionFactor = 0.7f;
@@ -71,6 +79,13 @@ public:
     // or both TwoD with a different movingTurning.
     bool OverridesCameraPerspective() const;
     float GetVerticalReductionFactor() const;
+
+    // --- Attributes ------------------------------------------------------------------------------
+    // The first attribute whose id equals `id`; nullptr for a negative id (even when an attribute
+    // has that id), when none matches, or without an attribute list. The pointer stays valid while
+    // the list keeps its size; include "tavo/inventory/InvVar.h" to read it.
+    InvVar* GetAttribute(int id);
+    const InvVar* GetAttribute(int id) const;
 
 private:
     void RunHook(const Engine::Handle<Engine::SceneObject>& sceneList,

@@ -27,6 +27,8 @@ void SettingsManager::VisitFields(Engine::FieldVisitor& v) {
     v.Field("reloadSceneWhenLoading", reloadSceneWhenLoading);
     v.Field("useJsonSerialization", useJsonSerialization);
 
+    if (sceneAttributes)
+        sceneAttributes->VisitAttributes(v, "sceneAttributes");
     v.Field("actionListOnStart", actionListOnStart);
     v.Field("blackOutWhenSkipping", blackOutWhenSkipping);
     v.Field("playerSwitching", playerSwitching);

@@ -14,6 +14,7 @@
 // assets and mixer groups as Engine::Asset references, player templates as SceneTemplate
 // references.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/scene/SceneTemplate.h"
 #include "tavo/kernel/SettingsEnums.h"
 #include "tavo/kernel/SettingsRecords.h"
+#include "tavo/kernel/services/AttributeServices.h"
 
 namespace Tavo {
 
@@ -41,6 +43,10 @@ public:
     bool useJsonSerialization = false;
 
     // --- Start-up and players --------------------------------------------------------------------
+    // The attribute definitions that every scene's SceneSettings::attributes list follows; nothing
+    // reads them at run time. nullptr (and the field not declared) when the inventory subsystem's
+    // types were not registered when this asset was made.
+    std::unique_ptr<IAttributeList> sceneAttributes = IAttributeList::Create();
     Engine::AssetRef<Engine::Asset> actionListOnStart;  // an ActionListAsset
     bool blackOutWhenSkipping = false;
     PlayerSwitching playerSwitching = PlayerSwitching::DoNotAllow;

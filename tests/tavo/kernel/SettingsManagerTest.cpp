@@ -11,8 +11,11 @@
 #include "engine/core/reflect/ContentErrors.h"
 #include "engine/core/reflect/JsonFieldReader.h"
 #include "engine/core/reflect/JsonFieldWriter.h"
+#include "engine/core/reflect/TypeRegistry.h"
 #include "engine/log/ScopedLogCapture.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/serial/Json.h"
+#include "tavo/TavoTypes.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tests/tavo/kernel/LoopDoubles.h"
 
@@ -36,7 +39,9 @@ bool SameValue(const Engine::Json& actual, const Engine::Json& expected) {
 }
 
 TEST(SettingsManagerTest, EverySettingHasItsDefaultInDeclaredOrder) {
-    // The attribute definitions (sceneAttributes) arrive with the item properties they are made of.
+    // The attribute definitions (sceneAttributes) are a list type of the inventory subsystem.
+    Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
+    Tavo::RegisterTavoTypes(Engine::TypeRegistry::Global());
     const std::vector<std::pair<const char*, const char*>> defaults = {
         {"saveFileName", R"("")"},
         {"saveTimeDisplay", R"("DateOnly")"},
@@ -48,6 +53,7 @@ TEST(SettingsManagerTest, EverySettingHasItsDefaultInDeclaredOrder) {
         {"orderSavesByUpdateTime", R"(false)"},
         {"reloadSceneWhenLoading", R"(false)"},
         {"useJsonSerialization", R"(false)"},
+        {"sceneAttributes", R"([])"},
         {"actionListOnStart", R"(null)"},
         {"blackOutWhenSkipping", R"(false)"},
         {"playerSwitching", R"("DoNotAllow")"},

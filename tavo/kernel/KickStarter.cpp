@@ -150,6 +150,25 @@ void KickStarter::CacheService(ServiceSlot slot, Engine::Component* service) {
     State().services[static_cast<std::size_t>(slot)] = service;
 }
 
+Engine::Component* KickStarter::FindSlotService(Engine::SceneObject& holder, ServiceSlot slot) {
+    // Indexed by ServiceSlot; each slot holds the registered class of the same name.
+    static constexpr std::array<const char*, static_cast<std::size_t>(ServiceSlot::Count)> kClassNames{
+        "Options",           "RuntimeInventory",
+        "RuntimeVariables",  "PlayerMenus",
+        "StateHandler",      "SceneChanger",
+        "SaveSystem",        "LevelStorage",
+        "RuntimeLanguages",  "RuntimeDocuments",
+        "RuntimeObjectives", "ActionListAssetManager",
+        "MenuSystem",        "Dialog",
+        "PlayerInput",       "PlayerInteraction",
+        "PlayerMovement",    "PlayerCursor",
+        "PlayerQTE",         "SceneSettings",
+        "NavigationManager", "ActionListManager",
+        "LocalVariables",    "MenuPreview",
+        "EventManager",      "KickStarter"};
+    return holder.GetComponentByTypeName(kClassNames[static_cast<std::size_t>(slot)]);
+}
+
 Engine::SceneObject* KickStarter::HolderFor(ServiceSlot slot) {
     if (static_cast<int>(slot) < kFirstSceneSlot)
         return State().persistentEngine.Get();

@@ -307,11 +307,18 @@ private:
         Engine::SceneObject* holder = HolderFor(slot);
         if (!holder)
             return nullptr;
-        T* found = holder->GetComponent<T>();
+        // Services are asked for by shared interfaces too (several services implement the same
+        // one), so the slot's own class is looked for first.
+        Engine::Component* own = FindSlotService(*holder, slot);
+        T* found = own ? dynamic_cast<T*>(own) : holder->GetComponent<T>();
         if (found)
-            CacheService(slot, dynamic_cast<Engine::Component*>(found));
+            CacheService(slot, own ? own : dynamic_cast<Engine::Component*>(found));
         return found;
     }
+
+    // The component of the slot's own class (the class named like the slot) on the holder, or
+    // nullptr when the holder carries none.
+    static Engine::Component* FindSlotService(Engine::SceneObject& holder, ServiceSlot slot);
 
     static Engine::Component* CachedService(ServiceSlot slot);
     static void CacheService(ServiceSlot slot, Engine::Component* service);

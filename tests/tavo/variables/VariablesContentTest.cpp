@@ -8,6 +8,7 @@
 #include "engine/scene/ContentStore.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/variables/LocalVariables.h"
+#include "tavo/variables/RuntimeVariables.h"
 #include "tavo/variables/Tokens.h"
 #include "tavo/variables/VariablesManager.h"
 #include "tests/tavo/support/FrameworkFixture.h"
@@ -40,6 +41,16 @@ TEST_F(VariablesContentTest, TheDeclaredVariablesLoadWithTheirTypesAndValues) {
     EXPECT_EQ(ConvertTokens("[localvar:0] [localvar:1] [compvar:500:0]"), "True Hall 3");
     KickStarter::localVariables()->AssignFromPreset(0);
     EXPECT_FALSE(LocalVariables::GetBooleanValue(0));
+}
+
+TEST_F(VariablesContentTest, GlobalsStartWithThePersistentEngineAndAnswerTokens) {
+    ASSERT_TRUE(OpenContent("variables/game"));
+    ASSERT_TRUE(OpenScene("Start"));
+    RunFrames(1);
+    // Several services on the persistent engine share one start-up interface; the registry must
+    // still hand out the variables service itself.
+    ASSERT_NE(KickStarter::runtimeVariables(), nullptr);
+    EXPECT_EQ(ConvertTokens("[var:12] [var:10] [var:5]"), "1 Find the key 1.5");
 }
 
 TEST_F(VariablesContentTest, BrokenDeclarationsAreReportedWithFileAndPointer) {

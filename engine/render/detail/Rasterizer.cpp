@@ -234,12 +234,27 @@ void NearestAffine(ColorBytes* dst, int count, const Image& tex, const SpanWalk&
     NearestAffineSpan<kTint, true>(dst + end, count - end, tex, from(end), tint);
 }
 
-// Four channels blended at once: x * (256 - w) / 256 + y * w / 256, w in 0..256.
-inline std::uint32_t Lerp8(std::uint32_t x, std::uint32_t y, std::uint32_t w) {
-    const std::uint32_t rb = (((x & 0x00FF00FFu) * (256u - w) + (y & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-    const std::uint32_t ga =
-        ((((x >> 8) & 0x00FF00FFu) * (256u - w) + ((y >> 8) & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-    return rb | (ga << 8);
+// A pixel spread over 64 bits, one channel per 16-bit lane (r, b, g, a from the bottom), so one
+// multiplication weighs all four channels: x * (256 - w) + y * w stays below 65536 in each lane.
+inline std::uint64_t Spread(std::uint32_t p) {
+    return (std::uint64_t(p) & 0x00FF00FFu) | ((std::uint64_t(p) & 0xFF00FF00u) << 24);
+}
+
+inline std::uint32_t Gather(std::uint64_t v) {
+    return static_cast<std::uint32_t>(v | (v >> 24));
+}
+
+// Four spread channels blended at once: x * (256 - w) / 256 + y * w / 256, w in 0..256.
+inline std::uint64_t Lerp8(std::uint64_t x, std::uint64_t y, std::uint64_t w) {
+    return ((x * (256u - w) + y * w) >> 8) & 0x00FF00FF00FF00FFull;
+}
+
+// The texel blended from four: each row across by wx first, then the rows by wy.
+inline std::uint32_t Bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                              std::uint32_t wx, std::uint32_t wy) {
+    const std::uint64_t bottom = Lerp8(Spread(p00), Spread(p10), wx);
+    const std::uint64_t top = Lerp8(Spread(p01), Spread(p11), wx);
+    return Gather(Lerp8(bottom, top, wy));
 }
 
 // Bilinear sampling between two texture rows (an unrotated quad), no repeat or dissolve.
@@ -254,10 +269,13 @@ void BilinearRowSpan(ColorBytes* dst, int count, const ColorBytes* row0, const C
             x1 = std::clamp(x1, 0, width - 1);
         }
         const auto wx = static_cast<std::uint32_t>((fx >> 8) & 255);
-        const std::uint32_t bottom = Lerp8(Load(row0[x0]), Load(row0[x1]), wx);
-        const std::uint32_t top = Lerp8(Load(row1[x0]), Load(row1[x1]), wx);
+        const std::uint32_t p00 = Load(row0[x0]), p10 = Load(row0[x1]);
+        const std::uint32_t p01 = Load(row1[x0]), p11 = Load(row1[x1]);
+        // Four clear texels blend to clear: nothing to draw (common around sprites).
+        if (((p00 | p10 | p01 | p11) >> 24) == 0)
+            continue;
         std::uint32_t colour, alpha;
-        Tinted<kTint>(Lerp8(bottom, top, wy), tint, colour, alpha);
+        Tinted<kTint>(Bilinear(p00, p10, p01, p11, wx, wy), tint, colour, alpha);
         BlendPixel(dst[i], colour, alpha);
     }
 }
@@ -282,7 +300,55 @@ void BilinearRow(ColorBytes* dst, int count, const Image& tex, const SpanWalk& w
                                  tint);
 }
 
-// Everything else: bilinear, rotated, repeating or dissolving.
+// Bilinear sampling along any direction (a rotated quad), clamped texels, no repeat or dissolve.
+template <TintKind kTint, bool kClamp>
+void BilinearAffineSpan(ColorBytes* dst, int count, const Image& tex, SpanWalk walk, const Tint& tint) {
+    const ColorBytes* texels = tex.pixels.data();
+    const int w = tex.width;
+    const int h = tex.height;
+    for (int i = 0; i < count; ++i, walk.fx += walk.dfx, walk.fy += walk.dfy) {
+        auto x0 = static_cast<int>(walk.fx >> kFixedShift);
+        auto y0 = static_cast<int>(walk.fy >> kFixedShift);
+        auto x1 = x0 + 1;
+        auto y1 = y0 + 1;
+        if constexpr (kClamp) {
+            x0 = std::clamp(x0, 0, w - 1);
+            x1 = std::clamp(x1, 0, w - 1);
+            y0 = std::clamp(y0, 0, h - 1);
+            y1 = std::clamp(y1, 0, h - 1);
+        }
+        const ColorBytes* row0 = texels + static_cast<std::size_t>(y0) * w;
+        const ColorBytes* row1 = texels + static_cast<std::size_t>(y1) * w;
+        const std::uint32_t p00 = Load(row0[x0]), p10 = Load(row0[x1]);
+        const std::uint32_t p01 = Load(row1[x0]), p11 = Load(row1[x1]);
+        if (((p00 | p10 | p01 | p11) >> 24) == 0)
+            continue;
+        const auto wx = static_cast<std::uint32_t>((walk.fx >> 8) & 255);
+        const auto wy = static_cast<std::uint32_t>((walk.fy >> 8) & 255);
+        std::uint32_t colour, alpha;
+        Tinted<kTint>(Bilinear(p00, p10, p01, p11, wx, wy), tint, colour, alpha);
+        BlendPixel(dst[i], colour, alpha);
+    }
+}
+
+template <TintKind kTint>
+void BilinearAffine(ColorBytes* dst, int count, const Image& tex, const SpanWalk& walk, const Tint& tint) {
+    // Both texels of each pair inside the texture.
+    const InsideRange inX =
+        FindInside(walk.fx, walk.dfx, count, 0, static_cast<std::int64_t>(tex.width - 1) << kFixedShift);
+    const InsideRange inY =
+        FindInside(walk.fy, walk.dfy, count, 0, static_cast<std::int64_t>(tex.height - 1) << kFixedShift);
+    const int begin = std::max(inX.begin, inY.begin);
+    const int end = std::max(begin, std::min(inX.end, inY.end));
+    auto from = [&walk](int i) {
+        return SpanWalk{walk.fx + walk.dfx * i, walk.fy + walk.dfy * i, walk.dfx, walk.dfy};
+    };
+    BilinearAffineSpan<kTint, true>(dst, begin, tex, walk, tint);
+    BilinearAffineSpan<kTint, false>(dst + begin, end - begin, tex, from(begin), tint);
+    BilinearAffineSpan<kTint, true>(dst + end, count - end, tex, from(end), tint);
+}
+
+// Everything else: repeating or dissolving.
 template <bool kBilinear, TintKind kTint>
 void GeneralSpan(ColorBytes* dst, int count, SpanWalk walk, const SpanSetup& s) {
     const Image& tex = *s.style.texture;
@@ -305,11 +371,8 @@ void GeneralSpan(ColorBytes* dst, int count, SpanWalk walk, const SpanSetup& s) 
             const int wy = static_cast<int>((walk.fy >> 8) & 255);
             const int x0 = WrapOrClamp(ix, w, repeat), x1 = WrapOrClamp(ix + 1, w, repeat);
             const int y0 = WrapOrClamp(iy, h, repeat), y1 = WrapOrClamp(iy + 1, h, repeat);
-            const std::uint32_t bottom =
-                Lerp8(Load(at(x0, y0)), Load(at(x1, y0)), static_cast<std::uint32_t>(wx));
-            const std::uint32_t top =
-                Lerp8(Load(at(x0, y1)), Load(at(x1, y1)), static_cast<std::uint32_t>(wx));
-            Store(c, Lerp8(bottom, top, static_cast<std::uint32_t>(wy)));
+            Store(c, Bilinear(Load(at(x0, y0)), Load(at(x1, y0)), Load(at(x0, y1)), Load(at(x1, y1)),
+                              static_cast<std::uint32_t>(wx), static_cast<std::uint32_t>(wy)));
             noiseX = x0;
             noiseY = y0;
         } else {
@@ -359,7 +422,7 @@ void TexturedSpan(ColorBytes* dst, int count, double texelX, double texelY, doub
     }
     const TintKind kind = KindOf(s.tint);
     const Image& tex = *s.style.texture;
-    if (s.style.repeat || s.dissolveThreshold > 0 || (bilinear && walk.dfy != 0)) {
+    if (s.style.repeat || s.dissolveThreshold > 0) {
         if (bilinear) {
             GeneralSpanFor<true>(kind, dst, count, walk, s);
         } else {
@@ -370,13 +433,16 @@ void TexturedSpan(ColorBytes* dst, int count, double texelX, double texelY, doub
     if (walk.dfy != 0) {
         switch (kind) {
             case TintKind::None:
-                NearestAffine<TintKind::None>(dst, count, tex, walk, s.tint);
+                bilinear ? BilinearAffine<TintKind::None>(dst, count, tex, walk, s.tint)
+                         : NearestAffine<TintKind::None>(dst, count, tex, walk, s.tint);
                 break;
             case TintKind::AlphaOnly:
-                NearestAffine<TintKind::AlphaOnly>(dst, count, tex, walk, s.tint);
+                bilinear ? BilinearAffine<TintKind::AlphaOnly>(dst, count, tex, walk, s.tint)
+                         : NearestAffine<TintKind::AlphaOnly>(dst, count, tex, walk, s.tint);
                 break;
             case TintKind::Full:
-                NearestAffine<TintKind::Full>(dst, count, tex, walk, s.tint);
+                bilinear ? BilinearAffine<TintKind::Full>(dst, count, tex, walk, s.tint)
+                         : NearestAffine<TintKind::Full>(dst, count, tex, walk, s.tint);
                 break;
         }
         return;

@@ -6,6 +6,7 @@
 
 #include "engine/math/MathUtil.h"
 #include "engine/render/ImmediateDraw.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -324,6 +325,88 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         PathCase{
             "taperedQuad", 0, {1, 1}, Color::White(), FilterMode::Point, WrapMode::Clamp, {0, 0, 1, 1}, 12}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The fast sampling paths (unrotated rows, turned quads, every tint) must give exactly the pixels
+// of the general path, which a dissolving material forces. A dissolve of 1/256 hides only the
+// texels whose noise is 0, so every other pixel of both drawings must match to the byte.
+struct FastPathCase {
+    const char* name;
+    float degrees;
+    Vector2 scale;
+    Color tint;
+    FilterMode filter;
+};
+
+class FastPathTest : public SoftwareRendererTest, public ::testing::WithParamInterface<FastPathCase> {};
+
+TEST_P(FastPathTest, MatchesTheGeneralPathExactly) {
+    const FastPathCase& c = GetParam();
+    Texture* texture = SolidTexture(16, 12, Color::White());
+    texture->filterMode = c.filter;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            // Clear texels in one corner, soft alpha elsewhere.
+            const auto alpha = static_cast<std::uint8_t>(x + y < 5 ? 0 : std::min(255, 40 + x * 13 + y * 9));
+            texture->SetPixel(
+                x, y,
+                Color::FromBytes(static_cast<std::uint8_t>(x * 15), static_cast<std::uint8_t>(y * 20),
+                                 static_cast<std::uint8_t>(255 - x * 7), alpha));
+        }
+    }
+    const float rad = c.degrees * MathUtil::Deg2Rad;
+    auto place = [&](float x, float y) {
+        x *= c.scale.x;
+        y *= c.scale.y;
+        return Vector2{50.3f + x * std::cos(rad) - y * std::sin(rad),
+                       49.8f + x * std::sin(rad) + y * std::cos(rad)};
+    };
+    DrawQuad quad;
+    quad.texture = texture;
+    // Past the texture on every side, so the clamped edges are drawn too.
+    quad.uv = {-0.1f, -0.15f, 1.2f, 1.3f};
+    quad.color = c.tint;
+    quad.corners[0] = place(-35, -25);
+    quad.corners[1] = place(35, -25);
+    quad.corners[2] = place(35, 25);
+    quad.corners[3] = place(-35, 25);
+    const ColorBytes below{10, 20, 30, 255};
+    auto draw = [&](const Material* material) {
+        quad.material = material;
+        Image target(100, 100, below);
+        SoftwareRenderer().DrawItem(DrawItem{quad, std::nullopt}, target, {0, 0, 100, 100});
+        return target;
+    };
+    const Image fast = draw(nullptr);
+    Material dissolving;
+    dissolving.SetFloat("Desintegration_Value", 1.0f / 256);
+    const Image general = draw(&dissolving);
+
+    int same = 0, drawn = 0;
+    for (int py = 0; py < 100; ++py) {
+        for (int px = 0; px < 100; ++px) {
+            const ColorBytes& f = fast.At(px, py);
+            const ColorBytes& g = general.At(px, py);
+            const bool equal = f.r == g.r && f.g == g.g && f.b == g.b && f.a == g.a;
+            const bool hidden = g.r == below.r && g.g == below.g && g.b == below.b;
+            ASSERT_TRUE(equal || hidden) << "pixel " << px << ", " << py;
+            same += equal ? 1 : 0;
+            drawn += f.r != below.r || f.g != below.g || f.b != below.b ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 2000);
+    EXPECT_GT(same, 9800);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FastPathTest,
+    ::testing::Values(
+        FastPathCase{"nearestRow", 0, {1, 1}, Color::White(), FilterMode::Point},
+        FastPathCase{"nearestTurnedTranslucent", 25, {1, 1}, {1, 1, 1, 0.6f}, FilterMode::Point},
+        FastPathCase{"bilinearRow", 0, {1, 1}, Color::White(), FilterMode::Bilinear},
+        FastPathCase{"bilinearRowMirroredTinted", 0, {-1, 1}, {0.5f, 1, 2, 0.8f}, FilterMode::Bilinear},
+        FastPathCase{"bilinearTurned", 33, {1, 1}, Color::White(), FilterMode::Bilinear},
+        FastPathCase{"bilinearTurnedTranslucent", 200, {1, -1}, {1, 1, 1, 0.7f}, FilterMode::Bilinear}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -22,10 +22,11 @@ namespace {
 using namespace Engine;
 
 // 2,000 sprites of 64 x 64 pixels (about 46 pixels on screen) with soft round edges, spread over
-// the view at random, some translucent, some rotated, on three orders.
+// the view at random, some translucent, some rotated, on three orders. Their pictures are flat
+// colours, or with `detailed` a gradient that differs at every texel (no flat areas to shortcut).
 class SpriteScene {
 public:
-    explicit SpriteScene(int count) {
+    explicit SpriteScene(int count, bool detailed = false) {
         World::Instance().Reset();
         Screen::SetSize(1280, 720);
         World::Instance().CreateObject("Camera")->AddComponent<Camera>();
@@ -39,7 +40,8 @@ public:
                     const float edge = 1 - (dx * dx + dy * dy);
                     texture->SetPixel(
                         x, y,
-                        Color(0.1f * static_cast<float>(t), 0.5f, 1 - 0.1f * static_cast<float>(t),
+                        Color(0.1f * static_cast<float>(t), detailed ? static_cast<float>(x) / 64 : 0.5f,
+                              1 - 0.1f * static_cast<float>(t) - (detailed ? static_cast<float>(y) / 128 : 0),
                               edge > 0.2f ? 1.0f : std::max(edge, 0.0f) * 5));
                 }
             }
@@ -95,8 +97,8 @@ void RecordFrame(benchmark::State& state) {
 }
 BENCHMARK(RecordFrame)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-void RasteriseFrame(benchmark::State& state, SamplingMode sampling) {
-    SpriteScene scene(static_cast<int>(state.range(0)));
+void RasteriseFrame(benchmark::State& state, SamplingMode sampling, bool detailed) {
+    SpriteScene scene(static_cast<int>(state.range(0)), detailed);
     scene.system.RecordFrame();
     SoftwareRenderer renderer;
     renderer.SetSampling(sampling);
@@ -110,8 +112,18 @@ void RasteriseFrame(benchmark::State& state, SamplingMode sampling) {
     state.counters["pixelRate"] = benchmark::Counter(
         scene.CoveredPixels() * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK_CAPTURE(RasteriseFrame, Nearest, SamplingMode::Nearest)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RasteriseFrame, Bilinear, SamplingMode::Bilinear)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RasteriseFrame, Nearest, SamplingMode::Nearest, false)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RasteriseFrame, Bilinear, SamplingMode::Bilinear, false)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RasteriseFrame, NearestDetailed, SamplingMode::Nearest, true)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RasteriseFrame, BilinearDetailed, SamplingMode::Bilinear, true)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 
 // Recording and rasterising together, with 200 screen-space items (120 x 40 pixel panels, as the
 // user interface appends them) over the sprites.

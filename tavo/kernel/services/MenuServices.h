@@ -25,6 +25,8 @@ public:
     virtual bool ArePauseMenusOn(const IMenu* excludingMenu) const = 0;
     // Stamps timeOfLastPause with the current real time.
     virtual void StampTimeOfLastPause() = 0;
+    // The real time of the last pause; 0 when the menus keep none.
+    virtual double TimeOfLastPause() const { return 0.0; }
     // Every menu; with includeDuplicatesAndCustom also copies and menus registered by scripts.
     virtual std::vector<IMenu*> GetMenus(bool includeDuplicatesAndCustom) = 0;
 };

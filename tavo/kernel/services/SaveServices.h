@@ -18,6 +18,9 @@ public:
     virtual void SpawnAllPlayers() = 0;
     // A new, empty save record.
     virtual void ClearAllData() = 0;
+    // Writes the autosave (slot 0), as owed after a cutscene that asks for one. The default writes
+    // nothing (a save system without save files).
+    virtual void SaveAutoSave() {}
 };
 
 // SceneChanger: scene changes.

@@ -1,0 +1,40 @@
+#include "tavo/actions/library/ActionsLibraryTypes.h"
+
+#include "tavo/actions/RegisterAction.h"
+#include "tavo/actions/library/actionList/ActionComment.h"
+#include "tavo/actions/library/actionList/ActionListControl.h"
+#include "tavo/actions/library/actionList/ActionParallel.h"
+#include "tavo/actions/library/actionList/ActionParamCheck.h"
+#include "tavo/actions/library/actionList/ActionParamSet.h"
+#include "tavo/actions/library/actionList/ActionRunActionList.h"
+#include "tavo/actions/library/actionList/ActionWaitMultiple.h"
+#include "tavo/actions/library/custom/ActionTemplates.h"
+#include "tavo/actions/library/engine/ActionPause.h"
+#include "tavo/actions/library/variable/ActionVarCheck.h"
+#include "tavo/actions/library/variable/ActionVarSet.h"
+
+namespace Tavo {
+
+void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
+    // ActionList
+    RegisterAction<ActionRunActionList>(registry, "ActionRunActionList");
+    RegisterAction<ActionStopActionList>(registry, "ActionStopActionList");
+    RegisterAction<ActionPauseActionList>(registry, "ActionPauseActionList");
+    RegisterAction<ActionCheckActionList>(registry, "ActionCheckActionList");
+    RegisterAction<ActionParallel>(registry, "ActionParallel");
+    RegisterAction<ActionWaitMultiple>(registry, "ActionWaitMultiple");
+    RegisterAction<ActionComment>(registry, "ActionComment");
+    RegisterAction<ActionParamSet>(registry, "ActionParamSet");
+    RegisterAction<ActionParamCheck>(registry, "ActionParamCheck");
+    // Variable
+    RegisterAction<ActionVarSet>(registry, "ActionVarSet");
+    RegisterAction<ActionVarCheck>(registry, "ActionVarCheck");
+    // Engine
+    RegisterAction<ActionPause>(registry, "ActionPause");
+    // Custom
+    RegisterAction<ActionTemplate>(registry, "ActionTemplate");
+    RegisterAction<ActionCheckTemplate>(registry, "ActionCheckTemplate");
+    RegisterAction<ActionCheckMultipleTemplate>(registry, "ActionCheckMultipleTemplate");
+}
+
+}  // namespace Tavo

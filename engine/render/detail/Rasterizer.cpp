@@ -91,7 +91,11 @@ constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
 // stays below 65536 throughout.
 [[gnu::always_inline]] inline std::uint32_t BlendWord(std::uint32_t d, std::uint32_t source,
                                                       std::uint32_t a) {
-    const std::uint64_t v = Spread(source | 0xFF000000u) * a + Spread(d) * (255u - a) + 0x0080008000800080ull;
+    // s * a + d * (255 - a) as d * 255 + (s - d) * a: one multiplication. Lanes of s - d may
+    // borrow from each other, but the whole sum has every lane in range, and wrapping 64-bit
+    // arithmetic gives exactly that sum.
+    const std::uint64_t s = Spread(source | 0xFF000000u), dd = Spread(d);
+    const std::uint64_t v = (dd << 8) - dd + (s - dd) * a + 0x0080008000800080ull;
     return Gather(((v + ((v >> 8) & kLanes)) >> 8) & kLanes);
 }
 
@@ -260,8 +264,8 @@ void NearestAffine(ColorBytes* dst, int count, const Image& tex, const SpanWalk&
 
 // Four spread channels blended at once: x * (256 - w) / 256 + y * w / 256, w in 0..256.
 [[gnu::always_inline]] inline std::uint64_t Lerp8(std::uint64_t x, std::uint64_t y, std::uint64_t w) {
-    // x * (256 - w) + y * w stays below 65536 in each lane.
-    return ((x * (256u - w) + y * w) >> 8) & kLanes;
+    // x * (256 - w) + y * w, below 65536 in each lane, as x * 256 + (y - x) * w (see BlendWord).
+    return (((x << 8) + (y - x) * w) >> 8) & kLanes;
 }
 
 // The texel blended from four: each row across by wx first, then the rows by wy.

@@ -1,6 +1,7 @@
 // The cost of drawing a frame of 2,000 sprites at 1280 x 720 in software: recording the draw list
 // (culling, projection, sorting), rasterising it with nearest and bilinear sampling (the counters
-// give the sprite pixels drawn and the rate), and the whole frame with 200 user-interface panels.
+// give the sprite pixels drawn and the rate), a full-screen bilinear background, and the whole
+// frame with 200 user-interface panels.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -124,6 +125,34 @@ BENCHMARK_CAPTURE(RasteriseFrame, NearestDetailed, SamplingMode::Nearest, true)
 BENCHMARK_CAPTURE(RasteriseFrame, BilinearDetailed, SamplingMode::Bilinear, true)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
+
+// A full-screen background: a 960 x 540 picture with detail at every texel, stretched over the
+// 1280 x 720 frame with the picture's own sampling (bilinear, the default).
+void Background(benchmark::State& state) {
+    Texture picture(960, 540);
+    for (int y = 0; y < 540; ++y) {
+        for (int x = 0; x < 960; ++x)
+            picture.SetPixel(x, y,
+                             Color(static_cast<float>(x % 97) / 97, static_cast<float>(y % 89) / 89,
+                                   static_cast<float>((x + y) % 61) / 61, 1));
+    }
+    DrawList list;
+    list.Reset(1280, 720);
+    DrawQuad quad;
+    quad.texture = &picture;
+    const Vector2 corners[4] = {{0, 0}, {1280, 0}, {1280, 720}, {0, 720}};
+    std::copy(corners, corners + 4, quad.corners);
+    list.AddCanvasItem(0, DrawItem{quad, std::nullopt});
+    SoftwareRenderer renderer;
+    Image frame;
+    for (auto _ : state) {
+        renderer.Render(list, frame);
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+    state.counters["pixelRate"] = benchmark::Counter(1280.0 * 720.0 * static_cast<double>(state.iterations()),
+                                                     benchmark::Counter::kIsRate);
+}
+BENCHMARK(Background)->Unit(benchmark::kMillisecond);
 
 // Recording and rasterising together, with 200 screen-space items (120 x 40 pixel panels, as the
 // user interface appends them) over the sprites.

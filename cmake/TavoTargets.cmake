@@ -4,9 +4,10 @@ add_library(tavo_warnings INTERFACE)
 target_compile_options(tavo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                        -Wold-style-cast -Wcast-align -Woverloaded-virtual
                        -Wimplicit-fallthrough -Wno-missing-field-initializers)
-# GCC 12 reports false -Wrestrict positives inside std::string at -O2 and above.
+# GCC 12 reports false -Wrestrict positives inside std::string, and false -Wmaybe-uninitialized
+# ones inside std::variant, at -O2 and above.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(tavo_warnings INTERFACE -Wno-restrict)
+    target_compile_options(tavo_warnings INTERFACE -Wno-restrict $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
 endif()
 if(TAVO_WERROR)
     target_compile_options(tavo_warnings INTERFACE -Werror)

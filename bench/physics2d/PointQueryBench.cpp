@@ -1,5 +1,6 @@
 // 10,000 point queries against 500 colliders (boxes, circles and polygons, some with holes, some
-// turned), over all layers and over one layer; and one trigger step among them.
+// turned), over all layers and over one layer; one move followed by one query; and one trigger step
+// among them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -105,6 +106,21 @@ void BM_PointQueriesOneLayer(benchmark::State& state) {
     PointQueries(state, LayerMask::Of(3));
 }
 
+// A frame in which one collider moved: the first query pays for bringing the grid up to date.
+void BM_MoveThenPointQuery(benchmark::State& state) {
+    ColliderField field(ColliderCount);
+    const auto colliders = field.physics.Colliders();
+    std::size_t next = 0;
+    std::int64_t hits = 0;
+    for (auto _ : state) {
+        Transform& moved = colliders[next % colliders.size()]->GetTransform();
+        moved.Translate({next % 2 == 0 ? 0.5f : -0.5f, 0, 0}, Space::World);
+        hits += field.physics.OverlapPoint(field.points[next % field.points.size()]) != nullptr;
+        ++next;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+
 void BM_TriggerStep(benchmark::State& state) {
     ColliderField field(ColliderCount);
     for (auto _ : state)
@@ -114,6 +130,7 @@ void BM_TriggerStep(benchmark::State& state) {
 
 BENCHMARK(BM_PointQueriesAllLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointQueriesOneLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveThenPointQuery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -123,6 +123,7 @@ void Transform::VisitFields(FieldVisitor& visitor) {
 }
 
 void Transform::Invalidate() {
+    ++changeCount_;
     // A dirty transform's descendants are dirty already: each is recomputed from its parent.
     if (dirty_)
         return;

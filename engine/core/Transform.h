@@ -4,6 +4,8 @@
 // units, angles in degrees, rotations are unit quaternions. The world matrix is cached and
 // recomputed when this transform or one of its ancestors has changed.
 
+#include <cstdint>
+
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -79,6 +81,11 @@ public:
     // Fields "localPosition" ([x, y, z]), "localRotation" and "localScale".
     void VisitFields(FieldVisitor& visitor);
 
+    // Grows whenever any transform's world matrix is invalidated (its own placement, an ancestor's or
+    // its parent changed). While it stays the same, every world matrix read since is still current,
+    // so caches built from world placements can skip re-checking them. Main thread only.
+    static std::uint64_t ChangeCount() { return changeCount_; }
+
 private:
     friend class SceneObject;
     void Invalidate();  // marks this transform and its descendants as needing a new world matrix
@@ -92,6 +99,8 @@ private:
     mutable Matrix4x4 localToWorld_ = Matrix4x4::Identity();
     mutable Quaternion worldRotation_ = Quaternion::Identity();
     mutable bool dirty_ = true;
+
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace Engine

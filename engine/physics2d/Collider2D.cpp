@@ -13,6 +13,12 @@ Collider2D::~Collider2D() {
         physics_->Remove(*this, false);
 }
 
+void Collider2D::ShapeChanged() {
+    ++shapeVersion_;
+    if (physics_)
+        physics_->MarkIndexStale();
+}
+
 void Collider2D::SetOffset(const Vector2& offset) {
     offset_ = offset;
     ShapeChanged();

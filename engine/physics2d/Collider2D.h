@@ -57,7 +57,7 @@ protected:
     // with the offset applied in local space; Collider2D fills in bounds and depth afterwards.
     virtual void BuildWorldShape(const Matrix4x4& localToWorld, Shape2D& shape) const = 0;
     // Derived types call this after changing anything BuildWorldShape reads.
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged();
 
 private:
     friend class Physics2D;

@@ -14,6 +14,14 @@
 // A ray cast takes the hit nearest along the ray, and the order above among hits at the same
 // distance (e.g. several colliders containing the origin).
 //
+// Speed: the queries look only at colliders near the query (a uniform grid over their world bounds,
+// see ColliderGrid.h), in creation order as a full scan would, so the answers are the same. The grid
+// is rebuilt on the next query after a collider joined, left or changed its shape fields, or after a
+// collider's world bounds moved into other cells; moves are noticed through Transform::ChangeCount,
+// so while no transform anywhere changes a query makes no per-collider check. Layers, triggers and
+// sort keys are read per candidate, so changing them needs no rebuild. Infinite rays test every
+// collider.
+//
 // Layer masks: bit n stands for layer n (see LayerMask.h); a collider's layer is its object's.
 // Triggers are found by queries unless SetQueriesHitTriggers(false).
 //
@@ -35,7 +43,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics2d/ColliderGrid.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/physics2d/TriggerContacts.h"
 
@@ -131,11 +141,20 @@ private:
     bool Qualifies(const Collider2D& collider, std::uint32_t layerMask) const;
     Rank RankOf(const Collider2D& collider) const;
     static bool Before(const Rank& a, const Rank& b);
+    // Brings the grid up to date with the colliders' world bounds.
+    void UpdateIndex() const;
+    void MarkIndexStale() { indexStale_ = true; }
 
     std::vector<Collider2D*> colliders_;  // sorted by creation order
     TriggerContacts contacts_;
     SortKeyProvider sortKeyProvider_;
     bool queriesHitTriggers_ = true;
+
+    mutable ColliderGrid index_;
+    mutable std::vector<Rect> indexedBounds_;  // per collider, the world bounds the grid was built from
+    mutable std::vector<ColliderGrid::Area> reaches_;
+    mutable bool indexStale_ = true;
+    mutable std::uint64_t indexedTransformChanges_ = 0;
 };
 
 }  // namespace Engine

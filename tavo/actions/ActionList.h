@@ -153,9 +153,12 @@ public:
     // Starts the first enabled Action from i as a task; past the end (or at an empty slot) the
     // branch ends.
     void ProcessAction(int i);
-    // Follows the end of a finished Action (or records a pause).
+    // Follows the end of a finished Action (or records a pause); `index` is its position in the
+    // list (found when not given).
     void EndAction(Action& action);
+    void EndAction(Action& action, int index);
     void EndActionParallel(Action& action);
+    void EndActionParallel(Action& action, int index);
     void ProcessActionEnd(const ActionEnd& end, int i, bool doStackOverflowDelay);
     // Ends the list at the end of the frame when no branch is busy.
     void CheckEndCutscene();
@@ -179,7 +182,7 @@ protected:
     virtual bool WaitsInRealTime() const { return false; }
 
 private:
-    Engine::Task RunAction(std::shared_ptr<Action> action);
+    Engine::Task RunAction(std::shared_ptr<Action> action, int index);
     // Runs one step of an Action; an error escaping it is logged with the list and Action and ends
     // that branch (false).
     bool Guarded(Action& action, const std::function<void()>& step);

@@ -84,9 +84,9 @@ void ActionList::Resume(int startIndex, const std::vector<int>& indices, const s
         const std::shared_ptr<Action> action = actions[static_cast<std::size_t>(index)];
         PrepareAction(*action);
         if (action->FollowsAllEnds())
-            EndActionParallel(*action);
+            EndActionParallel(*action, index);
         else
-            EndAction(*action);
+            EndAction(*action, index);
     }
 }
 

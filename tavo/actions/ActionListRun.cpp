@@ -122,7 +122,7 @@ void ActionList::StartBranchAt(int i) {
         CheckEndCutscene();
         return;
     }
-    StartTask(RunAction(actions[static_cast<std::size_t>(i)]));
+    StartTask(RunAction(actions[static_cast<std::size_t>(i)], i));
 }
 
 void ActionList::PrepareAction(Action& action) {
@@ -154,7 +154,7 @@ bool ActionList::Guarded(Action& action, const std::function<void()>& step) {
     return false;
 }
 
-Engine::Task ActionList::RunAction(std::shared_ptr<Action> action) {
+Engine::Task ActionList::RunAction(std::shared_ptr<Action> action, int index) {
     if (isChangingScene) {
         TavoDebug::Log("Cannot run Action while changing scene, will resume once loading is complete.", this,
                        action.get());
@@ -211,18 +211,21 @@ Engine::Task ActionList::RunAction(std::shared_ptr<Action> action) {
         co_return;
     Guarded(*action, [&] {
         if (action->FollowsAllEnds())
-            EndActionParallel(*action);
+            EndActionParallel(*action, index);
         else
-            EndAction(*action);
+            EndAction(*action, index);
     });
 }
 
 // --- Following ends ------------------------------------------------------------------------------------
 
 void ActionList::EndAction(Action& action) {
+    EndAction(action, IndexOfAction(actions, &action));
+}
+
+void ActionList::EndAction(Action& action, int index) {
     action.isRunning = false;
     ActionEnd end = action.End(actions);
-    const int index = IndexOfAction(actions, &action);
     const bool isCheck = IsCheck(action);
     if (isSkipping && isCheck && action.lastResult.IsRecorded()) {
         end = action.lastResult;
@@ -236,8 +239,11 @@ void ActionList::EndAction(Action& action) {
 }
 
 void ActionList::EndActionParallel(Action& action) {
+    EndActionParallel(action, IndexOfAction(actions, &action));
+}
+
+void ActionList::EndActionParallel(Action& action, int index) {
     action.isRunning = false;
-    const int index = IndexOfAction(actions, &action);
     for (const ActionEnd& end : action.Ends(actions))
         ProcessActionEnd(end, index, false);
 }

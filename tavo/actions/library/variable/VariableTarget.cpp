@@ -11,14 +11,16 @@
 namespace Tavo {
 
 LocalVariables* LocalVariablesFor(const ActionList* list) {
-    if (list) {
-        const Engine::Scene* scene = list->GetSceneObject().GetScene();
-        for (LocalVariables* locals : Engine::World::Instance().FindObjectsOfType<LocalVariables>(true)) {
-            if (locals->GetSceneObject().GetScene() == scene)
-                return locals;
-        }
+    LocalVariables* current = KickStarter::localVariables();
+    // The usual case, answered without a search: the list lies in the current scene.
+    if (!list || (current && current->GetSceneObject().GetScene() == list->GetSceneObject().GetScene()))
+        return current;
+    const Engine::Scene* scene = list->GetSceneObject().GetScene();
+    for (LocalVariables* locals : Engine::World::Instance().FindObjectsOfType<LocalVariables>(true)) {
+        if (locals->GetSceneObject().GetScene() == scene)
+            return locals;
     }
-    return KickStarter::localVariables();
+    return current;
 }
 
 void ResolvedVariable::Upload() const {

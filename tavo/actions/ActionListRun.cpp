@@ -81,7 +81,8 @@ void ActionList::BeginActionList(int i, bool addToSkipQueue) {
     manager->AddToList(*this, addToSkipQueue, i);
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnBeginActionList(this, nullptr, i, isSkipping);
-    if (!manager->IsListRegistered(*this))
+    // A subscriber may have ended the list already (its record may stay, waiting in the skip queue).
+    if (!manager->IsListRunning(*this))
         return;
     ProcessAction(i);
 }

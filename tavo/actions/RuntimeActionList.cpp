@@ -75,7 +75,7 @@ void RuntimeActionList::BeginActionList(int i, bool addToSkipQueue) {
     assets->AddToList(*this, *asset, addToSkipQueue, i, false);
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnBeginActionList(this, asset, i, isSkipping);
-    if (!assets->IsListRegistered(*this))
+    if (!assets->IsListRunning(*this))
         return;
     ProcessAction(i);
 }

@@ -17,6 +17,7 @@
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/ActionListAssetManager.h"
 #include "tavo/actions/ActionListManager.h"
+#include "tavo/actions/ConversationLink.h"
 #include "tavo/actions/ListKinds.h"
 #include "tavo/kernel/GameState.h"
 #include "tavo/kernel/services/MenuServices.h"
@@ -53,6 +54,13 @@ public:
     void StampTimeOfLastPause() override;
     double TimeOfLastPause() const override { return timeOfLastPause; }
     std::vector<Tavo::IMenu*> GetMenus(bool) override { return {}; }
+};
+
+// A conversation that counts how often a list re-opened it.
+class ConversationDouble final : public Engine::Component, public Tavo::IReopenableConversation {
+public:
+    int reopened = 0;
+    void Interact() override { ++reopened; }
 };
 
 // The order in which probes ran, across lists ("<label>" per Run, "<label>!" per Skip).

@@ -134,5 +134,19 @@ TEST_F(EndsTest, RunCutsceneWithAnAssetRunsACopyOfIt) {
     EXPECT_EQ(GlobalInt(0), 7);
 }
 
+TEST_F(EndsTest, AListThatReturnsToAConversationReopensItWhenItEnds) {
+    Engine::SceneObject* object = Engine::World::Instance().CreateObject("Conversation");
+    auto* conversation = object->AddComponent<ConversationDouble>();
+    auto& list = MakeList("Option", {Probe("0")});
+    list.conversation = object;
+    list.Interact();
+    EXPECT_EQ(conversation->reopened, 0);
+    Frame();
+    EXPECT_EQ(conversation->reopened, 1);
+    list.Interact();
+    list.Kill();
+    EXPECT_EQ(conversation->reopened, 2);
+}
+
 }  // namespace
 }  // namespace TavoTest

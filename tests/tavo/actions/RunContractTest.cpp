@@ -143,6 +143,16 @@ TEST_F(RunContractTest, AStopEndEndsTheListAtTheEndOfTheFrame) {
     EXPECT_EQ(events.Count("OnEndActionList"), 1);
 }
 
+TEST_F(RunContractTest, ASubscriberThatEndsTheListAsItBeginsKeepsItsFirstActionFromRunning) {
+    auto& list = MakeList("Cutscene", {Probe("0")});
+    Tavo::EventManager::OnBeginActionList.Subscribe(
+        Tavo::SubscriberKey(this),
+        [](Tavo::ActionList* begun, Tavo::ActionListAsset*, int, bool) { begun->Kill(); });
+    list.Interact();
+    Tavo::EventManager::OnBeginActionList.Unsubscribe(Tavo::SubscriberKey(this));
+    EXPECT_TRUE(Journal().empty());
+}
+
 class ThrowingAction final : public Tavo::Action {
 public:
     float Run() override { throw std::runtime_error("broken"); }

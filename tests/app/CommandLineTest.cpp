@@ -10,12 +10,20 @@ using App::Testing::RunCommand;
 
 TEST(TavoPlay, RunsTheSampleHeadlessAndChangesScene) {
     const CommandResult run = RunCommand(std::string(TAVO_PLAY_BINARY) +
-                                         " --headless --content content/sample --frames 90 --fps 60");
+                                         " --headless --content content/sample --frames 200 --fps 60");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Start scene started"), std::string::npos) << run.output;
-    // The start scene loads the room after one second of game time.
+    // The start scene's on-start cutscene: a token, a parallel asset list, a wait, a variable check.
+    const char* cutscene[] = {"The detective Kirishima arrives.", "The clock strikes.",
+                              "Visits: 1, door open: True."};
+    std::size_t at = 0;
+    for (const char* line : cutscene) {
+        at = run.output.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << run.output;
+    }
+    // The start scene loads the room after two seconds of game time.
     EXPECT_NE(run.output.find("Entered the room"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Ran 90 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ran 200 frames"), std::string::npos) << run.output;
     // The framework starts in both scenes (references, managers, persistent engine) without a complaint.
     EXPECT_EQ(run.output.find("[Warning]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;

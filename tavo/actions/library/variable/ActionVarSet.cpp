@@ -55,11 +55,12 @@ void ActionVarSet::Skip() {
     SetVariable(true);
 }
 
-double ActionVarSet::Calculate(const std::string& text) const {
+std::optional<double> ActionVarSet::Calculate(const std::string& text) const {
     const Engine::FormulaResult result = Engine::EvaluateFormula(text);
     if (!result.ok) {
-        LogWarning("Cannot calculate the formula '" + text + "': " + result.error);
-        return 0.0;
+        LogWarning("Cannot calculate the formula '" + text + "': " + result.error +
+                   "; the variable is left unchanged.");
+        return std::nullopt;
     }
     return result.value;
 }
@@ -106,12 +107,16 @@ void ActionVarSet::SetVariable(bool skipping) {
                 value = 0;
                 setVarMethod = SetVarMethod::SetValue;
             } else if (setVarMethod == SetVarMethod::Formula) {
-                const double result = Calculate(runtimeFormula_);
-                const std::optional<int> truncated = Engine::TruncateToInt(result);
-                if (!truncated)
+                const std::optional<double> result = Calculate(runtimeFormula_);
+                if (!result)
+                    return;
+                const std::optional<int> truncated = Engine::TruncateToInt(*result);
+                if (!truncated) {
                     LogWarning("The formula '" + runtimeFormula_ +
-                               "' gives a value outside the Integer range; 0 is used.");
-                value = truncated.value_or(0);
+                               "' gives a value outside the Integer range; the variable is left unchanged.");
+                    return;
+                }
+                value = *truncated;
             }
             SetNumber(*variable, value, skipping, setVarMethod == SetVarMethod::SetAsRandom);
             break;
@@ -122,7 +127,12 @@ void ActionVarSet::SetVariable(bool skipping) {
             if (setVarMethod == SetVarMethod::SetAsRandom) {
                 value = Engine::Random::Global().Range(0, labels);
             } else if (setVarMethod == SetVarMethod::Formula) {
-                value = Engine::TruncateToInt(Calculate(runtimeFormula_)).value_or(0);
+                const std::optional<double> result = Calculate(runtimeFormula_);
+                const std::optional<int> truncated =
+                    result ? Engine::TruncateToInt(*result) : std::optional<int>{};
+                if (!truncated)
+                    return;
+                value = *truncated;
             }
             SetNumber(*variable, value, skipping, false);
             break;
@@ -134,7 +144,10 @@ void ActionVarSet::SetVariable(bool skipping) {
                 setVarMethod = SetVarMethod::SetValue;
             } else if (setVarMethod == SetVarMethod::Formula) {
                 const std::string text = ConvertTokensWithParameters(runtimeFormula_, runtimeParameters_);
-                value = static_cast<float>(Calculate(text));
+                const std::optional<double> result = Calculate(text);
+                if (!result)
+                    return;
+                value = static_cast<float>(*result);
             }
             SetFloat(*variable, value, skipping);
             break;

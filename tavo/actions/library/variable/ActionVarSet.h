@@ -14,6 +14,7 @@
 //     {"type": "ActionVarSet", "location": "Global", "variableID": 2, "setVarMethod": "IncreaseByValue",
 //      "intValue": 1}
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -66,8 +67,8 @@ private:
     void SetVariable(bool skipping);
     void SetNumber(GVar& variable, int value, bool skipping, bool random);
     void SetFloat(GVar& variable, float value, bool skipping);
-    // The formula's value; 0 with a warning when it cannot be evaluated.
-    double Calculate(const std::string& text) const;
+    // The formula's value; empty, with a warning, when it cannot be evaluated or is not finite.
+    std::optional<double> Calculate(const std::string& text) const;
 
     LocalVariables* localVariables_ = nullptr;
     ResolvedVariable runtimeVariable_;

@@ -10,6 +10,7 @@
 #include "tavo/actions/library/actionList/ActionWaitMultiple.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/engine/ActionPause.h"
+#include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/variable/ActionVarCheck.h"
 #include "tavo/actions/library/variable/ActionVarSet.h"
 
@@ -35,6 +36,9 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionTemplate>(registry, "ActionTemplate");
     RegisterAction<ActionCheckTemplate>(registry, "ActionCheckTemplate");
     RegisterAction<ActionCheckMultipleTemplate>(registry, "ActionCheckMultipleTemplate");
+    // ThirdParty
+    RegisterAction<ActionADRewardStart>(registry, "ActionADRewardStart");
+    RegisterAction<ActionADRewardEver>(registry, "ActionADRewardEver");
 }
 
 }  // namespace Tavo

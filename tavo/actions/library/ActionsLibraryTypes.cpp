@@ -10,6 +10,7 @@
 #include "tavo/actions/library/actionList/ActionWaitMultiple.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/engine/ActionPause.h"
+#include "tavo/actions/library/engine/ActionPlatformCheck.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/variable/ActionVarCheck.h"
 #include "tavo/actions/library/variable/ActionVarSet.h"
@@ -32,6 +33,7 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionVarCheck>(registry, "ActionVarCheck");
     // Engine
     RegisterAction<ActionPause>(registry, "ActionPause");
+    RegisterAction<ActionPlatformCheck>(registry, "ActionPlatformCheck");
     // Custom
     RegisterAction<ActionTemplate>(registry, "ActionTemplate");
     RegisterAction<ActionCheckTemplate>(registry, "ActionCheckTemplate");

@@ -14,6 +14,7 @@
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/variable/ActionVarCheck.h"
 #include "tavo/actions/library/variable/ActionVarSet.h"
+#include "tavo/actions/library/variable/ActionVariablesRestore.h"
 
 namespace Tavo {
 
@@ -31,6 +32,7 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     // Variable
     RegisterAction<ActionVarSet>(registry, "ActionVarSet");
     RegisterAction<ActionVarCheck>(registry, "ActionVarCheck");
+    RegisterAction<ActionVariablesRestore>(registry, "ActionVariablesRestore");
     // Engine
     RegisterAction<ActionPause>(registry, "ActionPause");
     RegisterAction<ActionPlatformCheck>(registry, "ActionPlatformCheck");

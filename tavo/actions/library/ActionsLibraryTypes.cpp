@@ -12,6 +12,7 @@
 #include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/actions/library/engine/ActionPlatformCheck.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
+#include "tavo/actions/library/thirdParty/ActionCinemaDirector.h"
 #include "tavo/actions/library/variable/ActionVarCheck.h"
 #include "tavo/actions/library/variable/ActionVarSet.h"
 #include "tavo/actions/library/variable/ActionVariablesRestore.h"
@@ -43,6 +44,7 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     // ThirdParty
     RegisterAction<ActionADRewardStart>(registry, "ActionADRewardStart");
     RegisterAction<ActionADRewardEver>(registry, "ActionADRewardEver");
+    RegisterAction<ActionCinemaDirector>(registry, "ActionCinemaDirector");
 }
 
 }  // namespace Tavo

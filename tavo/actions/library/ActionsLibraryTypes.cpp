@@ -13,6 +13,7 @@
 #include "tavo/actions/library/engine/ActionPlatformCheck.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/thirdParty/ActionCinemaDirector.h"
+#include "tavo/actions/library/thirdParty/ActionPlayMaker.h"
 #include "tavo/actions/library/variable/ActionVarCheck.h"
 #include "tavo/actions/library/variable/ActionVarSet.h"
 #include "tavo/actions/library/variable/ActionVariablesRestore.h"
@@ -45,6 +46,7 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionADRewardStart>(registry, "ActionADRewardStart");
     RegisterAction<ActionADRewardEver>(registry, "ActionADRewardEver");
     RegisterAction<ActionCinemaDirector>(registry, "ActionCinemaDirector");
+    RegisterAction<ActionPlayMaker>(registry, "ActionPlayMaker");
 }
 
 }  // namespace Tavo

@@ -20,7 +20,7 @@ namespace {
 struct CatalogueEntry {
     const char* name;
     const char* category;
-    const char* title;
+    const char* title;  // nullptr: the catalogue gives the kind no title
 };
 
 const std::vector<CatalogueEntry>& Catalogue() {
@@ -152,6 +152,9 @@ const std::vector<CatalogueEntry>& Catalogue() {
         {"ActionCinemaDirector", "ThirdParty", "Cinema Director"},
         {"ActionHintSpeech", "Custom", "Hint Speech"},
         {"ActionHintRandomSpeech", "Custom", "Hint Random Speech"},
+        {"ActionCheckJoho", "Custom", "残りの情報を調べます"},
+        {"ActionCameraRigAddTarget", "Custom", nullptr},
+        {"ActionCameraRigClearTarget", "Custom", nullptr},
         {"ActionTemplate", "Custom", "Template"},
         {"ActionCheckTemplate", "Custom", "Check template"},
         {"ActionCheckMultipleTemplate", "Custom", "Check multiple template"},
@@ -173,7 +176,9 @@ TEST_F(CatalogueTest, EveryRegisteredKindMatchesItsEntryAndRoundTrips) {
         SCOPED_TRACE(entry.name);
         EXPECT_EQ(info->Kind(), Engine::TypeKind::Action);
         EXPECT_EQ(info->Attribute("category"), entry.category);
-        EXPECT_EQ(info->Attribute("title"), entry.title);
+        if (entry.title) {
+            EXPECT_EQ(info->Attribute("title"), entry.title);
+        }
         EXPECT_FALSE(info->Attribute("description").empty());
 
         auto original = registry.Create(entry.name);

@@ -14,7 +14,12 @@
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/thirdParty/ActionCinemaDirector.h"
 #include "tavo/actions/library/thirdParty/ActionPlayMaker.h"
+#include "tavo/actions/library/variable/ActionRandomCheck.h"
 #include "tavo/actions/library/variable/ActionVarCheck.h"
+#include "tavo/actions/library/variable/ActionVarCopy.h"
+#include "tavo/actions/library/variable/ActionVarPopup.h"
+#include "tavo/actions/library/variable/ActionVarPreset.h"
+#include "tavo/actions/library/variable/ActionVarSequence.h"
 #include "tavo/actions/library/variable/ActionVarSet.h"
 #include "tavo/actions/library/variable/ActionVariablesRestore.h"
 
@@ -34,6 +39,11 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     // Variable
     RegisterAction<ActionVarSet>(registry, "ActionVarSet");
     RegisterAction<ActionVarCheck>(registry, "ActionVarCheck");
+    RegisterAction<ActionVarCopy>(registry, "ActionVarCopy");
+    RegisterAction<ActionVarPopup>(registry, "ActionVarPopup");
+    RegisterAction<ActionVarSequence>(registry, "ActionVarSequence");
+    RegisterAction<ActionVarPreset>(registry, "ActionVarPreset");
+    RegisterAction<ActionRandomCheck>(registry, "ActionRandomCheck");
     RegisterAction<ActionVariablesRestore>(registry, "ActionVariablesRestore");
     // Engine
     RegisterAction<ActionPause>(registry, "ActionPause");

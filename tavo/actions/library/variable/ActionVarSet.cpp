@@ -65,12 +65,21 @@ std::optional<double> ActionVarSet::Calculate(const std::string& text) const {
     return result.value;
 }
 
+bool ActionVarSet::HasRandomRange(const GVar& variable, double upper) const {
+    if (upper > 0.0)
+        return true;
+    LogWarning(CategoryAndTitle() + " cannot pick a random value for '" + variable.label +
+               "' because its range is empty (the value is 0 or less, or the PopUp has no labels); it is "
+               "set to 0.");
+    return false;
+}
+
 void ActionVarSet::SetNumber(GVar& variable, int value, bool skipping, bool random) {
     const bool increase = setVarMethod == SetVarMethod::IncreaseByValue;
     if (increase && skipping)
         variable.RestoreBackupValue();
     if (random)
-        value = Engine::Random::Global().Range(0, value);
+        value = HasRandomRange(variable, value) ? Engine::Random::Global().Range(0, value) : 0;
     if (increase)
         value = ClampToInt(static_cast<std::int64_t>(variable.IntegerValue()) + value);
     variable.SetIntegerValue(value);
@@ -83,7 +92,7 @@ void ActionVarSet::SetFloat(GVar& variable, float value, bool skipping) {
     if (increase && skipping)
         variable.RestoreBackupValue();
     if (setVarMethod == SetVarMethod::SetAsRandom)
-        value = Engine::Random::Global().Range(0.0f, value);
+        value = HasRandomRange(variable, value) ? Engine::Random::Global().Range(0.0f, value) : 0.0f;
     if (increase)
         value = variable.FloatValue() + value;
     variable.SetFloatValue(value);
@@ -125,7 +134,7 @@ void ActionVarSet::SetVariable(bool skipping) {
             const int labels = variable->GetNumPopUpValues();
             int value = std::clamp(runtimeIntValue_, 0, std::max(0, labels - 1));
             if (setVarMethod == SetVarMethod::SetAsRandom) {
-                value = Engine::Random::Global().Range(0, labels);
+                value = labels;  // the draw is below the number of labels
             } else if (setVarMethod == SetVarMethod::Formula) {
                 const std::optional<double> result = Calculate(runtimeFormula_);
                 const std::optional<int> truncated =
@@ -134,7 +143,7 @@ void ActionVarSet::SetVariable(bool skipping) {
                     return;
                 value = *truncated;
             }
-            SetNumber(*variable, value, skipping, false);
+            SetNumber(*variable, value, skipping, setVarMethod == SetVarMethod::SetAsRandom);
             break;
         }
         case VariableType::Float: {

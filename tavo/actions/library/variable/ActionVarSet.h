@@ -2,10 +2,10 @@
 // ActionVarSet ("Variable: Set"): sets a global, local or component variable. By the variable's
 // type: Boolean and Integer from the entered value (or an animator parameter, which this build has
 // none of: false / 0); Integer and Float also by increasing, at random (Integer [0, value),
-// Float [0, value]) or by a formula ("[var:2] * 2 + 1", evaluated as XPath arithmetic, integers
-// truncated toward zero); PopUp as an index (clamped to the labels); String from the entered text
-// (tokens replaced) or a menu element's text; Vector3 set or increased. Afterwards the value is
-// pushed to the variable's link and the variable-change hook is asked for.
+// Float [0, value]; a value of 0 or less gives 0 with a warning) or by a formula ("[var:2] * 2 + 1",
+// evaluated as XPath arithmetic, integers truncated toward zero); PopUp as an index (clamped to the labels);
+// String from the entered text (tokens replaced) or a menu element's text; Vector3 set or increased.
+// Afterwards the value is pushed to the variable's link and the variable-change hook is asked for.
 //
 // Skipping makes increments safe under replay: a skipped increment starts from the value backed up
 // when the skippable cutscene began and backs its result up, so an increment that already ran
@@ -67,6 +67,9 @@ private:
     void SetVariable(bool skipping);
     void SetNumber(GVar& variable, int value, bool skipping, bool random);
     void SetFloat(GVar& variable, float value, bool skipping);
+    // False, with a warning naming this Action, when SetAsRandom's range from 0 to `upper` is empty
+    // (upper <= 0, including a PopUp without labels); the variable is then set to 0.
+    bool HasRandomRange(const GVar& variable, double upper) const;
     // The formula's value; empty, with a warning, when it cannot be evaluated or is not finite.
     std::optional<double> Calculate(const std::string& text) const;
 

@@ -4,6 +4,7 @@
 #include "tavo/actions/Action.h"
 #include "tavo/actions/ActionList.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/variables/GVar.h"
 #include "tavo/variables/GlobalVariables.h"
 #include "tavo/variables/LocalVariables.h"
 #include "tavo/variables/Variables.h"
@@ -57,6 +58,16 @@ ResolvedVariable ResolveVariable(VariableLocation location, int variableID, Para
         }
     }
     return resolved;
+}
+
+GVar* VariableOfType(const Action& action, const ResolvedVariable& resolved, VariableType type,
+                     const std::string& missingWarning, const std::string& typeWarning) {
+    const std::string& warning = !resolved ? missingWarning : typeWarning;
+    if (resolved && resolved.variable->type == type)
+        return resolved.variable;
+    if (!warning.empty())
+        action.LogWarning(warning);
+    return nullptr;
 }
 
 }  // namespace Tavo

@@ -3,12 +3,15 @@
 // Variables component (direct reference or ConstantID). The variable is resolved afresh before
 // each run, so an Action never keeps a variable across runs.
 
+#include <string>
+
 #include "engine/core/Handle.h"
 #include "tavo/actions/ActionParameter.h"
 #include "tavo/variables/VariableEnums.h"
 
 namespace Tavo {
 
+class Action;
 class ActionList;
 class GVar;
 class LocalVariables;
@@ -35,5 +38,10 @@ struct ResolvedVariable {
 ResolvedVariable ResolveVariable(VariableLocation location, int variableID, ParameterList* parameters,
                                  int parameterID, const Engine::Handle<Variables>& variables,
                                  int variablesConstantID, bool isAssetFile, LocalVariables* localVariables);
+
+// The resolved variable when it was found and has `type`. Otherwise nullptr, after `action` has
+// logged `missingWarning` (no variable) or `typeWarning` (another type); an empty text logs nothing.
+GVar* VariableOfType(const Action& action, const ResolvedVariable& resolved, VariableType type,
+                     const std::string& missingWarning, const std::string& typeWarning);
 
 }  // namespace Tavo

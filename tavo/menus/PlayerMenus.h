@@ -10,10 +10,12 @@
 
 namespace Tavo {
 
-class PlayerMenus final : public Engine::Component, public IPlayerMenus {
+class PlayerMenus final : public Engine::Component, public IPlayerMenus, public IManualSaveLock {
 public:
     // Real time of the last pause, stamped when a pause is forced.
     double timeOfLastPause = 0.0;
+    // Saving is locked by hand (the manage-systems Action); not saved.
+    bool lockSave = false;
 
     void OnInitPersistentEngine() override {}
     void UpdateLoadingMenus() override {}
@@ -30,6 +32,8 @@ public:
         (void)includeDuplicatesAndCustom;
         return {};
     }
+    void SetLockSave(bool state) override { lockSave = state; }
+    bool IsSaveManuallyLocked() const override { return lockSave; }
 };
 
 }  // namespace Tavo

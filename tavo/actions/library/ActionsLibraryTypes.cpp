@@ -11,6 +11,11 @@
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/actions/library/engine/ActionPlatformCheck.h"
+#include "tavo/actions/library/engine/ActionSystemLock.h"
+#include "tavo/actions/library/engine/ActionTimescale.h"
+#include "tavo/actions/library/input/ActionInputActive.h"
+#include "tavo/actions/library/input/ActionInputCheck.h"
+#include "tavo/actions/library/input/ActionQTE.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/thirdParty/ActionCinemaDirector.h"
 #include "tavo/actions/library/thirdParty/ActionPlayMaker.h"
@@ -48,6 +53,12 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     // Engine
     RegisterAction<ActionPause>(registry, "ActionPause");
     RegisterAction<ActionPlatformCheck>(registry, "ActionPlatformCheck");
+    RegisterAction<ActionSystemLock>(registry, "ActionSystemLock");
+    RegisterAction<ActionTimescale>(registry, "ActionTimescale");
+    // Input
+    RegisterAction<ActionInputCheck>(registry, "ActionInputCheck");
+    RegisterAction<ActionInputActive>(registry, "ActionInputActive");
+    RegisterAction<ActionQTE>(registry, "ActionQTE");
     // Custom
     RegisterAction<ActionTemplate>(registry, "ActionTemplate");
     RegisterAction<ActionCheckTemplate>(registry, "ActionCheckTemplate");

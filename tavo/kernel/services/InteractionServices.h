@@ -2,7 +2,13 @@
 // What the kernel (main loop, start-up, settings queries) calls on the interaction and input
 // subsystem (tavo/interaction). The real classes there implement these interfaces; the kernel
 // reaches them through KickStarter and the StateHandler registries without depending on that
-// library.
+// library. The control interfaces further down are what Actions ask of the same services.
+
+#include <string>
+
+namespace Engine {
+class AnimationCurve;
+}
 
 namespace Tavo {
 
@@ -50,6 +56,76 @@ class IPlayerQTE {
 public:
     virtual ~IPlayerQTE() = default;
     virtual void UpdateQTE() = 0;
+};
+
+enum class MovementMethod : int;
+
+// What Actions ask of the input manager (PlayerInput): the game's time scale, named input, recent
+// clicks and the switches of the manage-systems Action.
+class IInputControl {
+public:
+    virtual ~IInputControl() = default;
+    // Ignored unless timeScale > 0. Otherwise it becomes the game's time scale, and the engine's
+    // at once unless the game is paused (leaving the pause restores it).
+    virtual void SetTimeScale(float timeScale) = 0;
+    // Starts playing `curve` now (a copy is kept): each frame the time scale takes the curve's
+    // value at the real seconds since the start; after its last key it keeps the last key's value
+    // and the curve is dropped. A curve without keys plays nothing.
+    virtual void SetTimeCurve(const Engine::AnimationCurve& curve) = 0;
+    virtual bool HasTimeCurve() const = 0;
+    // The named button of the project's inputs is held / went down this frame; false for an
+    // empty name or an undefined input (which is reported once, unless the settings declare all
+    // inputs defined).
+    virtual bool InputGetButton(const std::string& axis) = 0;
+    virtual bool InputGetButtonDown(const std::string& axis) = 0;
+    // The named axis's value this frame; 0 for an empty name or an undefined input.
+    virtual float InputGetAxis(const std::string& axis) = 0;
+    // A tap or click happened within the last moments (see PlayerInput for the rule), and it was a
+    // double one exactly when checkForDouble is set.
+    virtual bool ClickedRecently(bool checkForDouble) const = 0;
+    // Sets the player's cursor-lock toggle to the starting state of that movement method.
+    virtual void InitialiseCursorLock(MovementMethod movementMethod) = 0;
+    virtual void SetCanKeyboardControlMenusDuringGameplay(bool state) = 0;
+};
+
+// The five kinds of quick-time event. The integer values are stored in content.
+enum class QTEType : int {
+    SingleKeypress = 0,
+    HoldKey = 1,
+    ButtonMash = 2,
+    SingleAxis = 3,
+    ThumbstickRotation = 4
+};
+
+// One quick-time event as an Action describes it; times in seconds of game time. PlayerQTE says
+// which fields each type reads and how it is won or lost.
+struct QTESettings {
+    QTEType type = QTEType::SingleKeypress;
+    std::string inputName;          // the button, or the horizontal axis of a thumbstick
+    std::string verticalInputName;  // the vertical axis of a thumbstick
+    float duration = 0.0f;          // the time allowed
+    float holdDuration = 0.0f;
+    float cooldownTime = 0.0f;
+    int targetPresses = 0;
+    bool doCooldown = false;
+    int targetRotations = 0;
+    bool rotationIsClockwise = true;
+    float axisThreshold = 0.0f;
+    bool wrongKeyFails = false;
+};
+
+// What Actions ask of the quick-time events (PlayerQTE).
+class IQTEControl {
+public:
+    virtual ~IQTEControl() = default;
+    // Starts the event, replacing one that is running. False (nothing starts) without a positive
+    // duration or an input name.
+    virtual bool StartQTE(const QTESettings& settings) = 0;
+    virtual bool IsQTERunning() const = 0;
+    // The last event that ended was won; false while one runs or before any ended.
+    virtual bool QTEWasSuccessful() const = 0;
+    // Ends a running event as lost.
+    virtual void KillQTE() = 0;
 };
 
 // PlayerInteraction: hotspot selection and interactions.

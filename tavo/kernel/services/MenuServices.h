@@ -1,6 +1,7 @@
 #pragma once
 // What the kernel calls on the menu subsystem (tavo/menus).
 
+#include <string>
 #include <vector>
 
 #include "tavo/kernel/services/PersistentService.h"
@@ -11,6 +12,11 @@ class IMenu {
 public:
     virtual ~IMenu() = default;
     virtual void Recalculate() = 0;
+    // The name the menu is found by.
+    virtual const std::string& GetTitle() const = 0;
+    // Turns the menu on / off, with its transition when doFade is set, else at once.
+    virtual void TurnOn(bool doFade) = 0;
+    virtual void TurnOff(bool doFade) = 0;
 };
 
 // PlayerMenus: the runtime menu system (game-wide).
@@ -29,6 +35,24 @@ public:
     virtual double TimeOfLastPause() const { return 0.0; }
     // Every menu; with includeDuplicatesAndCustom also copies and menus registered by scripts.
     virtual std::vector<IMenu*> GetMenus(bool includeDuplicatesAndCustom) = 0;
+    // The first menu titled menuName, the configured menus before copies and custom ones; nullptr
+    // when there is none. The menus are owned by the menu system and live until it rebuilds them.
+    virtual IMenu* GetMenuWithName(const std::string& menuName) {
+        for (IMenu* menu : GetMenus(true)) {
+            if (menu && menu->GetTitle() == menuName)
+                return menu;
+        }
+        return nullptr;
+    }
+};
+
+// The manual save lock of the menu system (PlayerMenus.lockSave): while it is set, saving is
+// refused with "Cannot save at this time - saving has been manually locked.".
+class IManualSaveLock {
+public:
+    virtual ~IManualSaveLock() = default;
+    virtual void SetLockSave(bool state) = 0;
+    virtual bool IsSaveManuallyLocked() const = 0;
 };
 
 }  // namespace Tavo

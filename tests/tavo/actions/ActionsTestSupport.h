@@ -39,11 +39,14 @@ public:
     void SaveAutoSave() override { ++autosaves; }
 };
 
-// Pause menus switched on and off by the test.
-class PauseMenusDouble final : public Engine::Component, public Tavo::IPlayerMenus {
+// Pause menus switched on and off by the test; keeps the manual save lock.
+class PauseMenusDouble final : public Engine::Component,
+                               public Tavo::IPlayerMenus,
+                               public Tavo::IManualSaveLock {
 public:
     bool pauseMenusOn = false;
     double timeOfLastPause = 0.0;
+    bool lockSave = false;
     void OnInitPersistentEngine() override {}
     void UpdateLoadingMenus() override {}
     void CheckForInput() override {}
@@ -54,6 +57,8 @@ public:
     void StampTimeOfLastPause() override;
     double TimeOfLastPause() const override { return timeOfLastPause; }
     std::vector<Tavo::IMenu*> GetMenus(bool) override { return {}; }
+    void SetLockSave(bool state) override { lockSave = state; }
+    bool IsSaveManuallyLocked() const override { return lockSave; }
 };
 
 // A conversation that counts how often a list re-opened it.

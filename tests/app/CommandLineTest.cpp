@@ -23,6 +23,21 @@ TEST(TavoPlay, RunsTheSampleHeadlessAndChangesScene) {
     }
     // The start scene loads the room after two seconds of game time.
     EXPECT_NE(run.output.find("Entered the room"), std::string::npos) << run.output;
+    // The room's arrival list: a platform check (this build is a touch screen), a saved sequence on
+    // its first visit, a random detail, the visit count copied into text, a slowed wait, an input
+    // check with nothing held and an advertising step.
+    const char* arrival[] = {"Tap anything that looks out of place.",
+                             "The study is exactly as the maid described it.", "ADReward End",
+                             "Notebook: visit 1, the study."};
+    at = 0;
+    for (const char* line : arrival) {
+        at = run.output.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << run.output;
+    }
+    const bool detail = run.output.find("The lamp flickers.") != std::string::npos ||
+                        run.output.find("A clock ticks somewhere.") != std::string::npos;
+    EXPECT_TRUE(detail) << run.output;
+    EXPECT_EQ(run.output.find("The notebook is already open."), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Ran 200 frames"), std::string::npos) << run.output;
     // The framework starts in both scenes (references, managers, persistent engine) without a complaint.
     EXPECT_EQ(run.output.find("[Warning]"), std::string::npos) << run.output;

@@ -75,6 +75,25 @@ TEST_F(RunContractTest, ANegativeWaitResumesAtTheEndOfTheCurrentFrameThenOncePer
     EXPECT_EQ(polling->runFrames[2], startFrame + 1);
 }
 
+TEST_F(RunContractTest, AWaitOfZeroGoesOnAtOnceAndANegativeWaitTakesOneFrame) {
+    struct Case {
+        float seconds;
+        std::size_t framesUntilNext;
+    };
+    for (const Case c : {Case{0.0f, 0}, Case{-5.0f, 1}}) {
+        SCOPED_TRACE(c.seconds);
+        auto next = Probe("next");
+        auto& list = MakeList("Cutscene", {Wait(c.seconds), next});
+        list.Interact();
+        std::size_t frames = 0;
+        while (next->runFrames.empty() && frames < 10) {
+            Frame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesUntilNext);
+    }
+}
+
 TEST_F(RunContractTest, DisabledActionsArePassedOver) {
     Tavo::ActionSequence actions = {Probe("0"), Probe("1"), Probe("2"), Probe("3"), Probe("4")};
     actions[2]->isEnabled = false;

@@ -1,5 +1,6 @@
-// What each variable Action does when the variable (or preset, or output) it needs is missing:
-// the exact warning, and whether the list stops there (multiple-output Actions) or goes on.
+// What each Action does when the list, parameter, variable, preset or output it needs is missing:
+// the exact warning, and whether the list stops there (checks and multiple-output Actions) or goes
+// on (plain Actions).
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "tavo/actions/library/actionList/ActionParamCheck.h"
+#include "tavo/actions/library/actionList/ActionParamSet.h"
+#include "tavo/actions/library/actionList/ActionRunActionList.h"
 #include "tavo/actions/library/variable/ActionRandomCheck.h"
+#include "tavo/actions/library/variable/ActionVarCheck.h"
 #include "tavo/actions/library/variable/ActionVarCopy.h"
 #include "tavo/actions/library/variable/ActionVarPopup.h"
 #include "tavo/actions/library/variable/ActionVarPreset.h"
@@ -48,6 +53,26 @@ std::shared_ptr<Tavo::Action> Preset(Tavo::VariableLocation location) {
     return preset;
 }
 
+std::shared_ptr<Tavo::Action> RunMissing(Tavo::ActionListSource source) {
+    auto run = std::make_shared<Tavo::ActionRunActionList>();
+    run->listSource = source;
+    return run;
+}
+
+std::shared_ptr<Tavo::Action> CompareWithMissing() {
+    auto check = On<Tavo::ActionVarCheck>(kCounter);
+    check->getVarMethod = Tavo::GetVarMethod::GlobalVariable;
+    check->compareVariableID = kMissing;
+    return check;
+}
+
+template <class A>
+std::shared_ptr<Tavo::Action> OnMissingParameter() {
+    auto action = std::make_shared<A>();
+    action->parameterID = kMissing;
+    return action;
+}
+
 std::shared_ptr<Tavo::Action> RandomWithoutVariable() {
     auto random = On<Tavo::ActionRandomCheck>(kMissing);
     random->disallowSuccessive = true;
@@ -65,9 +90,9 @@ const std::string kNoValues = "Could not compute Random check because no values 
 const std::string kNotSequenceInteger =
     "'Variable: Run sequence' Action is referencing a Variable that does not exist or is not an Integer!";
 
-class VarMissingSubjectTest : public ActionsFixture, public testing::WithParamInterface<MissingCase> {};
+class MissingSubjectTest : public ActionsFixture, public testing::WithParamInterface<MissingCase> {};
 
-TEST_P(VarMissingSubjectTest, WarnsAndStopsOrGoesOn) {
+TEST_P(MissingSubjectTest, WarnsAndStopsOrGoesOn) {
     const MissingCase& c = GetParam();
     InfoLog log;
     auto& list = MakeList("Missing", {c.make(), Probe("after")}, Tavo::ActionListType::RunInBackground);
@@ -84,8 +109,24 @@ TEST_P(VarMissingSubjectTest, WarnsAndStopsOrGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Actions, VarMissingSubjectTest,
+    Actions, MissingSubjectTest,
     testing::Values(
+        MissingCase{"RunSceneListMissing", [] { return RunMissing(Tavo::ActionListSource::InScene); },
+                    "Could not find ActionList to run.", false},
+        MissingCase{"RunAssetMissing", [] { return RunMissing(Tavo::ActionListSource::AssetFile); },
+                    "Could not find ActionList asset to run", false},
+        MissingCase{"SetParameterMissing", OnMissingParameter<Tavo::ActionParamSet>,
+                    "Cannot set parameter value since it cannot be found!", false},
+        MissingCase{"CheckParameterMissing", OnMissingParameter<Tavo::ActionParamCheck>,
+                    "Cannot check state of variable since it cannot be found!", true},
+        MissingCase{"CheckVariableMissing", [] { return On<Tavo::ActionVarCheck>(kMissing); },
+                    "The 'Variable: Check' Action halted the ActionList because it cannot find the Global "
+                    "Variable with an ID of 99",
+                    true},
+        MissingCase{"CheckCompareVariableMissing", CompareWithMissing,
+                    "The 'Variable: Check' Action halted the ActionList because it cannot find the "
+                    "GlobalVariable to compare with.",
+                    true},
         MissingCase{"CopyFromMissing", [] { return Copy(kMissing, kCounter); },
                     "Cannot copy variable since it cannot be found!", false},
         MissingCase{"CopyToMissing", [] { return Copy(kCounter, kMissing); },

@@ -166,69 +166,30 @@ const Json* JsonFieldReader::Lookup(std::string_view key, std::string& pointer) 
     return &*found;
 }
 
-void JsonFieldReader::Value(std::string_view key, bool& value) {
+template <class ReadFn>
+void JsonFieldReader::ReadValue(std::string_view key, ReadFn&& read) {
     std::string pointer;
     const Json* json = Lookup(key, pointer);
     if (!json)
         return;
-    if (json->is_boolean()) {
-        value = json->get<bool>();
-    } else {
-        Fail(pointer, Expected("true or false", *json));
-    }
-}
-
-void JsonFieldReader::Value(std::string_view key, int& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (json && !ToInteger(*json, value))
-        Fail(pointer, Expected("a whole number", *json));
-}
-
-void JsonFieldReader::Value(std::string_view key, std::int64_t& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (json && !ToInteger(*json, value))
-        Fail(pointer, Expected("a whole number", *json));
-}
-
-void JsonFieldReader::Value(std::string_view key, float& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (!json)
-        return;
-    if (json->is_number()) {
-        value = json->get<float>();
-    } else {
-        Fail(pointer, Expected("a number", *json));
-    }
-}
-
-void JsonFieldReader::Value(std::string_view key, double& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (!json)
-        return;
-    if (json->is_number()) {
-        value = json->get<double>();
-    } else {
-        Fail(pointer, Expected("a number", *json));
-    }
-}
-
-void JsonFieldReader::Value(std::string_view key, std::string& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (!json)
-        return;
-    if (json->is_string()) {
-        value = json->get<std::string>();
-    } else {
-        Fail(pointer, Expected("a string", *json));
-    }
+    if (std::string error = read(*json); !error.empty())
+        Fail(pointer, std::move(error));
 }
 
 namespace {
+
+template <class T>
+std::string ReadWholeNumber(const Json& json, T& out) {
+    return ToInteger(json, out) ? std::string() : Expected("a whole number", json);
+}
+
+template <class T>
+std::string ReadNumber(const Json& json, T& out) {
+    if (!json.is_number())
+        return Expected("a number", json);
+    out = json.get<T>();
+    return {};
+}
 
 // Reads [a, b, ...] (minCount..names.size() numbers) or {"name": number, ...} into out; the
 // elements left out keep their values. Returns the error message, empty on success.
@@ -270,100 +231,116 @@ std::string ReadComponents(const Json& json, std::span<float* const> out, std::s
     return Expected(what, json);
 }
 
+constexpr const char* kXY[] = {"x", "y"};
+constexpr const char* kXYZ[] = {"x", "y", "z"};
+constexpr const char* kXYZW[] = {"x", "y", "z", "w"};
+
 }  // namespace
 
+void JsonFieldReader::Value(std::string_view key, bool& value) {
+    ReadValue(key, [&value](const Json& json) {
+        if (!json.is_boolean())
+            return Expected("true or false", json);
+        value = json.get<bool>();
+        return std::string();
+    });
+}
+
+void JsonFieldReader::Value(std::string_view key, int& value) {
+    ReadValue(key, [&value](const Json& json) { return ReadWholeNumber(json, value); });
+}
+
+void JsonFieldReader::Value(std::string_view key, std::int64_t& value) {
+    ReadValue(key, [&value](const Json& json) { return ReadWholeNumber(json, value); });
+}
+
+void JsonFieldReader::Value(std::string_view key, float& value) {
+    ReadValue(key, [&value](const Json& json) { return ReadNumber(json, value); });
+}
+
+void JsonFieldReader::Value(std::string_view key, double& value) {
+    ReadValue(key, [&value](const Json& json) { return ReadNumber(json, value); });
+}
+
+void JsonFieldReader::Value(std::string_view key, std::string& value) {
+    ReadValue(key, [&value](const Json& json) {
+        if (!json.is_string())
+            return Expected("a string", json);
+        value = json.get<std::string>();
+        return std::string();
+    });
+}
+
 void JsonFieldReader::Value(std::string_view key, Vector2& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (!json)
-        return;
-    float* out[] = {&value.x, &value.y};
-    const char* names[] = {"x", "y"};
-    if (auto error = ReadComponents(*json, out, names, 2, true); !error.empty())
-        Fail(pointer, error);
+    ReadValue(key, [&value](const Json& json) {
+        float* out[] = {&value.x, &value.y};
+        return ReadComponents(json, out, kXY, 2, true);
+    });
 }
 
 void JsonFieldReader::Value(std::string_view key, Vector3& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (!json)
-        return;
-    float* out[] = {&value.x, &value.y, &value.z};
-    const char* names[] = {"x", "y", "z"};
-    if (auto error = ReadComponents(*json, out, names, 2, true); !error.empty())
-        Fail(pointer, error);
+    // [x, y] leaves z as it was, so 2D content can omit it.
+    ReadValue(key, [&value](const Json& json) {
+        float* out[] = {&value.x, &value.y, &value.z};
+        return ReadComponents(json, out, kXYZ, 2, true);
+    });
 }
 
 void JsonFieldReader::Value(std::string_view key, Vector4& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (!json)
-        return;
-    float* out[] = {&value.x, &value.y, &value.z, &value.w};
-    const char* names[] = {"x", "y", "z", "w"};
-    if (auto error = ReadComponents(*json, out, names, 4, true); !error.empty())
-        Fail(pointer, error);
+    ReadValue(key, [&value](const Json& json) {
+        float* out[] = {&value.x, &value.y, &value.z, &value.w};
+        return ReadComponents(json, out, kXYZW, 4, true);
+    });
 }
 
 void JsonFieldReader::Value(std::string_view key, Quaternion& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (!json)
-        return;
-    const std::string what = "Euler degrees [x, y, z] or {\"x\", \"y\", \"z\", \"w\"}";
-    if (json->is_array()) {
-        Vector3 euler;
-        float* out[] = {&euler.x, &euler.y, &euler.z};
-        const char* names[] = {"x", "y", "z"};
-        if (ReadComponents(*json, out, names, 3, false).empty()) {
-            value = Quaternion::Euler(euler);
-            return;
+    ReadValue(key, [&value](const Json& json) {
+        if (json.is_array()) {
+            Vector3 euler;
+            float* out[] = {&euler.x, &euler.y, &euler.z};
+            if (ReadComponents(json, out, kXYZ, 3, false).empty()) {
+                value = Quaternion::Euler(euler);
+                return std::string();
+            }
+        } else if (json.is_object() && json.size() == 4) {
+            Quaternion q = value;
+            float* out[] = {&q.x, &q.y, &q.z, &q.w};
+            if (ReadComponents(json, out, kXYZW, 4, true).empty()) {
+                value = q;
+                return std::string();
+            }
         }
-    } else if (json->is_object() && json->size() == 4) {
-        Quaternion q = value;
-        float* out[] = {&q.x, &q.y, &q.z, &q.w};
-        const char* names[] = {"x", "y", "z", "w"};
-        if (ReadComponents(*json, out, names, 4, true).empty()) {
-            value = q;
-            return;
-        }
-    }
-    Fail(pointer, Expected(what, *json));
+        return Expected("Euler degrees [x, y, z] or {\"x\", \"y\", \"z\", \"w\"}", json);
+    });
 }
 
 void JsonFieldReader::Value(std::string_view key, Color& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (!json)
-        return;
-    const std::string what = "a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]";
-    if (json->is_string()) {
-        if (auto parsed = Color::FromHex(json->get<std::string>())) {
-            value = *parsed;
-            return;
+    ReadValue(key, [&value](const Json& json) {
+        if (json.is_string()) {
+            if (auto parsed = Color::FromHex(json.get<std::string>())) {
+                value = *parsed;
+                return std::string();
+            }
+        } else if (json.is_array()) {
+            Color c = value;
+            c.a = 1;
+            float* out[] = {&c.r, &c.g, &c.b, &c.a};
+            const char* names[] = {"r", "g", "b", "a"};
+            if (ReadComponents(json, out, names, 3, false).empty()) {
+                value = c;
+                return std::string();
+            }
         }
-    } else if (json->is_array()) {
-        Color c = value;
-        c.a = 1;
-        float* out[] = {&c.r, &c.g, &c.b, &c.a};
-        const char* names[] = {"r", "g", "b", "a"};
-        if (ReadComponents(*json, out, names, 3, false).empty()) {
-            value = c;
-            return;
-        }
-    }
-    Fail(pointer, Expected(what, *json));
+        return Expected("a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]", json);
+    });
 }
 
 void JsonFieldReader::Value(std::string_view key, Rect& value) {
-    std::string pointer;
-    const Json* json = Lookup(key, pointer);
-    if (!json)
-        return;
-    float* out[] = {&value.x, &value.y, &value.width, &value.height};
-    const char* names[] = {"x", "y", "width", "height"};
-    if (auto error = ReadComponents(*json, out, names, 4, false); !error.empty())
-        Fail(pointer, error);
+    ReadValue(key, [&value](const Json& json) {
+        float* out[] = {&value.x, &value.y, &value.width, &value.height};
+        const char* names[] = {"x", "y", "width", "height"};
+        return ReadComponents(json, out, names, 4, false);
+    });
 }
 
 void JsonFieldReader::Value(std::string_view key, AnimationCurve& value) {

@@ -94,6 +94,10 @@ private:
     // The value for `key` in the current frame (the frame's value itself for an empty key), with
     // its pointer; nullptr when absent.
     const Json* Lookup(std::string_view key, std::string& pointer);
+    // Looks `key` up and, when present, hands its value to `read`, which stores it and returns the
+    // error message (empty on success) reported at the field's pointer.
+    template <class ReadFn>
+    void ReadValue(std::string_view key, ReadFn&& read);
     void Fail(const std::string& pointer, std::string message);
     void ReadFrame(const Json& source, std::string pointer,
                    const std::function<void(FieldVisitor&)>& visitFields);

@@ -1,6 +1,9 @@
 #include "tavo/kernel/SettingsRecords.h"
 
 #include <set>
+#include <string>
+
+#include "tavo/kernel/TavoDebug.h"
 
 namespace Tavo {
 
@@ -13,6 +16,15 @@ void PlayerPrefab::VisitFields(Engine::FieldVisitor& v) {
     v.Field("startingSceneName", startingSceneName);
     v.Field("useSceneDefaultPlayerStart", useSceneDefaultPlayerStart);
     v.Field("startingPlayerStartID", startingPlayerStartID);
+}
+
+void ActiveInput::SetEnabled(bool state) {
+    if (state && inputName.empty()) {
+        TavoDebug::LogWarning("Active input " + std::to_string(ID) + " has no input name!");
+        isEnabled = false;
+        return;
+    }
+    isEnabled = state;
 }
 
 void ActiveInput::Upgrade(std::vector<ActiveInput>& inputs) {

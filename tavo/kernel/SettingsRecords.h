@@ -45,6 +45,9 @@ struct ActiveInput {
     bool isEnabled = false;
 
     bool IsEnabled() const { return isEnabled; }
+    // Switches the input on or off. An input without an inputName could never fire, so switching
+    // it on logs "Active input <ID> has no input name!" and leaves it off.
+    void SetEnabled(bool state);
     const std::string& Label() const { return label; }
     // isEnabled = enabledOnStart.
     void SetDefaultState() { isEnabled = enabledOnStart; }

@@ -22,13 +22,7 @@ float ActionInputActive::Run() {
     for (ActiveInput& activeInput : settings->activeInputs) {
         if (activeInput.ID != activeInputID)
             continue;
-        // An input with no name could never fire, so it stays off.
-        if (newState && activeInput.inputName.empty()) {
-            LogWarning("Active input " + std::to_string(activeInput.ID) + " has no input name!");
-            activeInput.isEnabled = false;
-            return 0.0f;
-        }
-        activeInput.isEnabled = newState;
+        activeInput.SetEnabled(newState);
         return 0.0f;
     }
     LogWarning("Couldn't find the Active Input with ID=" + std::to_string(activeInputID));

@@ -194,6 +194,16 @@ const Touch* InputState::FindTouch(int fingerId) const {
     return index < 0 ? nullptr : &touches_[static_cast<std::size_t>(index)];
 }
 
+bool InputState::SingleTouchBegan() const {
+    return touches_.size() == 1 && touches_[0].phase == TouchPhase::Began;
+}
+
+bool InputState::AnyTouchHeld() const {
+    return std::any_of(touches_.begin(), touches_.end(), [](const Touch& touch) {
+        return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+    });
+}
+
 void InputState::Press(Edges& edges) {
     if (!edges.held) {
         edges.held = true;

@@ -44,6 +44,10 @@ public:
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     // The touch of that finger this frame, or nullptr when it has none. Valid as Touches().
     const Touch* FindTouch(int fingerId) const;
+    // A touch began this frame and is the only one: a tap rather than part of a gesture.
+    bool SingleTouchBegan() const;
+    // Some finger is on the screen (a touch neither ended nor cancelled this frame).
+    bool AnyTouchHeld() const;
 
     // The last pointer position reported (pixels, origin bottom-left) and its change this frame.
     Vector2 MousePosition() const { return mousePosition_; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "engine/input/Touch.h"
 #include "engine/time/Time.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
@@ -23,7 +22,7 @@ bool PressedThisFrame() {
     const Engine::InputState& state = Engine::Input::Current().State();
     if (state.GetMouseButtonDown(0))
         return true;
-    return state.TouchCount() == 1 && state.Touches()[0].phase == Engine::TouchPhase::Began;
+    return state.SingleTouchBegan();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "engine/input/Input.h"
-#include "engine/input/Touch.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "tavo/kernel/KickStarter.h"
@@ -13,24 +12,6 @@
 namespace Tavo {
 
 namespace {
-
-bool IsTouchScreen() {
-    const SettingsManager* settings = KickStarter::settingsManager();
-    return settings && settings->inputMethod == InputMethod::TouchScreen;
-}
-
-bool TouchBegan() {
-    const Engine::InputState& state = Engine::Input::Current().State();
-    return state.TouchCount() == 1 && state.Touches()[0].phase == Engine::TouchPhase::Began;
-}
-
-bool TouchHeld() {
-    for (const Engine::Touch& touch : Engine::Input::Current().State().Touches()) {
-        if (touch.phase != Engine::TouchPhase::Ended && touch.phase != Engine::TouchPhase::Canceled)
-            return true;
-    }
-    return false;
-}
 
 bool Elapsed(double since, double now, double length) {
     return now - since >= length - Engine::TimeTolerance;
@@ -90,9 +71,11 @@ QTEState PlayerQTE::ReadInput(IInputControl& input, double now) {
 }
 
 QTEState PlayerQTE::ReadButton(IInputControl& input, double now) {
-    const bool touch = IsTouchScreen();
-    const bool down = input.InputGetButtonDown(settings_.inputName) || (touch && TouchBegan());
-    const bool wrongKey = settings_.wrongKeyFails && !down && Engine::Input::Current().State().AnyKeyDown();
+    const Engine::InputState& state = Engine::Input::Current().State();
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const bool touch = settings && settings->IsTouch();
+    const bool down = input.InputGetButtonDown(settings_.inputName) || (touch && state.SingleTouchBegan());
+    const bool wrongKey = settings_.wrongKeyFails && !down && state.AnyKeyDown();
 
     switch (settings_.type) {
         case QTEType::SingleKeypress:
@@ -100,7 +83,7 @@ QTEState PlayerQTE::ReadButton(IInputControl& input, double now) {
                 return QTEState::Win;
             break;
         case QTEType::HoldKey:
-            if (input.InputGetButton(settings_.inputName) || (touch && TouchHeld())) {
+            if (input.InputGetButton(settings_.inputName) || (touch && state.AnyTouchHeld())) {
                 if (!holding_) {
                     holding_ = true;
                     holdStart_ = now;

@@ -250,6 +250,7 @@ public:
     Tavo::RightClickInventory RightClickInventory() const;
 
     // === Touch, first-person and screen queries ===================================================
+    bool IsTouch() const { return inputMethod == InputMethod::TouchScreen; }
     bool CanDragCursor() const;
     bool IsFirstPersonDragComplex() const;
     bool IsFirstPersonDragMovement() const;
@@ -279,7 +280,6 @@ public:
     const PlayerPrefab* GetDefaultPlayerPrefab() const;
 
 private:
-    bool IsTouch() const { return inputMethod == InputMethod::TouchScreen; }
     bool IsTouchWithoutCursor() const;
 };
 

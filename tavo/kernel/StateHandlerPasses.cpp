@@ -85,7 +85,7 @@ void StateHandler::Update() {
     // 6. Menu input; on a touch screen a touch reaches the menus before interaction handles it.
     if (!menuIsOff_ && menus) {
         menus->CheckForInput();
-        if (!menuIsOff_ && settings && settings->inputMethod == InputMethod::TouchScreen && input &&
+        if (!menuIsOff_ && settings && settings->IsTouch() && input &&
             input->GetMouseState() != MouseState::Normal) {
             menus->UpdateAllMenus();
         }

@@ -97,6 +97,21 @@ TEST(InputState, SeveralFingersKeepTheOrderTheyBeganIn) {
     EXPECT_EQ(state.FindTouch(2)->phase, TouchPhase::Stationary);
 }
 
+TEST(InputState, ATapIsALoneBeginningAndAFingerIsHeldUntilItsTouchEnds) {
+    InputState state;
+    Frame(state, {Ev::TouchDown{1, {10, 10}}});
+    EXPECT_TRUE(state.SingleTouchBegan());
+    EXPECT_TRUE(state.AnyTouchHeld());
+
+    Frame(state, {Ev::TouchDown{2, {50, 50}}});
+    EXPECT_FALSE(state.SingleTouchBegan()) << "a second finger makes a gesture, not a tap";
+    EXPECT_TRUE(state.AnyTouchHeld());
+
+    Frame(state, {Ev::TouchUp{1, {10, 10}}, Ev::TouchUp{2, {50, 50}}});
+    EXPECT_FALSE(state.SingleTouchBegan());
+    EXPECT_FALSE(state.AnyTouchHeld()) << "both touches read Ended this frame";
+}
+
 TEST(InputState, EventsForFingersThatAreNotDownAreIgnored) {
     InputState state;
     EXPECT_EQ(Frame(state, {Ev::TouchMove{4, {1, 1}}, Ev::TouchUp{4, {1, 1}}, Ev::TouchCancel{4}}),

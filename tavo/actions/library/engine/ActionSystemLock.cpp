@@ -29,8 +29,7 @@ float ActionSystemLock::Run() {
     }
 
     const SettingsManager* settings = KickStarter::settingsManager();
-    if (keyboardGameplayMenusLock != LockType::NoChange && settings &&
-        settings->inputMethod != InputMethod::TouchScreen) {
+    if (keyboardGameplayMenusLock != LockType::NoChange && settings && !settings->IsTouch()) {
         if (auto* input = KickStarter::playerInput<IInputControl>())
             ApplyLock(keyboardGameplayMenusLock,
                       [input](bool on) { input->SetCanKeyboardControlMenusDuringGameplay(on); });

@@ -77,7 +77,7 @@ void RuntimeActionList::BeginActionList(int i, bool addToSkipQueue) {
         events->Call_OnBeginActionList(this, asset, i, isSkipping);
     if (!assets->IsListRunning(*this))
         return;
-    ProcessAction(i);
+    StartFirstAction(i);
 }
 
 bool RuntimeActionList::AddResumeToManager(int startIndex) {

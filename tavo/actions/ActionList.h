@@ -53,8 +53,9 @@ class ActionList : public Engine::Component, public IInteractableList {
 public:
     // Game seconds between the re-checks of a check that jumps onto itself.
     static constexpr double kSelfLoopDelay = 0.05;
-    // The Actions one list may start within one frame. Past it the list warns once and goes on in
-    // the next frame, so a list that loops without waiting slows the game instead of freezing it.
+    // The Actions one run of a list may start within one frame. Past it the list warns once and goes
+    // on in the next frame, so a list that loops without waiting slows the game instead of freezing
+    // it. (Lists that start each other are bounded by the list starts of a frame, ListStartQueue.h.)
     static constexpr int kMaxActionsPerFrame = 100000;
 
     // --- Authored ------------------------------------------------------------------------------------

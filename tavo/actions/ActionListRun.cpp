@@ -91,6 +91,9 @@ void ActionList::BeginActionList(int i, bool addToSkipQueue) {
 }
 
 void ActionList::StartFirstAction(int i) {
+    // Each run has the whole bound of its frame; a loop inside one run still meets it.
+    startsThisFrame_ = 0;
+    warnedActionsPerFrame_ = false;
     if (!IsActionStepExecuting()) {
         ProcessAction(i);
         return;

@@ -83,18 +83,25 @@ std::string StripTypewriterTags(std::string_view markup, std::vector<TypewriterE
 
 }  // namespace
 
+namespace {
+// Frame times are sums of floats: a moment due at this very frame counts as reached.
+constexpr double kTypewriterSlack = 1e-6;
+}  // namespace
+
+bool TypewriterScript::Appeared(std::size_t index, double elapsed) const {
+    return index >= revealTime.size() || elapsed + kTypewriterSlack >= revealTime[index];
+}
+
 float TypewriterScript::Alpha(std::size_t index, double elapsed) const {
+    if (!Appeared(index, elapsed))
+        return 0.0f;
     if (index >= revealTime.size())
         return 1.0f;
-    // Frame times are sums of floats: a character due at this very frame counts as shown.
-    constexpr double kSlack = 1e-6;
-    const double since = elapsed - revealTime[index] + kSlack;
-    if (since < 0)
-        return 0.0f;
+    const double since = elapsed - revealTime[index];
     const double fade = fadeTime[index];
-    if (fade <= 0 || since >= fade)
+    if (fade <= 0 || since + kTypewriterSlack >= fade)
         return 1.0f;
-    return static_cast<float>(since / fade);
+    return static_cast<float>(std::max(since, 0.0) / fade);
 }
 
 TypewriterScript BuildTypewriterScript(std::string_view markup, float charactersPerSecond, float fadeSeconds,

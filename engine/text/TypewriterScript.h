@@ -37,6 +37,8 @@ struct TypewriterScript {
     std::vector<Typed> typed;
     double duration = 0;  // when typing is over
 
+    // Whether character `index` has started to appear at `elapsed` seconds (true past the end).
+    bool Appeared(std::size_t index, double elapsed) const;
     // The opacity of character `index` at `elapsed` seconds: 0 before it appears, 1 once it is
     // fully shown (also for indices past the end).
     float Alpha(std::size_t index, double elapsed) const;

@@ -71,7 +71,7 @@ void Typewriter::Advance(bool announce) {
     if (!text)
         return;
     while (nextTyped_ < script_.typed.size() &&
-           script_.Alpha(static_cast<std::size_t>(script_.typed[nextTyped_].index), elapsed_) > 0) {
+           script_.Appeared(static_cast<std::size_t>(script_.typed[nextTyped_].index), elapsed_)) {
         const char32_t codepoint = script_.typed[nextTyped_].codepoint;
         ++nextTyped_;
         if (announce) {
@@ -96,6 +96,7 @@ void Typewriter::Finish() {
         return;
     typing_ = false;
     onTypingEnd.Invoke();
+    typingEnded_.Raise();
 }
 
 void Typewriter::OnDisable() {

@@ -52,6 +52,8 @@ public:
 
     // The codepoint of each character as it appears.
     SubscriberList<char32_t>& CharacterVisible() { return characterVisible_; }
+    // Raised with onTypingEnd.
+    SubscriberList<>& TypingEnded() { return typingEnded_; }
 
     void Start() override;
     void Update() override;
@@ -73,6 +75,7 @@ private:
     bool warnedNoText_ = false;
     std::vector<float> alpha_;
     SubscriberList<char32_t> characterVisible_{"CharacterVisible"};
+    SubscriberList<> typingEnded_{"TypingEnded"};
 };
 
 }  // namespace Engine

@@ -43,10 +43,13 @@ void Typewriter::SkipToEnd() {
 }
 
 void Typewriter::Start() {
-    if (playOnStart) {
-        if (Text* text = FindText())
-            ShowText(text->text);
-    }
+    Text* text = FindText();
+    if (!text)
+        return;
+    if (playOnStart)
+        ShowText(text->text);
+    else
+        shownText_ = text->text;  // shown as it is; only later changes are typed
 }
 
 void Typewriter::Update() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/ScopedLogCapture.h"
 #include "engine/render/DrawList.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -112,6 +113,31 @@ TEST_F(TextTypewriterTest, ANewTextIsTypedFromItsStartAndSpeedZeroShowsItAtOnce)
     typewriter->ShowText("<b>さし</b>す");
     EXPECT_EQ(Frame().size(), 5u) << "all at once; the two bold characters draw twice";
     EXPECT_FALSE(typewriter->IsTyping());
+}
+
+TEST_F(TextTypewriterTest, WithoutPlayOnStartTheFirstTextShowsWholeAndLaterOnesAreTyped) {
+    text->text = "あいう";
+    Typewriter* typewriter = AddTypewriter(10);
+    typewriter->playOnStart = false;
+    EXPECT_EQ(Frame().size(), 3u);
+    EXPECT_FALSE(typewriter->IsTyping());
+    text->SetText("かき");
+    EXPECT_EQ(Frame().size(), 1u);
+    typewriter->typeTextChanges = false;
+    typewriter->SkipToEnd();
+    text->SetText("さしす");
+    EXPECT_EQ(Frame().size(), 3u) << "not typed: shown as set";
+    EXPECT_EQ(typedOut, U"か");
+}
+
+TEST_F(TextTypewriterTest, ATypewriterWithoutATextWarnsOnceAndDoesNothing) {
+    auto* lone = world.CreateObject("Lone", scene)->AddComponent<Typewriter>();
+    ScopedLogCapture capture;
+    Frame();
+    Frame();
+    lone->ShowText("あ");
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "'Lone' has no Text"), 1);
+    EXPECT_FALSE(lone->IsTyping());
 }
 
 TEST_F(TextTypewriterTest, FadedCharactersGrowOpaqueOverTheFadeTime) {

@@ -191,7 +191,7 @@ private:
     RichTag rubyClose_;
 };
 
-std::size_t CountCharacters(std::string_view text) {
+std::size_t CountRevealedIn(std::string_view text) {
     std::size_t count = 0;
     std::size_t position = 0;
     while (position < text.size()) {
@@ -255,7 +255,7 @@ void PlainRichText(std::string_view text, const RichTextBase& base, RichText& ou
 std::size_t CountRichTextCharacters(std::string_view markup) {
     std::size_t count = 0;
     RichTextWalker walker(markup, {});
-    walker.Walk([&](std::size_t begin, std::size_t end) { count += CountCharacters(markup.substr(begin, end - begin)); },
+    walker.Walk([&](std::size_t begin, std::size_t end) { count += CountRevealedIn(markup.substr(begin, end - begin)); },
                 [](const RichTag&) {});
     return count;
 }

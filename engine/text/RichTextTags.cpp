@@ -8,7 +8,7 @@ namespace Engine {
 
 namespace {
 
-char LowerAscii(char c) {
+char RichTagLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
@@ -16,7 +16,7 @@ bool NameIs(std::string_view name, std::string_view expected) {
     if (name.size() != expected.size())
         return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (LowerAscii(name[i]) != expected[i])
+        if (RichTagLower(name[i]) != expected[i])
             return false;
     }
     return true;
@@ -39,7 +39,7 @@ constexpr std::array<RichTagName, 7> kRichTagNames{{
 }};
 
 bool IsNameCharacter(char c) {
-    c = LowerAscii(c);
+    c = RichTagLower(c);
     return c >= 'a' && c <= 'z';
 }
 

@@ -19,7 +19,7 @@ struct TypewriterEvent {
     int fade = -1;  // 1 {fade}, 0 {/fade}, -1 neither
 };
 
-bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view prefix) {
+bool TypewriterTagAt(std::string_view text, std::size_t at, std::string_view prefix) {
     if (text.size() - at < prefix.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
@@ -35,7 +35,7 @@ bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view pr
 // "<waitfor=N>" at `at`: its length and N.
 std::optional<std::pair<std::size_t, double>> ReadWaitTag(std::string_view markup, std::size_t at) {
     constexpr std::string_view kOpen = "<waitfor=";
-    if (!StartsWithNoCase(markup, at, kOpen))
+    if (!TypewriterTagAt(markup, at, kOpen))
         return std::nullopt;
     const std::size_t close = markup.find('>', at);
     if (close == std::string_view::npos)
@@ -64,12 +64,12 @@ std::string StripTypewriterTags(std::string_view markup, std::vector<TypewriterE
                 continue;
             }
         } else if (c == '{') {
-            if (StartsWithNoCase(markup, at, "{fade}")) {
+            if (TypewriterTagAt(markup, at, "{fade}")) {
                 events.push_back({text.size(), 0, 1});
                 at += 6;
                 continue;
             }
-            if (StartsWithNoCase(markup, at, "{/fade}")) {
+            if (TypewriterTagAt(markup, at, "{/fade}")) {
                 events.push_back({text.size(), 0, 0});
                 at += 7;
                 continue;

@@ -17,6 +17,11 @@ bool DrawsNothing(char32_t c) {
     return c == U'\n' || IsZeroWidth(c);
 }
 
+// A character a neighbouring reading may reach over: one that draws, outside every ruby.
+bool TakesRubyOverhang(const auto& character) {
+    return character.ruby < 0 && !DrawsNothing(character.codepoint) && !IsBreakingSpace(character.codepoint);
+}
+
 float BoldExtra(std::uint8_t styles, float size) {
     return (styles & kTextBold) != 0 ? std::max(1.0f, std::round(size * kBoldOffset)) : 0.0f;
 }
@@ -104,9 +109,14 @@ void TextLayout::AddRubies(const RichText& text, const TextLayoutSettings& setti
         for (std::size_t k = i; k < end; ++k)
             baseWidth += characters_[k].Span();
         if (extent.width > baseWidth) {
-            const float pad = (extent.width - baseWidth) * 0.5f;
-            characters_[i].lead += pad;
-            characters_[end - 1].trail += pad;
+            // Each side reaches over a plain neighbour by up to kRubyOverhang of the base size;
+            // what is left over spreads the base.
+            const float half = (extent.width - baseWidth) * 0.5f;
+            const float reach = base.size * kRubyOverhang;
+            const bool before = i > 0 && TakesRubyOverhang(characters_[i - 1]);
+            const bool after = end < characters_.size() && TakesRubyOverhang(characters_[end]);
+            characters_[i].lead += std::max(0.0f, half - (before ? reach : 0.0f));
+            characters_[end - 1].trail += std::max(0.0f, half - (after ? reach : 0.0f));
         }
         i = end;
     }

@@ -16,8 +16,9 @@
 //   more; italic glyphs are slanted (their quads sheared by kItalicSlant).
 // - A ruby's reading is set in the same font at kRubySizeRatio of its base's size, in its base's
 //   colour and styles, centred above the base: its baseline is the base font's ascent plus the
-//   reading font's descent above the base's baseline. A reading wider than its base widens the
-//   base by the difference, half before and half after it, so neighbouring readings never meet.
+//   reading font's descent above the base's baseline. A reading wider than its base reaches over
+//   each neighbouring character outside any ruby by up to kRubyOverhang of the base's size; the
+//   rest of the difference widens the base (room before and after it), so readings never meet.
 // - A line is never broken inside a ruby base, so a reading stays with its base (a base wider
 //   than a line overflows it rather than be split). Japanese line breaking applies to the base
 //   text; the readings take no part in it.
@@ -40,6 +41,7 @@
 namespace Engine {
 
 inline constexpr float kRubySizeRatio = 0.5f;
+inline constexpr float kRubyOverhang = 0.25f;
 inline constexpr float kBoldOffset = 1.0f / 24.0f;  // of the pixel size, at least one pixel
 inline constexpr float kItalicSlant = 0.2f;         // horizontal shift per unit of height
 

@@ -40,10 +40,17 @@ struct RubyLayoutCase {
 TEST_F(RubyLayoutTest, ReadingsSitCentredAboveTheirBasesAndOnlyTheirLinesGrow) {
     const RubyLayoutCase cases[] = {
         {"one ruby as wide as its base", "<r=めいたんてい>名探偵</r>", 0, {"名探偵"}, {15}, {{0, 0, 0}}},
-        {"a reading wider than its base widens it", "あ<r=じけん>事</r>い", 0, {"あ事い"}, {15},
-         {{0, 10, 12.5f}}},
+        // Over plain neighbours a reading may reach by a quarter of the base size; beyond that,
+        // or with no plain neighbour, the base is spread.
+        {"a wider reading reaches over its neighbours", "あ<r=じけん>事</r>い", 0, {"あ事い"}, {15},
+         {{0, 7.5f, 10}}},
+        {"a much wider reading also spreads its base", "あ<r=とうきょう>京</r>い", 0, {"あ京い"}, {15},
+         {{0, 7.5f, 15}}},
+        {"a wider reading with no neighbour spreads its base", "<r=じけん>事</r>", 0, {"事"}, {15}, {{0, 0, 2.5f}}},
         {"a reading narrower than its base is centred", "<r=ぼ>帳簿</r>", 0, {"帳簿"}, {15}, {{0, 7.5f, 0}}},
         {"two in a line", "<r=じけん>事件</r><r=ぼ>簿</r>", 0, {"事件簿"}, {15}, {{0, 2.5f, 0}, {0, 22.5f, 20}}},
+        {"readings of neighbouring rubies never meet", "<r=じけん>事</r><r=ぼうし>帽</r>", 0, {"事帽"}, {15},
+         {{0, 0, 2.5f}, {0, 15, 17.5f}}},
         // "あいう事" would fit 40, but the base goes down whole with its reading.
         {"ruby at a line break", "あいう<r=じけん>事件</r>", 40, {"あいう", "事件"}, {10, 15}, {{1, 2.5f, 0}}},
         {"a line with and a line without", "<r=か>火</r><br>水", 0, {"火", "水"}, {15, 10}, {{0, 2.5f, 0}}},

@@ -306,7 +306,9 @@ std::string RichTextPrefix(std::string_view markup, std::size_t characters) {
                 if (baseCount > left) {
                     const std::u32string reading = DecodeUtf8(tag.value);
                     const std::size_t shown = RubyReadingShown(reading.size(), baseCount, left);
-                    out += "<r=\"" + EncodeUtf8(std::u32string_view(reading).substr(0, shown)) + "\">";
+                    const std::string part = EncodeUtf8(std::u32string_view(reading).substr(0, shown));
+                    // Quoted unless the reading holds a quote itself (then it had none around it).
+                    out += part.find('"') == std::string::npos ? "<r=\"" + part + "\">" : "<r=" + part + ">";
                     openKinds.push_back(RichTagKind::Ruby);
                     return;
                 }

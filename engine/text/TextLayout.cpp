@@ -10,6 +10,8 @@ namespace Engine {
 
 namespace {
 
+constexpr float kMaxTextPixelSize = 1024;
+
 // Advances are sums of floats; a line that is full to the pixel must not count as overflowing.
 constexpr float kWidthTolerance = 0.01f;
 
@@ -57,7 +59,10 @@ void TextLayout::Reset() {
 int TextLayout::AddRun(std::string_view text, const RunLook& look, int ruby, const TextLayoutSettings& settings,
                        int index) {
     RunLook resolved = look;
-    resolved.size = look.size > 0 ? look.size : settings.size;
+    // Authored sizes may be anything; fonts exist from 1 to kMaxTextPixelSize pixels.
+    resolved.size = std::clamp(look.size > 0 ? look.size : settings.size, 1.0f, kMaxTextPixelSize);
+    if (!std::isfinite(resolved.size))
+        resolved.size = 1;
     const FontId font = cache_.LoadFont(settings.font, static_cast<int>(std::lround(resolved.size)));
     const float bold = BoldExtra(resolved.styles, resolved.size);
     const int run = static_cast<int>(looks_.size());

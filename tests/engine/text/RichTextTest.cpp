@@ -113,6 +113,7 @@ TEST(RichTextPrefix, KeepsTheOpenTagsOfACutTextBalanced) {
         {"<r=めいたんてい>名探偵</r>の", 2, "<r=\"めいたん\">名探</r>"},
         {"<r=めいたんてい>名探偵</r>の", 3, "<r=めいたんてい>名探偵</r>"},
         {"<b><ruby=じけん>事件</ruby></b>", 1, "<b><r=\"じけ\">事</r></b>"},
+        {"<r=a\"b>xy</r>", 1, "<r=a\">x</r>"},
     };
     for (const PrefixCase& c : cases) {
         EXPECT_EQ(RichTextPrefix(c.markup, c.characters), c.expected) << c.markup << " @" << c.characters;

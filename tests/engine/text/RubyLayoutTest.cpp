@@ -118,3 +118,12 @@ TEST_F(RubyLayoutTest, JapaneseLineBreakingAppliesToTheBaseText) {
         }
     }
 }
+
+TEST_F(RubyLayoutTest, AuthoredSizesOutOfRangeAreClampedToWhatFontsCanBe) {
+    const TextLayoutResult huge = LayRich("<size=1e30>あ</size><size=1000%><size=1000%>い</size></size>", 0);
+    ASSERT_EQ(huge.glyphs.size(), 2u);
+    EXPECT_EQ(rasterizer.FontPixelSize(huge.glyphs[0].font), 1024);
+    EXPECT_EQ(rasterizer.FontPixelSize(huge.glyphs[1].font), 1000);
+    const TextLayoutResult tiny = LayRich("<size=0.001>う</size>", 0);
+    EXPECT_EQ(rasterizer.FontPixelSize(tiny.glyphs[0].font), 1);
+}

@@ -36,7 +36,13 @@ TEST_F(JsonReaderTest, WrongValuesAreReportedWithFilePointerAndExpectation) {
     const ErrorCase cases[] = {
         {R"({"speed": "fast"})", "/speed", "expected a number, found the string \"fast\""},
         {R"({"count": 2.5})", "/count", "expected a whole number, found the number 2.5"},
-        {R"({"count": 3000000000})", "/count", "expected a whole number"},
+        {R"({"count": 3000000000})", "/count", "the number 3000000000 is out of range"},
+        // 2^63 and beyond, as integers or as whole floats, fit no 64-bit field.
+        {R"({"big": 9223372036854775808})", "/big", "the number 9223372036854775808 is out of range"},
+        {R"({"big": 9223372036854775808.0})", "/big", "the number 9.223372036854776e+18 is out of range"},
+        {R"({"big": -9.3e18})", "/big", "the number -9.3e+18 is out of range"},
+        {R"({"big": 1e300})", "/big", "the number 1e+300 is out of range"},
+        {R"({"speed": 1e300})", "/speed", "the number 1e+300 is out of range"},
         {R"({"flag": 1})", "/flag", "expected true or false, found the number 1"},
         {R"({"title": null})", "/title", "expected a string, found null"},
         {R"({"colour": 1})", "/colour", "unknown field 'colour'"},

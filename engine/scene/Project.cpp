@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ContentLimits.h"
 #include "engine/scene/JsonFile.h"
 
 namespace Engine {
@@ -134,12 +135,24 @@ void Project::ReadScenes(const Json& value, const std::string& file, ContentErro
             scenes_.emplace_back();
             continue;
         }
-        scenes_.push_back(value[i].get<std::string>());
+        const std::string name = value[i].get<std::string>();
+        // The name becomes a path, so it must stay inside the scenes folder; a bad one keeps its
+        // build index but names no scene.
+        if (const std::string problem = ContentNameProblem(name); !problem.empty()) {
+            errors.Add(file, pointer, "the build-list scene '" + name + "' cannot be used: " + problem);
+            scenes_.emplace_back();
+            continue;
+        }
+        scenes_.push_back(name);
         const auto path = contentFolder_ / ScenePath(static_cast<int>(i));
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) {
             errors.Add(file, pointer,
                        "the build-list scene '" + scenes_.back() + "' has no file " + ContentPathText(path));
+        } else if (!ResolvesInside(path, contentFolder_ / "scenes")) {
+            errors.Add(file, pointer,
+                       "the build-list scene '" + name + "' is a link to a file outside the content folder");
+            scenes_.back().clear();
         }
     }
 }

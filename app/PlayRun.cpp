@@ -70,7 +70,7 @@ int Play(const PlayOptions& options) {
             if (!runtime.OpenScene(options.scene)) {
                 Engine::Log::Error("Cannot open the scene " +
                                    (options.scene.empty() ? std::string("to start with") : "'" + options.scene + "'") +
-                                   " of '" + options.contentDir + "'");
+                                   " in '" + options.contentDir + "'");
             } else if (const std::vector<std::string> problems = ManagerFailures(runtime); !problems.empty()) {
                 for (const std::string& problem : problems)
                     Engine::Log::Error("Cannot start the game: " + problem);

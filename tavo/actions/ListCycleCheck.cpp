@@ -350,7 +350,7 @@ void CheckOneList(const CheckedList& list, const VariableTypeLookup& variableTyp
                                                    : "Actions " + which + " lead only to each other";
         warnings.AddWarning(list.file, PointerOf(list, group.front()),
                             "the list '" + list.name + "' can only loop without waiting: " + lead +
-                                ", with no wait and no end that leaves them, so the game would stop at that frame");
+                                ", with no wait and no end that leaves, so the game would stop at that frame");
     }
 }
 

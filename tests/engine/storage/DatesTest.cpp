@@ -30,18 +30,18 @@ TEST(Dates, CountsWholeSecondsFromTheTwoEpochs) {
 }
 
 TEST(Dates, CountsBeyondTheClockAreClampedToItsEnds) {
-    const TimePoint last = floor<seconds>(TimePoint::max());
-    const TimePoint first = ceil<seconds>(TimePoint::min());
+    const TimePoint clockEnd = floor<seconds>(TimePoint::max());
+    const TimePoint clockStart = ceil<seconds>(TimePoint::min());
     for (const std::int64_t huge : {std::numeric_limits<std::int64_t>::max(), std::int64_t{1} << 40}) {
-        EXPECT_EQ(TimeFromSecondsSince2015(huge), last) << huge;
-        EXPECT_EQ(TimeFromSecondsSince2000Utc(huge), last) << huge;
-        EXPECT_EQ(TimeFromSecondsSince2015(-huge), first) << huge;
+        EXPECT_EQ(TimeFromSecondsSince2015(huge), clockEnd) << huge;
+        EXPECT_EQ(TimeFromSecondsSince2000Utc(huge), clockEnd) << huge;
+        EXPECT_EQ(TimeFromSecondsSince2015(-huge), clockStart) << huge;
     }
-    EXPECT_EQ(TimeFromSecondsSince2015(std::numeric_limits<std::int64_t>::min()), first);
+    EXPECT_EQ(TimeFromSecondsSince2015(std::numeric_limits<std::int64_t>::min()), clockStart);
     // Counting back from the clock's ends and writing them as text stays in range too.
-    EXPECT_EQ(TimeFromSecondsSince2015(SecondsSince2015(last)), last);
-    EXPECT_EQ(TimeFromSecondsSince2000Utc(SecondsSince2000Utc(first)), first);
-    EXPECT_EQ(FormatShortDate(last, "ja-JP", hours(9)), "2262/04/12");
+    EXPECT_EQ(TimeFromSecondsSince2015(SecondsSince2015(clockEnd)), clockEnd);
+    EXPECT_EQ(TimeFromSecondsSince2000Utc(SecondsSince2000Utc(clockStart)), clockStart);
+    EXPECT_EQ(FormatShortDate(clockEnd, "ja-JP", hours(9)), "2262/04/12");
 }
 
 TEST(Dates, ShortDatesAndTimesFollowTheCulture) {

@@ -1,6 +1,8 @@
 #include "engine/scene/Project.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/scene/ContentLimits.h"
@@ -85,9 +87,13 @@ Project Project::FromJson(const Json& document, const std::string& file,
                 errors.Add(file, pointer, "expected a string, found " + JsonKindText(value));
             }
         } else if (key == "referenceResolution") {
-            if (value.is_array() && value.size() == 2 && value[0].is_number_integer() &&
-                value[1].is_number_integer() && value[0].get<int>() > 0 && value[1].get<int>() > 0) {
-                project.referenceResolution_ = {value[0].get<int>(), value[1].get<int>()};
+            const auto positive = [](const Json& side) {
+                return side.is_number_unsigned() && side.get<std::uint64_t>() > 0 &&
+                       side.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+            };
+            if (value.is_array() && value.size() == 2 && positive(value[0]) && positive(value[1])) {
+                project.referenceResolution_ = {static_cast<int>(value[0].get<std::uint64_t>()),
+                                                static_cast<int>(value[1].get<std::uint64_t>())};
             } else {
                 errors.Add(file, pointer, "expected [width, height] as two positive integers");
             }

@@ -450,8 +450,12 @@ void JsonFieldReader::ObjectReference(std::string_view key, const ObjectReferenc
         return;
     }
     std::int64_t id = 0;
-    const bool byId =
-        json->is_object() && json->size() == 1 && json->contains("id") && ToInteger((*json)["id"], id);
+    const bool idForm = json->is_object() && json->size() == 1 && json->contains("id");
+    const bool byId = idForm && ToInteger((*json)["id"], id);
+    if (idForm && !byId) {
+        Fail(pointer + "/id", ReadWholeNumber((*json)["id"], id));
+        return;
+    }
     if (!json->is_string() && !byId) {
         Fail(pointer, Expected("an object path \"a/b/c\" or {\"id\": <constant ID>}", *json));
         return;

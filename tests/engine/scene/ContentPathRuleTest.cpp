@@ -95,6 +95,31 @@ TEST_F(ContentPathRuleTest, ContentFilesBeyondTheSizeCapAreRefusedUnread) {
     EXPECT_TRUE(scenes.Errors().Contains("scenes/Huge.json")) ;
 }
 
+TEST_F(ContentPathRuleTest, NumbersBeyondTheirRangeAreErrorsNotWrappedValues) {
+    TempContent content;
+    content.Write("project.json", R"({"scenes": ["Hall"], "referenceResolution": [4294969216, 1080]})");
+    content.Write("scenes/Hall.json", R"({"objects": [
+        {"name": "Lamp", "components": [{"type": "Probe", "other": {"id": 9223372036854775808}}]}]})");
+    ContentErrors errors;
+    ScopedLogCapture quiet;
+    const Project project = Project::Load(content.Path(), errors);
+    EXPECT_EQ(project.GetReferenceResolution().width, 1920) << "2^32 + 1920 must not wrap to 1920 unreported";
+    ASSERT_EQ(errors.Count(), 1u);
+    EXPECT_EQ(errors.All()[0].pointer, "/referenceResolution");
+    ContentStore store(project);
+    bool asked = false;
+    store.SetConstantIdResolver([&asked](std::int64_t, Scene&) -> SceneObject* {
+        asked = true;
+        return nullptr;
+    });
+    SceneManager scenes(store, world);
+    ASSERT_TRUE(scenes.LoadScene("Hall"));
+    scenes.ProcessPendingLoads();
+    EXPECT_FALSE(asked) << "an ID beyond 64 bits is never looked up as a wrapped negative one";
+    EXPECT_TRUE(quiet.Contains("scenes/Hall.json:/objects/0/components/0/other/id: the number "
+                               "9223372036854775808 is out of range"));
+}
+
 TEST(ContentNameRule, AcceptsFoldersAndRefusesEveryWayOut) {
     for (const char* good : {"Hall", "Chapter1/Attic", "日本/屋敷", "a.b", "..x", "x.."})
         EXPECT_EQ(ContentNameProblem(good), "") << good;

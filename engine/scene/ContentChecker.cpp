@@ -52,7 +52,7 @@ ContentErrors ContentChecker::Check(const std::filesystem::path& contentFolder, 
             const auto* sceneTemplate = dynamic_cast<const SceneTemplate*>(store.LoadFile(file));
             if (!sceneTemplate)
                 continue;
-            Scene* scene = scratch.CreateScene("Template " + name);
+            Scene* scene = scratch.CreateScene("Template " + name, sceneTemplate->File());
             ObjectTreeBuilder builder(store, sceneTemplate->File(), errors);
             if (SceneObject* root = builder.Build(sceneTemplate->RootJson(), "/template", *scene, nullptr)) {
                 builder.Finish({root}, *scene);

@@ -43,7 +43,8 @@ struct CycleNode {
     bool instant = false;
     bool followsAllEnds = false;  // every end is taken, so none of them is a way out
     std::vector<int> next;        // Action indices, or kLeaves
-    std::vector<CycleStart> starts;
+    std::vector<CycleStart> starts;     // by an end: only once the Action has finished
+    std::vector<CycleStart> runStarts;  // as the Action begins, even when it then waits
 };
 
 // Kinds whose Run() always finishes in the frame it starts (ActionList: Run only without waiting).
@@ -154,17 +155,19 @@ private:
         }
     }
 
+    // The start comes as the Action begins; waiting for the started list only holds back what
+    // follows it here.
     void AddRunStart(const ActionRunActionList& run, CycleNode& node) const {
-        if (run.willWait || run.runMode == RunMode::SetParametersOnly || run.parameterID >= 0 ||
+        if (run.runMode == RunMode::SetParametersOnly || run.parameterID >= 0 ||
             run.assetParameterID >= 0 || run.jumpToActionParameterID >= 0)
             return;
         const int entry = run.runFromStart ? 0 : run.jumpToAction;
         if (run.listSource == ActionListSource::AssetFile) {
             // A run never acts on the list that contains it.
             if (const ActionListAsset* asset = run.invActionList.Get(); asset && asset != list_.asset)
-                node.starts.push_back({asset, entry});
+                node.runStarts.push_back({asset, entry});
         } else if (const ActionList* target = run.actionList.Get(); target && target != list_.list) {
-            node.starts.push_back({target, entry});
+            node.runStarts.push_back({target, entry});
         }
     }
 
@@ -366,9 +369,12 @@ std::vector<CycleStart> StartsWithoutWaiting(const CheckedList& list, const std:
     while (!pending.empty()) {
         const auto i = static_cast<std::size_t>(pending.back());
         pending.pop_back();
-        if (seen[i] || !nodes[i].instant)
+        if (seen[i])
             continue;
         seen[i] = true;
+        starts.insert(starts.end(), nodes[i].runStarts.begin(), nodes[i].runStarts.end());
+        if (!nodes[i].instant)
+            continue;
         starts.insert(starts.end(), nodes[i].starts.begin(), nodes[i].starts.end());
         for (const int next : nodes[i].next) {
             if (next != kLeaves)

@@ -5,8 +5,9 @@
 //   finish in the frame they start) with no wait in it and no end that could leave it. A check
 //   whose outcome is fixed by a Variable: Set of the same variable just before it counts as taking
 //   only that outcome; a check that jumps onto itself re-checks after a pause, which is a wait.
-// - lists that start each other in a cycle (by an end that runs a list, or ActionList: Run without
-//   waiting) with only instant Actions on the way from each start to the next.
+// - lists that start each other in a cycle (by an end that runs a list, or by ActionList: Run,
+//   which starts its list as it begins even when it then waits for it) with only instant Actions on
+//   the way from each start to the next.
 // Actions of kinds this check does not know are taken as ones that may wait, so it only warns
 // where a loop is certain.
 

@@ -64,6 +64,10 @@ const HostileContentCase kHostileContentCases[] = {
     {"assets_run_each_other", Expect::NoErrors,
      "the lists 'Lists/OnStart' and 'Lists/Pong' start each other in a cycle with no wait on the way", 0, "OnStart",
      1, true},
+    // Waiting for the started list comes after the start, so it does not break the cycle.
+    {"lists_run_each_other_and_wait", Expect::NoErrors,
+     "the lists 'Lists/OnStart' and 'Lists/Pong' start each other in a cycle with no wait on the way", 0, "Pong.", 1,
+     true},
     {"scene_lists_run_each_other", Expect::NoErrors,
      "the lists 'Start: Ping' and 'Start: Pong' start each other in a cycle with no wait on the way", 0, "Ping",
      1, true},

@@ -6,6 +6,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/runtime/diagnostics/LogOnTap.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterPhysics2DTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);
+    RegisterTweenTypes(registry);
     if (!registry.Find<LogOnTap>()) {
         registry.Register<LogOnTap>("LogOnTap", TypeKind::Component).Base<Component>();
     }

@@ -11,7 +11,7 @@
 //   AfterFixedStep  tasks waiting for a physics step
 //   UiEvents        the user interface's pointer and navigation events
 //   Update          world.RunUpdate (pending Starts run first)
-//   AfterUpdate     tasks waiting for a time or the next frame; delayed calls
+//   AfterUpdate     tasks waiting for a time or the next frame; delayed calls; then tweens
 //   LateUpdate      world.RunLateUpdate
 //   Render          the draw list is recorded: cameras' world views, then the canvases
 //   ImmediateDraw   the immediate drawing pass, recorded afresh each time it runs
@@ -32,6 +32,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace Engine {
 
@@ -67,6 +68,8 @@ public:
     Input& GetInput() { return input_; }
     Physics2D& Physics() { return physics_; }
     RenderSystem& Render() { return render_; }
+    // Also reachable from components as Tweens::Current() while this runtime lives.
+    TweenSystem& Tweens() { return tweens_; }
     World& GetWorld() { return world_; }
     // Null before OpenContent succeeds.
     ContentStore* Content() { return content_.get(); }
@@ -83,6 +86,7 @@ private:
     Input input_;
     Physics2D physics_;
     RenderSystem render_;
+    TweenSystem tweens_;
     World& world_;
     std::unique_ptr<Project> project_;
     std::unique_ptr<ContentStore> content_;

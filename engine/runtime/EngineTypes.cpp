@@ -1,5 +1,6 @@
 #include "engine/runtime/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/physics2d/Physics2DTypes.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);
     RegisterTweenTypes(registry);
+    RegisterAnimationTypes(registry);
     if (!registry.Find<LogOnTap>()) {
         registry.Register<LogOnTap>("LogOnTap", TypeKind::Component).Base<Component>();
     }

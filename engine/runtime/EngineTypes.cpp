@@ -7,6 +7,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/runtime/diagnostics/LogOnTap.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 
@@ -20,6 +21,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterUiTypes(registry);
     RegisterTweenTypes(registry);
     RegisterAnimationTypes(registry);
+    RegisterTimelineTypes(registry);
     if (!registry.Find<LogOnTap>()) {
         registry.Register<LogOnTap>("LogOnTap", TypeKind::Component).Base<Component>();
     }

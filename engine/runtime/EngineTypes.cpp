@@ -10,6 +10,7 @@
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoTypes.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterTweenTypes(registry);
     RegisterAnimationTypes(registry);
     RegisterTimelineTypes(registry);
+    RegisterVideoTypes(registry);
     if (!registry.Find<LogOnTap>()) {
         registry.Register<LogOnTap>("LogOnTap", TypeKind::Component).Base<Component>();
     }

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/reflect/FieldVisitor.h"
 #include "engine/log/Log.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -178,10 +179,13 @@ void TimelineDirector::Advance(double seconds) {
     }
     const double duration = Duration();
     time_ += std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
-    if (time_ >= duration) {
+    // Frame times add up with rounding errors; within the clock's tolerance the end counts as reached.
+    if (time_ + TimeTolerance >= duration) {
         switch (wrapMode) {
             case TimelineWrapMode::Loop:
-                time_ = duration > 0 ? std::fmod(time_, duration) : 0.0;
+                time_ = duration > 0 ? std::max(0.0, time_ - duration) : 0.0;
+                if (duration > 0 && time_ >= duration)
+                    time_ = std::fmod(time_, duration);
                 for (TrackRun& run : runs_)
                     std::fill(run.started.begin(), run.started.end(), false);
                 break;

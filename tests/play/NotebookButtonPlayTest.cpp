@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -68,6 +69,25 @@ TEST_F(NotebookButtonPlayTest, FadesAndBouncesInThenATapChangesTheSubtitle) {
     Tap({160, 80});
     EXPECT_NE(subtitle->text, before);
     EXPECT_EQ(subtitle->text, "手帳には「午後九時、書斎」とだけ書いてある。");
+}
+
+}  // namespace
+
+namespace {
+
+// The lamp's glow is a sprite animation: dark at first, then flickering between its frames.
+TEST_F(NotebookButtonPlayTest, TheLampGlowFlickersThroughItsFrames) {
+    Engine::SceneObject* glow = Engine::World::Instance().FindByPath("LampGlow");
+    ASSERT_NE(glow, nullptr);
+    const auto* renderer = glow->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    auto shown = [renderer] { return renderer->GetSprite() ? renderer->GetSprite()->GetReferenceName() : std::string(); };
+    RunFrames(10);
+    EXPECT_EQ(shown(), "Art/LampGlowDim");
+    RunFrames(30);  // past half a second at two frames a second
+    EXPECT_EQ(shown(), "Art/LampGlowBright");
+    RunFrames(30);
+    EXPECT_EQ(shown(), "Art/LampGlowSoft");
 }
 
 }  // namespace

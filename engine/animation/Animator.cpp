@@ -61,7 +61,7 @@ void Animator::VisitFields(FieldVisitor& v) {
     v.Field("unscaledTime", unscaledTime);
 }
 
-void Animator::EnsureRuntime() {
+void Animator::EnsureRuntime() const {
     const auto layerCount = static_cast<std::size_t>(LayerCount());
     if (runtime_.size() < layerCount)
         runtime_.resize(layerCount);
@@ -92,7 +92,7 @@ std::string Animator::GetLayerName(int layer) const {
 float Animator::GetLayerWeight(int layer) const {
     if (layer < 0 || layer >= LayerCount())
         return 0;
-    const_cast<Animator*>(this)->EnsureRuntime();
+    EnsureRuntime();
     const LayerState& state = runtime_[static_cast<std::size_t>(layer)];
     if (state.weightSet)
         return state.weight;
@@ -247,7 +247,7 @@ void Animator::WarnOnce(const std::string& key, const std::string& message) cons
 }
 
 Animator::ParameterValue* Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
-    const_cast<Animator*>(this)->EnsureRuntime();
+    EnsureRuntime();
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         if (parameters[i].name != name)
             continue;

@@ -162,7 +162,7 @@ private:
         bool b = false;
     };
 
-    void EnsureRuntime();
+    void EnsureRuntime() const;
     int FindState(std::string_view state) const;
     int FindStateByHash(int hash, int layer) const;
     bool StartState(int stateIndex, int layer, float normalizedTime, float fadeSeconds);

@@ -40,6 +40,11 @@ void TimelineDirector::VisitFields(FieldVisitor& v) {
 double TimelineDirector::Duration() const { return timeline ? timeline->Duration() : 0.0; }
 
 void TimelineDirector::BuildPlayers() {
+    if (processing_) {
+        // A player's callback asked for a new timeline or a fresh play: rebuild once it returns.
+        rebuildPending_ = true;
+        return;
+    }
     runs_.clear();
     const TimelineAsset* asset = timeline.Get();
     if (!asset)
@@ -132,14 +137,21 @@ void TimelineDirector::Evaluate() {
 }
 
 void TimelineDirector::NotifyStopped() {
+    processing_ = true;
     for (TrackRun& run : runs_) {
         SceneObject* binding = GetBinding(run.track->name);
         GuardedCall(*this, "timeline stop", [&] { run.player->OnStopped(binding); });
+    }
+    processing_ = false;
+    if (rebuildPending_) {
+        rebuildPending_ = false;
+        BuildPlayers();
     }
     stopped_.Raise();
 }
 
 void TimelineDirector::Process(bool announce) {
+    processing_ = true;
     for (TrackRun& run : runs_) {
         const TimelineTrack& track = *run.track;
         TimelineFrame frame;
@@ -167,6 +179,11 @@ void TimelineDirector::Process(bool announce) {
                 run.started[i] = active && (announce || run.started[i]);
         }
         GuardedCall(*this, "timeline frame", [&] { run.player->ProcessFrame(frame); });
+    }
+    processing_ = false;
+    if (rebuildPending_) {
+        rebuildPending_ = false;
+        BuildPlayers();
     }
 }
 

@@ -110,6 +110,8 @@ private:
     double time_ = 0;
     bool playing_ = false;
     bool paused_ = false;
+    bool processing_ = false;  // the players' callbacks are running
+    bool rebuildPending_ = false;
 };
 
 }  // namespace Engine

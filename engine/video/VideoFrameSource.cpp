@@ -14,7 +14,7 @@ void StillFrameSource::Poll() {
         ready_ = true;
 }
 
-const Sprite* StillFrameSource::PictureAt(double seconds) const {
+Sprite* StillFrameSource::PictureAt(double seconds) const {
     (void)seconds;
     return ready_ && clip_ ? clip_->still.Get() : nullptr;
 }

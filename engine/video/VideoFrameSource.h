@@ -18,7 +18,7 @@ public:
     // Called once per player update, playing or not, so a source can finish preparing.
     virtual void Poll() = 0;
     // The picture at `seconds`, or nullptr for none.
-    virtual const Sprite* PictureAt(double seconds) const = 0;
+    virtual Sprite* PictureAt(double seconds) const = 0;
     // Seconds.
     virtual double Duration() const = 0;
 };
@@ -29,7 +29,7 @@ public:
     void Open(const VideoClip& clip) override;
     bool IsReady() const override { return ready_; }
     void Poll() override;
-    const Sprite* PictureAt(double seconds) const override;
+    Sprite* PictureAt(double seconds) const override;
     double Duration() const override;
 
 private:

@@ -127,7 +127,7 @@ void VideoPlayer::ShowOnTarget(bool show) {
         shownOn_ = renderer;
         replacedSprite_ = renderer->sprite;
     }
-    renderer->SetSprite(const_cast<Sprite*>(source_->PictureAt(time_)));
+    renderer->SetSprite(source_->PictureAt(time_));
 }
 
 void VideoPlayer::Advance(double seconds) {

@@ -217,6 +217,24 @@ TEST_F(TimelineTest, ActivationTracksAndCustomKindsLoadFromJson) {
     EXPECT_EQ(record.events, (std::vector<std::string>{"start line at 0.00"}));
 }
 
+TEST_F(TimelineTest, SwappingTheTimelineFromANotificationTakesEffectAfterIt) {
+    TimelineAsset other;
+    auto track = std::make_unique<RecordingTrack>();
+    track->name = "Speech";
+    track->clips.push_back(MakeTimelineClip("other", 0, 5));
+    other.tracks.push_back(std::move(track));
+    director->ClipStarted().Subscribe([&](const TimelineTrack&, const TimelineClip& clip) {
+        if (clip.name == "second")
+            director->SetTimeline(&other);
+    });
+    director->Play(0);
+    director->Advance(1.5);
+    EXPECT_DOUBLE_EQ(director->Duration(), 5);
+    director->Advance(0.5);
+    EXPECT_EQ(record.lastWeights, (std::vector<float>{1}));
+    EXPECT_TRUE(director->IsPlaying());
+}
+
 TEST_F(TimelineTest, PlayingWithoutATimelineIsReported) {
     ScopedLogCapture log;
     director->SetTimeline(nullptr);

@@ -31,6 +31,10 @@ void Sequence::Place(double start, std::unique_ptr<Tween> tween) {
     }
     if (!CanAdd())
         return;
+    if (tween->LoopsForever()) {
+        Log::Warning("A tween that loops forever cannot be part of a sequence; it is dropped");
+        return;
+    }
     start = SequenceSafeTime(start);
     lastStart_ = start;
     end_ = std::max(end_, start + tween->TotalLength());

@@ -6,6 +6,7 @@
 // the sequence passes its end. An item whose target is gone is dropped without callbacks; the rest
 // go on. Callbacks placed at a time run once, when the sequence reaches that time.
 //
+// An item that loops forever would never let the sequence end: it is refused with a warning.
 // A sequence has no owner unless SetOwner gives it one; it is killed when that owner is gone.
 // Items are added before the sequence is played; adding to a sequence that has begun is refused
 // with a warning.
@@ -37,6 +38,7 @@ public:
 
 protected:
     void Render(double position) override;
+    bool SupportsLoops() const override { return false; }
 
 private:
     struct Item {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/CallbackGuard.h"
+#include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 
 namespace Engine {
@@ -11,7 +13,11 @@ namespace {
 
 double TweenSafeSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
 
+constexpr EnumName kLoopTypeNames[] = {{0, "Restart"}, {1, "Yoyo"}};
+
 }  // namespace
+
+std::span<const EnumName> EnumTraits<LoopType>::Names() { return kLoopTypeNames; }
 
 Tween::Tween(WorkOwner owner, double duration) : owner_(owner) { SetDuration(duration); }
 
@@ -43,6 +49,23 @@ Tween& Tween::SetUpdate(TimeKind kind) {
 Tween& Tween::SetOwner(WorkOwner owner) {
     owner_ = owner;
     return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (!SupportsLoops()) {
+        if (loops != 1)
+            Log::Warning("A sequence cannot loop; it plays once", owner_.Context());
+        return *this;
+    }
+    loops_ = loops < 0 ? -1 : std::max(1, loops);
+    loopType_ = type;
+    return *this;
+}
+
+double Tween::TotalLength() const {
+    if (loops_ < 0 && duration_ > 0)
+        return std::numeric_limits<double>::infinity();
+    return delay_ + duration_ * (duration_ > 0 ? loops_ : 1);
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
@@ -77,9 +100,23 @@ bool Tween::GoTo(double elapsed) {
         begun_ = true;
         Begin();
     }
-    const double position = std::clamp(elapsed_ - delay_, 0.0, duration_);
-    const bool reachedEnd = elapsed_ - delay_ + TimeTolerance >= duration_;
-    Render(reachedEnd ? duration_ : position);
+    const double run = elapsed_ - delay_;
+    const bool yoyo = loopType_ == LoopType::Yoyo;
+    bool reachedEnd = false;
+    double position = duration_;
+    if (duration_ <= 0 || !std::isfinite(run)) {
+        reachedEnd = true;
+    } else if (loops_ >= 0 && run + TimeTolerance >= duration_ * loops_) {
+        reachedEnd = true;
+        // A back-and-forth tween with an even number of passes ends where it started.
+        position = yoyo && loops_ % 2 == 0 ? 0.0 : duration_;
+    } else {
+        const double pass = std::floor((run + TimeTolerance) / duration_);
+        position = std::clamp(run - pass * duration_, 0.0, duration_);
+        if (yoyo && std::fmod(pass, 2.0) == 1.0)
+            position = duration_ - position;
+    }
+    Render(position);
     Call(onUpdate_, "tween update");
     if (!reachedEnd)
         return false;

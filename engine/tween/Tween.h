@@ -13,10 +13,16 @@
 // per-update callback, then the on-complete callback, and is done. A duration of 0 or less goes
 // straight to the end when the tween begins.
 //
+// Loops: SetLoops(n) plays the tween n times (-1: until killed), each pass from the start again
+// (Restart) or back and forth (Yoyo); the delay comes once, the per-update callback runs on every
+// update and the on-complete callback after the last pass. Completing a tween that loops forever
+// (TweenSystem::Kill with complete) writes its end value.
+//
 // A tween whose owner (its target, see WorkOwner.h) is gone is killed without callbacks. An
 // exception escaping a callback is logged with the owner's name and the tween goes on.
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/time/TimeKind.h"
@@ -24,6 +30,13 @@
 #include "engine/tween/WorkOwner.h"
 
 namespace Engine {
+
+enum class LoopType : int { Restart = 0, Yoyo = 1 };
+
+template <>
+struct EnumTraits<LoopType> {
+    static std::span<const EnumName> Names();
+};
 
 class Tween {
 public:
@@ -43,13 +56,18 @@ public:
     Tween& SetUpdate(TimeKind kind);
     // Replaces the owner (a sequence has none until given one).
     Tween& SetOwner(WorkOwner owner);
+    // Passes to play (-1: forever; 0 counts as 1). Sequences do not loop (refused with a warning).
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
 
     double Delay() const { return delay_; }
     double Duration() const { return duration_; }
-    // Delay plus duration.
-    double TotalLength() const { return delay_ + duration_; }
+    // Delay plus every pass; infinite for a tween that loops forever.
+    double TotalLength() const;
+    int Loops() const { return loops_; }
+    LoopType GetLoopType() const { return loopType_; }
+    bool LoopsForever() const { return loops_ < 0; }
     Ease GetEase() const { return ease_; }
     bool IsRelative() const { return relative_; }
     bool IsSnapping() const { return snapping_; }
@@ -76,6 +94,7 @@ protected:
     virtual void Render(double position) = 0;
     // The eased progress at `position` (1 when the duration is 0).
     float Progress(double position) const;
+    virtual bool SupportsLoops() const { return true; }
 
 private:
     void Call(const std::function<void()>& callback, const char* what) const;
@@ -86,6 +105,8 @@ private:
     double delay_ = 0;
     double duration_ = 0;
     double elapsed_ = 0;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
     Ease ease_ = DefaultEase;
     TimeKind updateKind_ = TimeKind::Real;
     bool relative_ = false;

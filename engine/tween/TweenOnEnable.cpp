@@ -4,7 +4,6 @@
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Sequence.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,6 +30,7 @@ const char* TweenPropertyName(TweenProperty property) {
 template <class T>
 std::unique_ptr<Tween> FinishSpecTween(std::unique_ptr<ValueTween<T>> tween, const TweenSpec& spec, const T& from) {
     tween->SetDelay(spec.delay).SetEase(spec.ease).SetRelative(spec.relative).SetSnapping(spec.snapping);
+    tween->SetLoops(spec.loops, spec.loopType);
     if (spec.useFrom) {
         tween->From(from);
         tween->ApplyFrom();
@@ -58,6 +58,8 @@ void TweenSpec::VisitFields(FieldVisitor& v) {
     v.Field("jumpHeight", jumpHeight);
     v.Field("jumps", jumps);
     v.Field("materialProperty", materialProperty);
+    v.Field("loops", loops);
+    v.Field("loopType", loopType);
 }
 
 void TweenOnEnable::VisitFields(FieldVisitor& v) {
@@ -69,7 +71,22 @@ void TweenOnEnable::VisitFields(FieldVisitor& v) {
 
 bool TweenOnEnable::IsPlaying() const {
     const TweenSystem* system = Tweens::Current();
-    return system && system->IsPlaying(playing_);
+    if (!system)
+        return false;
+    for (const TweenId id : playing_) {
+        if (system->IsPlaying(id))
+            return true;
+    }
+    return false;
+}
+
+void TweenOnEnable::KillPlaying() {
+    if (TweenSystem* system = Tweens::Current()) {
+        for (const TweenId id : playing_)
+            system->Kill(id);
+    }
+    playing_.clear();
+    unfinished_ = 0;
 }
 
 std::unique_ptr<Tween> TweenOnEnable::MakeTween(const TweenSpec& spec) {
@@ -145,26 +162,32 @@ void TweenOnEnable::OnEnable() {
                      {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
         return;
     }
-    system->Kill(playing_);
-    auto sequence = std::make_unique<Sequence>();
+    KillPlaying();
+    std::vector<std::unique_ptr<Tween>> made;
     for (const TweenSpec& spec : tweens) {
         if (auto tween = MakeTween(spec))
-            sequence->Join(std::move(tween));
+            made.push_back(std::move(tween));
     }
-    sequence->SetOwner(WorkOwner(this));
-    sequence->SetUpdate(gameTime ? TimeKind::Game : TimeKind::Real);
+    // Each tween plays on its own (a sequence cannot hold one that repeats forever); the last
+    // one to finish runs onComplete.
+    unfinished_ = static_cast<int>(made.size());
     const Handle<TweenOnEnable> self(this);
-    sequence->OnComplete([self] {
-        if (TweenOnEnable* live = self.Get())
-            live->onComplete.Invoke();
-    });
-    playing_ = system->Play(std::move(sequence));
+    for (auto& tween : made) {
+        tween->SetUpdate(gameTime ? TimeKind::Game : TimeKind::Real);
+        tween->OnComplete([self] {
+            TweenOnEnable* live = self.Get();
+            if (live && --live->unfinished_ == 0)
+                live->onComplete.Invoke();
+        });
+    }
+    for (auto& tween : made) {
+        const TweenId id = system->Play(std::move(tween));
+        if (self.Get() != this || !IsActiveAndEnabled())
+            return;  // a completion callback disabled or destroyed this component
+        playing_.push_back(id);
+    }
 }
 
-void TweenOnEnable::OnDisable() {
-    if (TweenSystem* system = Tweens::Current())
-        system->Kill(playing_);
-    playing_ = {};
-}
+void TweenOnEnable::OnDisable() { KillPlaying(); }
 
 }  // namespace Engine

@@ -12,8 +12,11 @@
 // the current value), "relative" (the end is the start plus "to"), "duration" (seconds, default
 // 0.5), "delay" (seconds, default 0), "ease" (an easing name, default "OutQuad"), "snapping" (whole
 // units), "jumpHeight" and "jumps" (positions: hops added to the move; a height of 0 makes none),
-// "materialProperty" (MaterialFloat: the float's name, e.g. "_Distortion").
+// "materialProperty" (MaterialFloat: the float's name, e.g. "_Distortion"), "loops" (passes,
+// default 1; -1 repeats until disabled) and "loopType" ("Restart" or "Yoyo": back and forth).
+// "onComplete" waits for every tween, so it never runs while one of them repeats forever.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,11 +25,10 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace Engine {
-
-class Tween;
 
 enum class TweenProperty : int {
     AnchoredPosition = 0,  // a user-interface element's RectTransform (x, y)
@@ -58,6 +60,8 @@ struct TweenSpec {
     float jumpHeight = 0;
     int jumps = 1;
     std::string materialProperty;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
 
     void VisitFields(FieldVisitor& visitor);
 };
@@ -79,8 +83,10 @@ public:
 private:
     // The spec's tween on its target, or nullptr (reported) when the target lacks the component.
     std::unique_ptr<Tween> MakeTween(const TweenSpec& spec);
+    void KillPlaying();
 
-    TweenId playing_;
+    std::vector<TweenId> playing_;
+    int unfinished_ = 0;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -207,6 +208,52 @@ TEST_F(TweenPlayTest, KillStopsOrCompletesAndWorksFromTheTweensOwnCallback) {
     tweens.Play(FloatTween(2, 1.0));
     EXPECT_EQ(tweens.KillAll(owner), 2);
     EXPECT_EQ(tweens.Count(), 0u);
+}
+
+TEST_F(TweenPlayTest, LoopsRestartOrGoBackAndForth) {
+    int completions = 0;
+    auto restart = FloatTween(10, 0.5);
+    restart->SetLoops(2).OnComplete([&] { ++completions; });
+    EXPECT_DOUBLE_EQ(restart->TotalLength(), 1.0);
+    tweens.Play(std::move(restart));
+    Frames(6);
+    EXPECT_NEAR(value, 2, 1e-4f);  // 0.1 into the second pass
+    Frames(4);
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_EQ(completions, 1);
+
+    value = 0;
+    auto yoyo = FloatTween(10, 0.5);
+    yoyo->SetLoops(2, LoopType::Yoyo);
+    tweens.Play(std::move(yoyo));
+    Frames(8);
+    EXPECT_NEAR(value, 4, 1e-4f);  // coming back: 0.8 s is 0.3 s into the return
+    Frames(2);
+    EXPECT_FLOAT_EQ(value, 0);
+    EXPECT_EQ(tweens.Count(), 0u);
+}
+
+TEST_F(TweenPlayTest, AnEndlessLoopRunsUntilKilledAndCompletingWritesTheEnd) {
+    bool completed = false;
+    auto attention = FloatTween(1, 0.3);
+    attention->SetLoops(-1, LoopType::Yoyo).OnComplete([&] { completed = true; });
+    const TweenId id = tweens.Play(std::move(attention));
+    Frames(100);
+    EXPECT_TRUE(tweens.IsPlaying(id));
+    EXPECT_NEAR(value, 2.0f / 3.0f, 1e-4f);  // 10 s = 33 passes and a third: a third into a return
+    EXPECT_TRUE(tweens.Kill(id, true));
+    EXPECT_FLOAT_EQ(value, 1);
+    EXPECT_TRUE(completed);
+
+    ScopedLogCapture log;
+    Sequence sequence;
+    auto endless = FloatTween(1, 0.3);
+    endless->SetLoops(-1);
+    sequence.Append(std::move(endless));
+    sequence.SetLoops(3);
+    EXPECT_EQ(sequence.ItemCount(), 0u);
+    EXPECT_EQ(sequence.Loops(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
 TEST_F(TweenPlayTest, AFailingCallbackIsLoggedAndTheTweenGoesOn) {

@@ -1,8 +1,9 @@
 #pragma once
 // The composition root of the engine: one clock, task scheduler, input, 2D physics, render system,
-// world, content store and scene manager, wired into a frame driver in the fixed phase order. While a Runtime lives it is
-// the process's current clock, scheduler and input. Presentation modules (physics, rendering, the
-// user interface) and backends plug further steps into Driver().
+// tween system, world, content store and scene manager, wired into a frame driver in the fixed phase
+// order. While a Runtime lives it is the process's current clock, scheduler, input and tween system.
+// Presentation modules (physics, rendering, the user interface) and backends plug further steps
+// into Driver().
 //
 // Frame steps added here, by phase:
 //   PollInput       input.Poll(unscaled delta, the events queued with QueueInput)

@@ -85,8 +85,12 @@ int TweenSystem::KillAll(const EngineObject* owner, bool complete) {
             ids.push_back(entry.id);
     }
     int killed = 0;
+    ++busy_;  // one compaction at the end rather than one per tween
     for (const std::uint64_t id : ids)
         killed += Kill(TweenId{id}, complete) ? 1 : 0;
+    --busy_;
+    if (needsCompaction_ && busy_ == 0)
+        Compact();
     return killed;
 }
 

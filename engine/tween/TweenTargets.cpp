@@ -94,6 +94,11 @@ std::unique_ptr<ValueTween<float>> Alpha(Graphic& graphic, float to, double dura
         graphic, to, duration, [](Graphic& g) { return g.color.a; }, [](Graphic& g, const float& v) { g.color.a = v; });
 }
 
+std::unique_ptr<ValueTween<Color>> Tint(Graphic& graphic, const Color& to, double duration) {
+    return MakeTargetTween(
+        graphic, to, duration, [](Graphic& g) { return g.color; }, [](Graphic& g, const Color& v) { g.color = v; });
+}
+
 std::unique_ptr<ValueTween<float>> MaterialFloat(Renderer& renderer, std::string property, float to,
                                                  double duration) {
     return MakeTargetTween(

@@ -38,8 +38,9 @@ std::unique_ptr<ValueTween<Vector2>> AnchoredPosition(RectTransform& rect, const
 std::unique_ptr<ValueTween<float>> Alpha(CanvasGroup& group, float to, double duration);
 std::unique_ptr<ValueTween<float>> Alpha(SpriteRenderer& sprite, float to, double duration);
 std::unique_ptr<ValueTween<Color>> Tint(SpriteRenderer& sprite, const Color& to, double duration);
-// A user-interface graphic's colour alpha (images, texts).
+// A user-interface graphic's colour alpha, or whole colour (images, texts).
 std::unique_ptr<ValueTween<float>> Alpha(Graphic& graphic, float to, double duration);
+std::unique_ptr<ValueTween<Color>> Tint(Graphic& graphic, const Color& to, double duration);
 // A named float of the renderer's own material copy (Renderer::GetMaterial), e.g. "_Distortion".
 std::unique_ptr<ValueTween<float>> MaterialFloat(Renderer& renderer, std::string property, float to,
                                                  double duration);

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenTargets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "tests/engine/tween/TweenFixture.h"
 
 namespace Engine::Testing {
@@ -150,14 +151,23 @@ TEST_F(TweenPlayTest, EachEngineTargetReachesItsEnd) {
     tweens.Play(TweenTo::LocalScale(*owner, {1, 0.2f, 0}, 1.0));
     tweens.Play(TweenTo::MaterialFloat(*sprite, "_Distortion", 0.5f, 1.0));
     tweens.Play(TweenTo::MaterialFloat(shared, "Desintegration_Value", 1, 1.0));
+    auto* image = element->AddComponent<UiImage>();
+    tweens.Play(TweenTo::Tint(*image, Color(1, 0, 0, 0.5f), 0.5));
+    auto* marker = world.CreateObject("Marker", scene)->AddComponent<SpriteRenderer>();
+    auto tint = TweenTo::Tint(*marker, Color(0, 0, 0, 0), 1.0);
+    tint->SetEase(Ease::Linear).SetDelay(0.5);
+    tweens.Play(std::move(tint));
     Frames(10);
+    EXPECT_EQ(image->color, Color(1, 0, 0, 0.5f));
+    EXPECT_NEAR(marker->color.r, 0.5f, 1e-4f);  // half-way from the white it had at its start
+    EXPECT_NEAR(marker->color.a, 0.5f, 1e-4f);
     EXPECT_EQ(rect->anchoredPosition, Vector2(-176, 40));
     EXPECT_FLOAT_EQ(group->alpha, 0);
     EXPECT_FLOAT_EQ(sprite->color.a, 0.25f);
     EXPECT_EQ(owner->GetTransform().GetLocalScale(), Vector3(1, 0.2f, 0));
     EXPECT_FLOAT_EQ(sprite->GetMaterial()->GetFloat("_Distortion"), 0.5f);
     EXPECT_FLOAT_EQ(shared.GetFloat("Desintegration_Value"), 1);
-    EXPECT_EQ(tweens.Count(), 0u);
+    EXPECT_EQ(tweens.Count(), 1u);  // the delayed tint
 }
 
 TEST_F(TweenPlayTest, ATweenDiesWithItsTargetWithoutItsCallbacks) {

@@ -28,8 +28,10 @@ std::unique_ptr<Tween> MakeBenchTween(SceneObject& object, int index) {
             move->SetEase(Ease::OutBounce).SetSnapping();
             return move;
         }
-        case 1: return TweenTo::Alpha(*object.GetComponent<CanvasGroup>(), 0, kLong);
-        case 2: return TweenTo::LocalScale(object, {2, 2, 1}, kLong);
+        case 1:
+            return TweenTo::Alpha(*object.GetComponent<CanvasGroup>(), 0, kLong);
+        case 2:
+            return TweenTo::LocalScale(object, {2, 2, 1}, kLong);
         default: {
             auto sequence = std::make_unique<Sequence>();
             sequence->Append(TweenTo::LocalRotation(object, {0, 0, 90}, kLong))

@@ -16,11 +16,15 @@ namespace {
 constexpr EnumName kAnimatorParameterTypeNames[] = {{1, "Float"}, {3, "Int"}, {4, "Bool"}, {9, "Trigger"}};
 constexpr const char* kAnimatorBaseLayerName = "Base Layer";
 
-float AnimatorSafeSeconds(float seconds) { return std::isfinite(seconds) ? seconds : 0.0f; }
+float AnimatorSafeSeconds(float seconds) {
+    return std::isfinite(seconds) ? seconds : 0.0f;
+}
 
 }  // namespace
 
-std::span<const EnumName> EnumTraits<AnimatorParameterType>::Names() { return kAnimatorParameterTypeNames; }
+std::span<const EnumName> EnumTraits<AnimatorParameterType>::Names() {
+    return kAnimatorParameterTypeNames;
+}
 
 void AnimatorParameter::VisitFields(FieldVisitor& v) {
     v.Field("name", name);
@@ -37,9 +41,13 @@ void AnimatorLayerSpec::VisitFields(FieldVisitor& v) {
     v.Field("defaultState", defaultState);
 }
 
-bool AnimatorStateInfo::IsName(std::string_view stateName) const { return valid && name == stateName; }
+bool AnimatorStateInfo::IsName(std::string_view stateName) const {
+    return valid && name == stateName;
+}
 
-Animator::Animator() { UsePasses(FramePass::Update); }
+Animator::Animator() {
+    UsePasses(FramePass::Update);
+}
 
 int Animator::StringToHash(std::string_view name) {
     std::uint32_t hash = 2166136261u;
@@ -71,7 +79,9 @@ void Animator::EnsureRuntime() const {
     }
 }
 
-int Animator::LayerCount() const { return layers.empty() ? 1 : static_cast<int>(layers.size()); }
+int Animator::LayerCount() const {
+    return layers.empty() ? 1 : static_cast<int>(layers.size());
+}
 
 int Animator::GetLayerIndex(std::string_view name) const {
     for (int i = 0; i < LayerCount(); ++i) {
@@ -148,9 +158,13 @@ int Animator::FindStateByHash(int hash, int layer) const {
     return -1;
 }
 
-bool Animator::HasState(std::string_view state) const { return FindState(state) >= 0; }
+bool Animator::HasState(std::string_view state) const {
+    return FindState(state) >= 0;
+}
 
-bool Animator::HasState(int stateHash) const { return FindStateByHash(stateHash, 0) >= 0; }
+bool Animator::HasState(int stateHash) const {
+    return FindStateByHash(stateHash, 0) >= 0;
+}
 
 bool Animator::StartState(int stateIndex, int layer, float normalizedTime, float fadeSeconds) {
     EnsureRuntime();
@@ -188,7 +202,8 @@ bool Animator::Play(int stateHash, int layer, float normalizedTime) {
         return false;
     const int index = FindStateByHash(stateHash, layer);
     if (index < 0) {
-        WarnOnce("hash:" + std::to_string(stateHash), "Animator: no state with hash " + std::to_string(stateHash));
+        WarnOnce("hash:" + std::to_string(stateHash),
+                 "Animator: no state with hash " + std::to_string(stateHash));
         return false;
     }
     return StartState(index, layer, normalizedTime, 0);
@@ -253,7 +268,8 @@ Animator::ParameterValue* Animator::Parameter(std::string_view name, AnimatorPar
             continue;
         if (parameters[i].type == type)
             return &values_[i];
-        WarnOnce("type:" + std::string(name), "Animator: parameter '" + std::string(name) + "' is of another type");
+        WarnOnce("type:" + std::string(name),
+                 "Animator: parameter '" + std::string(name) + "' is of another type");
         return nullptr;
     }
     WarnOnce("parameter:" + std::string(name), "Animator: no parameter '" + std::string(name) + "'");
@@ -323,7 +339,8 @@ std::vector<AnimatorLayerSnapshot> Animator::SaveLayers() const {
 void Animator::RestoreLayers(std::span<const AnimatorLayerSnapshot> snapshots) {
     for (std::size_t layer = 0; layer < snapshots.size(); ++layer) {
         if (static_cast<int>(layer) >= LayerCount()) {
-            WarnOnce("restore-layers", "Animator: saved state has more layers than the animator; the rest are skipped");
+            WarnOnce("restore-layers",
+                     "Animator: saved state has more layers than the animator; the rest are skipped");
             break;
         }
         if (snapshots[layer].stateHash == 0)
@@ -382,7 +399,8 @@ void Animator::OnEnable() {
     for (int layer = 0; layer < LayerCount(); ++layer) {
         if (runtime_[static_cast<std::size_t>(layer)].state >= 0)
             continue;
-        const std::string authored = layers.empty() ? std::string() : layers[static_cast<std::size_t>(layer)].defaultState;
+        const std::string authored =
+            layers.empty() ? std::string() : layers[static_cast<std::size_t>(layer)].defaultState;
         if (!authored.empty())
             Play(authored, layer);
         else if (layer == 0 && !clips.empty())

@@ -23,6 +23,8 @@ const TimelineTrack* TimelineAsset::FindTrack(std::string_view name) const {
     return nullptr;
 }
 
-void TimelineAsset::VisitFields(FieldVisitor& v) { v.Field("tracks", tracks); }
+void TimelineAsset::VisitFields(FieldVisitor& v) {
+    v.Field("tracks", tracks);
+}
 
 }  // namespace Engine

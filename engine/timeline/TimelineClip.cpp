@@ -8,11 +8,15 @@
 namespace Engine {
 namespace {
 
-double ClipSafeLength(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+double ClipSafeLength(double seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+}
 
 }  // namespace
 
-double TimelineClip::End() const { return (std::isfinite(start) ? start : 0.0) + ClipSafeLength(duration); }
+double TimelineClip::End() const {
+    return (std::isfinite(start) ? start : 0.0) + ClipSafeLength(duration);
+}
 
 bool TimelineClip::IsActiveAt(double time) const {
     const double from = std::isfinite(start) ? start : 0.0;

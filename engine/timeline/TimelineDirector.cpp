@@ -17,14 +17,18 @@ constexpr EnumName kTimelineWrapNames[] = {{0, "None"}, {1, "Hold"}, {2, "Loop"}
 
 }  // namespace
 
-std::span<const EnumName> EnumTraits<TimelineWrapMode>::Names() { return kTimelineWrapNames; }
+std::span<const EnumName> EnumTraits<TimelineWrapMode>::Names() {
+    return kTimelineWrapNames;
+}
 
 void TimelineBinding::VisitFields(FieldVisitor& v) {
     v.Field("track", track);
     v.Field("object", object);
 }
 
-TimelineDirector::TimelineDirector() { UsePasses(FramePass::Update); }
+TimelineDirector::TimelineDirector() {
+    UsePasses(FramePass::Update);
+}
 
 TimelineDirector::~TimelineDirector() = default;
 
@@ -37,7 +41,9 @@ void TimelineDirector::VisitFields(FieldVisitor& v) {
     v.Field("unscaledTime", unscaledTime);
 }
 
-double TimelineDirector::Duration() const { return timeline ? timeline->Duration() : 0.0; }
+double TimelineDirector::Duration() const {
+    return timeline ? timeline->Duration() : 0.0;
+}
 
 void TimelineDirector::BuildPlayers() {
     if (processing_) {
@@ -91,11 +97,14 @@ void TimelineDirector::SetTimeline(TimelineAsset* asset) {
     }
 }
 
-void TimelineDirector::Play() { Play(time_); }
+void TimelineDirector::Play() {
+    Play(time_);
+}
 
 void TimelineDirector::Play(double fromSeconds) {
     if (!timeline) {
-        Log::Warning("TimelineDirector: no timeline to play", {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
+        Log::Warning("TimelineDirector: no timeline to play",
+                     {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
         return;
     }
     BuildPlayers();
@@ -172,7 +181,8 @@ void TimelineDirector::Process(bool announce) {
         for (std::size_t i = 0; i < run.inputs.size(); ++i) {
             const bool active = run.inputs[i].active;
             if (active && announce && !run.started[i]) {
-                GuardedCall(*this, "timeline clip start", [&] { run.player->OnClipStarted(frame, run.inputs[i]); });
+                GuardedCall(*this, "timeline clip start",
+                            [&] { run.player->OnClipStarted(frame, run.inputs[i]); });
                 clipStarted_.Raise(track, *run.inputs[i].clip);
             }
             if (announce || !active)
@@ -206,7 +216,9 @@ void TimelineDirector::Advance(double seconds) {
                 for (TrackRun& run : runs_)
                     std::fill(run.started.begin(), run.started.end(), false);
                 break;
-            case TimelineWrapMode::Hold: time_ = duration; break;
+            case TimelineWrapMode::Hold:
+                time_ = duration;
+                break;
             case TimelineWrapMode::None:
                 time_ = duration;
                 Process(true);
@@ -222,7 +234,9 @@ void TimelineDirector::Start() {
         Play(0);
 }
 
-void TimelineDirector::Update() { Advance(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void TimelineDirector::Update() {
+    Advance(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 void TimelineDirector::OnDestroy() {
     playing_ = false;

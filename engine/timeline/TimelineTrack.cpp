@@ -31,13 +31,17 @@ double TimelineTrack::Duration() const {
     return end;
 }
 
-std::unique_ptr<TrackPlayer> TimelineTrack::CreatePlayer() const { return std::make_unique<TrackPlayer>(); }
+std::unique_ptr<TrackPlayer> TimelineTrack::CreatePlayer() const {
+    return std::make_unique<TrackPlayer>();
+}
 
 void TimelineTrack::VisitFields(FieldVisitor& v) {
     v.Field("name", name);
     v.Field("clips", clips);
 }
 
-std::unique_ptr<TrackPlayer> ActivationTrack::CreatePlayer() const { return std::make_unique<ActivationTrackPlayer>(); }
+std::unique_ptr<TrackPlayer> ActivationTrack::CreatePlayer() const {
+    return std::make_unique<ActivationTrackPlayer>();
+}
 
 }  // namespace Engine

@@ -26,14 +26,14 @@ class SceneObject;
 // One clip as a mixer input in one frame.
 struct TimelineClipInput {
     const TimelineClip* clip = nullptr;
-    float weight = 0;        // see TimelineClip::WeightAt
-    double localTime = 0;    // seconds since the clip's start, 0..duration (clamped)
-    bool active = false;     // the time lies inside the clip
+    float weight = 0;      // see TimelineClip::WeightAt
+    double localTime = 0;  // seconds since the clip's start, 0..duration (clamped)
+    bool active = false;   // the time lies inside the clip
 };
 
 struct TimelineFrame {
-    double time = 0;             // on the timeline
-    SceneObject* binding = nullptr;  // the track's object; nullptr when unbound or gone
+    double time = 0;                            // on the timeline
+    SceneObject* binding = nullptr;             // the track's object; nullptr when unbound or gone
     std::span<const TimelineClipInput> inputs;  // one per clip, in the track's order
 };
 

@@ -20,8 +20,8 @@ struct ClickThrottleState {
 ClickStream::ClickStream(Button& button, std::function<void()> onClick, int frames, WorkOwner owner)
     : button_(&button), owner_(owner.IsSet() ? owner : WorkOwner(&button)) {
     if (!onClick) {
-        Log::Warning("A click stream needs a handler; nothing is subscribed", {button.GetSceneObject().GetName(),
-                                                                              button.GetSceneObject().GetInstanceId()});
+        Log::Warning("A click stream needs a handler; nothing is subscribed",
+                     {button.GetSceneObject().GetName(), button.GetSceneObject().GetInstanceId()});
         button_.Reset();
         return;
     }
@@ -30,24 +30,26 @@ ClickStream::ClickStream(Button& button, std::function<void()> onClick, int fram
     const WorkOwner streamOwner = owner_;
     // The subscriber holds the id it is known by, to leave the list once its owner is gone.
     auto self = std::make_shared<SubscriptionId>(0);
-    subscription_ = button.Clicked().Subscribe([state, frames, buttonHandle, streamOwner, self,
-                                                handler = std::move(onClick)] {
-        if (!streamOwner.IsAlive()) {
-            if (Button* live = buttonHandle.Get())
-                live->Clicked().Unsubscribe(*self);
-            return;
-        }
-        const std::int64_t frame = Time::FrameCount();
-        if (state->passedOnce && frames > 1 && frame - state->lastPassedFrame < frames)
-            return;
-        state->passedOnce = true;
-        state->lastPassedFrame = frame;
-        handler();
-    });
+    subscription_ = button.Clicked().Subscribe(
+        [state, frames, buttonHandle, streamOwner, self, handler = std::move(onClick)] {
+            if (!streamOwner.IsAlive()) {
+                if (Button* live = buttonHandle.Get())
+                    live->Clicked().Unsubscribe(*self);
+                return;
+            }
+            const std::int64_t frame = Time::FrameCount();
+            if (state->passedOnce && frames > 1 && frame - state->lastPassedFrame < frames)
+                return;
+            state->passedOnce = true;
+            state->lastPassedFrame = frame;
+            handler();
+        });
     *self = subscription_;
 }
 
-ClickStream::~ClickStream() { Reset(); }
+ClickStream::~ClickStream() {
+    Reset();
+}
 
 ClickStream::ClickStream(ClickStream&& other) noexcept
     : button_(other.button_), subscription_(other.subscription_), owner_(other.owner_) {
@@ -74,6 +76,8 @@ void ClickStream::Reset() {
     subscription_ = 0;
 }
 
-bool ClickStream::IsActive() const { return subscription_ != 0 && button_.IsAlive() && owner_.IsAlive(); }
+bool ClickStream::IsActive() const {
+    return subscription_ != 0 && button_.IsAlive() && owner_.IsAlive();
+}
 
 }  // namespace Engine

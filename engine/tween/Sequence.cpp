@@ -10,11 +10,15 @@
 namespace Engine {
 namespace {
 
-double SequenceSafeTime(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+double SequenceSafeTime(double seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+}
 
 }  // namespace
 
-Sequence::Sequence() : Tween(WorkOwner{}, 0) { SetEase(Ease::Linear); }
+Sequence::Sequence() : Tween(WorkOwner{}, 0) {
+    SetEase(Ease::Linear);
+}
 
 bool Sequence::CanAdd() const {
     if (HasBegun()) {
@@ -65,7 +69,9 @@ Sequence& Sequence::AppendInterval(double seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) { return InsertCallback(end_, std::move(callback)); }
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    return InsertCallback(end_, std::move(callback));
+}
 
 Sequence& Sequence::InsertCallback(double seconds, std::function<void()> callback) {
     if (!CanAdd())

@@ -11,15 +11,21 @@
 namespace Engine {
 namespace {
 
-double TweenSafeSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+double TweenSafeSeconds(double seconds) {
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+}
 
 constexpr EnumName kLoopTypeNames[] = {{0, "Restart"}, {1, "Yoyo"}};
 
 }  // namespace
 
-std::span<const EnumName> EnumTraits<LoopType>::Names() { return kLoopTypeNames; }
+std::span<const EnumName> EnumTraits<LoopType>::Names() {
+    return kLoopTypeNames;
+}
 
-Tween::Tween(WorkOwner owner, double duration) : owner_(owner) { SetDuration(duration); }
+Tween::Tween(WorkOwner owner, double duration) : owner_(owner) {
+    SetDuration(duration);
+}
 
 Tween& Tween::SetDelay(double seconds) {
     delay_ = TweenSafeSeconds(seconds);

@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 constexpr EnumName kTweenPropertyNames[] = {
-    {0, "AnchoredPosition"}, {1, "LocalPosition"}, {2, "LocalScale"}, {3, "LocalRotation"},
+    {0, "AnchoredPosition"}, {1, "LocalPosition"}, {2, "LocalScale"},   {3, "LocalRotation"},
     {4, "CanvasGroupAlpha"}, {5, "SpriteAlpha"},   {6, "GraphicAlpha"}, {7, "MaterialFloat"},
 };
 
@@ -28,7 +28,8 @@ const char* TweenPropertyName(TweenProperty property) {
 
 // Applies the spec's common settings; writes the From value at once so a delayed tween shows it.
 template <class T>
-std::unique_ptr<Tween> FinishSpecTween(std::unique_ptr<ValueTween<T>> tween, const TweenSpec& spec, const T& from) {
+std::unique_ptr<Tween> FinishSpecTween(std::unique_ptr<ValueTween<T>> tween, const TweenSpec& spec,
+                                       const T& from) {
     tween->SetDelay(spec.delay).SetEase(spec.ease).SetRelative(spec.relative).SetSnapping(spec.snapping);
     tween->SetLoops(spec.loops, spec.loopType);
     if (spec.useFrom) {
@@ -38,11 +39,15 @@ std::unique_ptr<Tween> FinishSpecTween(std::unique_ptr<ValueTween<T>> tween, con
     return tween;
 }
 
-Vector2 SpecXY(const Vector3& v) { return {v.x, v.y}; }
+Vector2 SpecXY(const Vector3& v) {
+    return {v.x, v.y};
+}
 
 }  // namespace
 
-std::span<const EnumName> EnumTraits<TweenProperty>::Names() { return kTweenPropertyNames; }
+std::span<const EnumName> EnumTraits<TweenProperty>::Names() {
+    return kTweenPropertyNames;
+}
 
 void TweenSpec::VisitFields(FieldVisitor& v) {
     v.Field("property", property);
@@ -105,15 +110,16 @@ std::unique_ptr<Tween> TweenOnEnable::MakeTween(const TweenSpec& spec) {
                 return missing("RectTransform");
             if (jumping)
                 return FinishSpecTween<Vector2>(
-                    TweenTo::AnchoredJump(*rect, SpecXY(spec.to), spec.jumpHeight, spec.jumps, spec.duration), spec,
-                    SpecXY(spec.from));
+                    TweenTo::AnchoredJump(*rect, SpecXY(spec.to), spec.jumpHeight, spec.jumps, spec.duration),
+                    spec, SpecXY(spec.from));
             return FinishSpecTween(TweenTo::AnchoredPosition(*rect, SpecXY(spec.to), spec.duration), spec,
                                    SpecXY(spec.from));
         }
         case TweenProperty::LocalPosition:
             if (jumping)
                 return FinishSpecTween<Vector3>(
-                    TweenTo::LocalJump(object, spec.to, spec.jumpHeight, spec.jumps, spec.duration), spec, spec.from);
+                    TweenTo::LocalJump(object, spec.to, spec.jumpHeight, spec.jumps, spec.duration), spec,
+                    spec.from);
             return FinishSpecTween(TweenTo::LocalPosition(object, spec.to, spec.duration), spec, spec.from);
         case TweenProperty::LocalScale:
             return FinishSpecTween(TweenTo::LocalScale(object, spec.to, spec.duration), spec, spec.from);
@@ -146,8 +152,9 @@ std::unique_ptr<Tween> TweenOnEnable::MakeTween(const TweenSpec& spec) {
                              {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
                 return nullptr;
             }
-            return FinishSpecTween(TweenTo::MaterialFloat(*renderer, spec.materialProperty, spec.to.x, spec.duration),
-                                   spec, spec.from.x);
+            return FinishSpecTween(
+                TweenTo::MaterialFloat(*renderer, spec.materialProperty, spec.to.x, spec.duration), spec,
+                spec.from.x);
         }
     }
     Log::Warning("TweenOnEnable: unknown tween property " + std::to_string(static_cast<int>(spec.property)),
@@ -188,6 +195,8 @@ void TweenOnEnable::OnEnable() {
     }
 }
 
-void TweenOnEnable::OnDisable() { KillPlaying(); }
+void TweenOnEnable::OnDisable() {
+    KillPlaying();
+}
 
 }  // namespace Engine

@@ -94,7 +94,9 @@ int TweenSystem::KillAll(const EngineObject* owner, bool complete) {
     return killed;
 }
 
-bool TweenSystem::IsPlaying(TweenId id) const { return byId_.contains(id.value); }
+bool TweenSystem::IsPlaying(TweenId id) const {
+    return byId_.contains(id.value);
+}
 
 const Tween* TweenSystem::Find(TweenId id) const {
     const auto found = byId_.find(id.value);

@@ -14,7 +14,8 @@ namespace {
 
 // Getter and setter through a handle, so a call after the target is gone does nothing.
 template <class Target, class T, class Get, class Set>
-std::unique_ptr<ValueTween<T>> MakeTargetTween(Target& target, const T& to, double duration, Get get, Set set) {
+std::unique_ptr<ValueTween<T>> MakeTargetTween(Target& target, const T& to, double duration, Get get,
+                                               Set set) {
     const Handle<Target> handle(&target);
     return std::make_unique<ValueTween<T>>(
         WorkOwner(&target), [handle, get]() -> T { return handle ? get(*handle.Get()) : T{}; },
@@ -26,8 +27,8 @@ std::unique_ptr<ValueTween<T>> MakeTargetTween(Target& target, const T& to, doub
 }
 
 template <class Target, class T, class Get, class Set>
-std::unique_ptr<JumpTween<T>> MakeTargetJump(Target& target, const T& to, float height, int jumps, double duration,
-                                             Get get, Set set) {
+std::unique_ptr<JumpTween<T>> MakeTargetJump(Target& target, const T& to, float height, int jumps,
+                                             double duration, Get get, Set set) {
     const Handle<Target> handle(&target);
     return std::make_unique<JumpTween<T>>(
         WorkOwner(&target), [handle, get]() -> T { return handle ? get(*handle.Get()) : T{}; },
@@ -65,7 +66,8 @@ std::unique_ptr<ValueTween<Vector3>> LocalRotation(SceneObject& object, const Ve
         [](SceneObject& o, const Vector3& v) { o.GetTransform().SetLocalEulerAngles(v); });
 }
 
-std::unique_ptr<ValueTween<Vector2>> AnchoredPosition(RectTransform& rect, const Vector2& to, double duration) {
+std::unique_ptr<ValueTween<Vector2>> AnchoredPosition(RectTransform& rect, const Vector2& to,
+                                                      double duration) {
     return MakeTargetTween(
         rect, to, duration, [](RectTransform& r) { return r.anchoredPosition; },
         [](RectTransform& r, const Vector2& v) { r.anchoredPosition = v; });
@@ -91,12 +93,14 @@ std::unique_ptr<ValueTween<Color>> Tint(SpriteRenderer& sprite, const Color& to,
 
 std::unique_ptr<ValueTween<float>> Alpha(Graphic& graphic, float to, double duration) {
     return MakeTargetTween(
-        graphic, to, duration, [](Graphic& g) { return g.color.a; }, [](Graphic& g, const float& v) { g.color.a = v; });
+        graphic, to, duration, [](Graphic& g) { return g.color.a; },
+        [](Graphic& g, const float& v) { g.color.a = v; });
 }
 
 std::unique_ptr<ValueTween<Color>> Tint(Graphic& graphic, const Color& to, double duration) {
     return MakeTargetTween(
-        graphic, to, duration, [](Graphic& g) { return g.color; }, [](Graphic& g, const Color& v) { g.color = v; });
+        graphic, to, duration, [](Graphic& g) { return g.color; },
+        [](Graphic& g, const Color& v) { g.color = v; });
 }
 
 std::unique_ptr<ValueTween<float>> MaterialFloat(Renderer& renderer, std::string property, float to,
@@ -116,12 +120,13 @@ std::unique_ptr<ValueTween<float>> MaterialFloat(Material& material, std::string
 std::unique_ptr<JumpTween<Vector3>> LocalJump(SceneObject& object, const Vector3& to, float height, int jumps,
                                               double duration) {
     return MakeTargetJump(
-        object, to, height, jumps, duration, [](SceneObject& o) { return o.GetTransform().GetLocalPosition(); },
+        object, to, height, jumps, duration,
+        [](SceneObject& o) { return o.GetTransform().GetLocalPosition(); },
         [](SceneObject& o, const Vector3& v) { o.GetTransform().SetLocalPosition(v); });
 }
 
-std::unique_ptr<JumpTween<Vector2>> AnchoredJump(RectTransform& rect, const Vector2& to, float height, int jumps,
-                                                 double duration) {
+std::unique_ptr<JumpTween<Vector2>> AnchoredJump(RectTransform& rect, const Vector2& to, float height,
+                                                 int jumps, double duration) {
     return MakeTargetJump(
         rect, to, height, jumps, duration, [](RectTransform& r) { return r.anchoredPosition; },
         [](RectTransform& r, const Vector2& v) { r.anchoredPosition = v; });

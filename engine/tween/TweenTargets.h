@@ -33,8 +33,10 @@ namespace TweenTo {
 std::unique_ptr<ValueTween<Vector3>> LocalPosition(SceneObject& object, const Vector3& to, double duration);
 std::unique_ptr<ValueTween<Vector3>> Position(SceneObject& object, const Vector3& to, double duration);
 std::unique_ptr<ValueTween<Vector3>> LocalScale(SceneObject& object, const Vector3& to, double duration);
-std::unique_ptr<ValueTween<Vector3>> LocalRotation(SceneObject& object, const Vector3& eulerDegrees, double duration);
-std::unique_ptr<ValueTween<Vector2>> AnchoredPosition(RectTransform& rect, const Vector2& to, double duration);
+std::unique_ptr<ValueTween<Vector3>> LocalRotation(SceneObject& object, const Vector3& eulerDegrees,
+                                                   double duration);
+std::unique_ptr<ValueTween<Vector2>> AnchoredPosition(RectTransform& rect, const Vector2& to,
+                                                      double duration);
 std::unique_ptr<ValueTween<float>> Alpha(CanvasGroup& group, float to, double duration);
 std::unique_ptr<ValueTween<float>> Alpha(SpriteRenderer& sprite, float to, double duration);
 std::unique_ptr<ValueTween<Color>> Tint(SpriteRenderer& sprite, const Color& to, double duration);
@@ -52,8 +54,8 @@ std::unique_ptr<ValueTween<float>> MaterialFloat(Material& material, std::string
 // position of a user-interface element.
 std::unique_ptr<JumpTween<Vector3>> LocalJump(SceneObject& object, const Vector3& to, float height, int jumps,
                                               double duration);
-std::unique_ptr<JumpTween<Vector2>> AnchoredJump(RectTransform& rect, const Vector2& to, float height, int jumps,
-                                                 double duration);
+std::unique_ptr<JumpTween<Vector2>> AnchoredJump(RectTransform& rect, const Vector2& to, float height,
+                                                 int jumps, double duration);
 
 // Any float reached through a getter and a setter, owned by `owner`.
 std::unique_ptr<ValueTween<float>> Float(WorkOwner owner, std::function<float()> get,

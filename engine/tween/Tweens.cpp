@@ -10,8 +10,12 @@ TweenSystem*& CurrentTweenSystemSlot() {
 
 }  // namespace
 
-void Tweens::SetCurrent(TweenSystem* system) { CurrentTweenSystemSlot() = system; }
+void Tweens::SetCurrent(TweenSystem* system) {
+    CurrentTweenSystemSlot() = system;
+}
 
-TweenSystem* Tweens::Current() { return CurrentTweenSystemSlot(); }
+TweenSystem* Tweens::Current() {
+    return CurrentTweenSystemSlot();
+}
 
 }  // namespace Engine

@@ -17,16 +17,32 @@
 namespace Engine {
 
 namespace TweenMath {
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return Vector2::LerpUnclamped(a, b, t); }
-inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
-inline Color Lerp(const Color& a, const Color& b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
+    return Vector2::LerpUnclamped(a, b, t);
+}
+inline Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
+inline Color Lerp(const Color& a, const Color& b, float t) {
+    return a + (b - a) * t;
+}
 
-inline float Snap(float v) { return std::round(v); }
-inline Vector2 Snap(const Vector2& v) { return {std::round(v.x), std::round(v.y)}; }
-inline Vector3 Snap(const Vector3& v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
+inline float Snap(float v) {
+    return std::round(v);
+}
+inline Vector2 Snap(const Vector2& v) {
+    return {std::round(v.x), std::round(v.y)};
+}
+inline Vector3 Snap(const Vector3& v) {
+    return {std::round(v.x), std::round(v.y), std::round(v.z)};
+}
 // Colours have no whole units; snapping leaves them as they are.
-inline Color Snap(const Color& v) { return v; }
+inline Color Snap(const Color& v) {
+    return v;
+}
 }  // namespace TweenMath
 
 template <class T>

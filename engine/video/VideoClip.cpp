@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-double VideoClip::Length() const { return std::isfinite(duration) && duration > 0 ? duration : 0.0; }
+double VideoClip::Length() const {
+    return std::isfinite(duration) && duration > 0 ? duration : 0.0;
+}
 
 std::int64_t VideoClip::FrameCount() const {
     if (!(frameRate > 0) || !std::isfinite(frameRate))

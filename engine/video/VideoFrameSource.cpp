@@ -19,6 +19,8 @@ Sprite* StillFrameSource::PictureAt(double seconds) const {
     return ready_ && clip_ ? clip_->still.Get() : nullptr;
 }
 
-double StillFrameSource::Duration() const { return clip_ ? clip_->Length() : 0.0; }
+double StillFrameSource::Duration() const {
+    return clip_ ? clip_->Length() : 0.0;
+}
 
 }  // namespace Engine

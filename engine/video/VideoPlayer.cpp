@@ -21,7 +21,9 @@ constexpr EnumName kVideoRenderModeNames[] = {{0, "FullScreen"}, {1, "SceneObjec
 
 }  // namespace
 
-std::span<const EnumName> EnumTraits<VideoRenderMode>::Names() { return kVideoRenderModeNames; }
+std::span<const EnumName> EnumTraits<VideoRenderMode>::Names() {
+    return kVideoRenderModeNames;
+}
 
 VideoPlayer::VideoPlayer() : source_(std::make_unique<StillFrameSource>()) {
     UsePasses(FramePass::Update | FramePass::ImmediateDraw);
@@ -48,7 +50,8 @@ void VideoPlayer::SetFrameSource(std::unique_ptr<VideoFrameSource> source) {
 
 void VideoPlayer::Prepare(std::function<void()> onPrepared) {
     if (!clip) {
-        Log::Warning("VideoPlayer: no video clip to prepare", {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
+        Log::Warning("VideoPlayer: no video clip to prepare",
+                     {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
         return;
     }
     if (onPrepared)
@@ -61,11 +64,17 @@ void VideoPlayer::Prepare(std::function<void()> onPrepared) {
     }
 }
 
-bool VideoPlayer::IsPrepared() const { return source_->IsReady() && !preparing_; }
+bool VideoPlayer::IsPrepared() const {
+    return source_->IsReady() && !preparing_;
+}
 
-double VideoPlayer::Duration() const { return clip ? source_->Duration() > 0 ? source_->Duration() : clip->Length() : 0.0; }
+double VideoPlayer::Duration() const {
+    return clip ? source_->Duration() > 0 ? source_->Duration() : clip->Length() : 0.0;
+}
 
-std::int64_t VideoPlayer::FrameCount() const { return clip ? clip->FrameCount() : 0; }
+std::int64_t VideoPlayer::FrameCount() const {
+    return clip ? clip->FrameCount() : 0;
+}
 
 std::int64_t VideoPlayer::GetFrame() const {
     if (!clip || !(clip->frameRate > 0))
@@ -74,11 +83,14 @@ std::int64_t VideoPlayer::GetFrame() const {
     return std::clamp<std::int64_t>(frame, 0, std::max<std::int64_t>(0, FrameCount() - 1));
 }
 
-void VideoPlayer::SetTime(double seconds) { time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0, Duration()) : 0.0; }
+void VideoPlayer::SetTime(double seconds) {
+    time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0, Duration()) : 0.0;
+}
 
 void VideoPlayer::Play() {
     if (!clip) {
-        Log::Warning("VideoPlayer: no video clip to play", {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
+        Log::Warning("VideoPlayer: no video clip to play",
+                     {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
         return;
     }
     if (playing_) {
@@ -120,7 +132,8 @@ void VideoPlayer::ShowOnTarget(bool show) {
         return;
     SpriteRenderer* renderer = TargetRenderer();
     if (!renderer) {
-        Log::Warning("VideoPlayer: no sprite renderer to show the video on", {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
+        Log::Warning("VideoPlayer: no sprite renderer to show the video on",
+                     {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
         return;
     }
     if (!shownOn_) {
@@ -175,7 +188,9 @@ void VideoPlayer::Start() {
         Play();
 }
 
-void VideoPlayer::Update() { Advance(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void VideoPlayer::Update() {
+    Advance(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 void VideoPlayer::OnImmediateDraw() {
     if (renderMode != VideoRenderMode::FullScreen || !playing_)
@@ -189,6 +204,8 @@ void VideoPlayer::OnImmediateDraw() {
         ImmediateDraw::DrawFullScreen(nullptr, Color(0, 0, 0, tint.a));
 }
 
-void VideoPlayer::OnDisable() { ShowOnTarget(false); }
+void VideoPlayer::OnDisable() {
+    ShowOnTarget(false);
+}
 
 }  // namespace Engine

@@ -81,7 +81,9 @@ TEST_F(NotebookButtonPlayTest, TheLampGlowFlickersThroughItsFrames) {
     ASSERT_NE(glow, nullptr);
     const auto* renderer = glow->GetComponent<Engine::SpriteRenderer>();
     ASSERT_NE(renderer, nullptr);
-    auto shown = [renderer] { return renderer->GetSprite() ? renderer->GetSprite()->GetReferenceName() : std::string(); };
+    auto shown = [renderer] {
+        return renderer->GetSprite() ? renderer->GetSprite()->GetReferenceName() : std::string();
+    };
     RunFrames(10);
     EXPECT_EQ(shown(), "Art/LampGlowDim");
     RunFrames(30);  // past half a second at two frames a second

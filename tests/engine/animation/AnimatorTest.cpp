@@ -32,7 +32,8 @@ protected:
         clip->frameRate = fps;
         clip->loop = loop;
         for (int i = 0; i < frames; ++i) {
-            sprites.push_back(Sprite::Create(nullptr, Rect{0, 0, 1, 1}, {0.5f, 0.5f}, 100, name + std::to_string(i)));
+            sprites.push_back(
+                Sprite::Create(nullptr, Rect{0, 0, 1, 1}, {0.5f, 0.5f}, 100, name + std::to_string(i)));
             clip->frames.emplace_back(sprites.back().get());
         }
         clipsOwned.push_back(std::move(clip));
@@ -47,7 +48,8 @@ protected:
     Animator* MakeAnimator(bool withLayers = false) {
         object->SetActive(false);
         auto* animator = object->AddComponent<Animator>();
-        animator->clips = {MakeClip("idle_D", 4, 4), MakeClip("walk_D", 8, 8), MakeClip("talk_D", 2, 4, false)};
+        animator->clips = {MakeClip("idle_D", 4, 4), MakeClip("walk_D", 8, 8),
+                           MakeClip("talk_D", 2, 4, false)};
         if (withLayers) {
             animator->layers = {{"Base Layer", 1, {}, "idle_D"}, {"Head", 1, head, "talk_D"}};
         }

@@ -30,7 +30,8 @@ class RecordingTrackPlayer final : public TrackPlayer {
 public:
     explicit RecordingTrackPlayer(TimelineRecord& record) : record_(record) {}
     void OnClipStarted(const TimelineFrame& frame, const TimelineClipInput& input) override {
-        record_.events.push_back("start " + input.clip->name + " at " + std::to_string(frame.time).substr(0, 4));
+        record_.events.push_back("start " + input.clip->name + " at " +
+                                 std::to_string(frame.time).substr(0, 4));
     }
     void ProcessFrame(const TimelineFrame& frame) override {
         ++record_.frames;
@@ -57,8 +58,8 @@ public:
     }
 };
 
-std::unique_ptr<TimelineClip> MakeTimelineClip(std::string name, double start, double duration, double easeIn = 0,
-                                               double easeOut = 0) {
+std::unique_ptr<TimelineClip> MakeTimelineClip(std::string name, double start, double duration,
+                                               double easeIn = 0, double easeOut = 0) {
     auto clip = std::make_unique<TimelineClip>();
     clip->name = std::move(name);
     clip->start = start;
@@ -104,7 +105,8 @@ TEST(TimelineClipWeight, EasesRiseAndFallLinearly) {
         double time;
         float weight;
     };
-    const WeightCase cases[] = {{1.9, 0}, {2, 0}, {2.5, 0.5f}, {3, 1}, {4, 1}, {5, 0.5f}, {5.9, 0.05f}, {6, 0}};
+    const WeightCase cases[] = {{1.9, 0}, {2, 0},    {2.5, 0.5f},  {3, 1},
+                                {4, 1},   {5, 0.5f}, {5.9, 0.05f}, {6, 0}};
     for (const WeightCase& c : cases)
         EXPECT_NEAR(clip->WeightAt(c.time), c.weight, 1e-5f) << "at " << c.time;
     // Eases longer than the clip: the smaller of the two counts.
@@ -132,8 +134,9 @@ TEST_F(TimelineTest, ClipsAreAnnouncedAsTheyStartAndTheEndStops) {
     int stoppedCount = 0;
     std::vector<std::string> started;
     director->Stopped().Subscribe([&] { ++stoppedCount; });
-    director->ClipStarted().Subscribe(
-        [&](const TimelineTrack& track, const TimelineClip& clip) { started.push_back(track.name + "/" + clip.name); });
+    director->ClipStarted().Subscribe([&](const TimelineTrack& track, const TimelineClip& clip) {
+        started.push_back(track.name + "/" + clip.name);
+    });
     EXPECT_DOUBLE_EQ(director->Duration(), 3);
     director->Play();
     EXPECT_TRUE(director->IsPlaying());
@@ -145,7 +148,8 @@ TEST_F(TimelineTest, ClipsAreAnnouncedAsTheyStartAndTheEndStops) {
     director->Resume();
     director->Advance(0.75);
     director->Advance(3);
-    EXPECT_EQ(record.events, (std::vector<std::string>{"start first at 0.00", "start second at 1.25", "stopped"}));
+    EXPECT_EQ(record.events,
+              (std::vector<std::string>{"start first at 0.00", "start second at 1.25", "stopped"}));
     EXPECT_EQ(started, (std::vector<std::string>{"Speech/first", "Speech/second"}));
     EXPECT_EQ(stoppedCount, 1);
     EXPECT_FALSE(director->IsPlaying());

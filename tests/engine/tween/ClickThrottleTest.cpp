@@ -40,19 +40,22 @@ TEST_F(ClickThrottleTest, FirstClickPassesAndFurtherOnesWaitTenFrames) {
 }
 
 TEST_F(ClickThrottleTest, OtherWindowsAndNoThrottle) {
-    ClickStream three(*button, [this] { passed.push_back(clock.FrameCount()); }, 3);
+    ClickStream three(
+        *button, [this] { passed.push_back(clock.FrameCount()); }, 3);
     ClickInFrames({1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(passed, (std::vector<std::int64_t>{1, 4, 7}));
     three.Reset();
     passed.clear();
-    ClickStream every(*button, [this] { passed.push_back(clock.FrameCount()); }, 0);
+    ClickStream every(
+        *button, [this] { passed.push_back(clock.FrameCount()); }, 0);
     ClickInFrames({8, 8, 9});
     EXPECT_EQ(passed, (std::vector<std::int64_t>{8, 8, 9}));
 }
 
 TEST_F(ClickThrottleTest, TheStreamEndsWithItsOwnerOrWhenDestroyed) {
     SceneObject* screen = world.CreateObject("InfoScreen", scene);
-    ClickStream owned(*button, [this] { passed.push_back(clock.FrameCount()); }, 10, WorkOwner(screen));
+    ClickStream owned(
+        *button, [this] { passed.push_back(clock.FrameCount()); }, 10, WorkOwner(screen));
     EXPECT_TRUE(owned.IsActive());
     ClickInFrames({1});
     world.DestroyImmediate(screen);

@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "engine/serial/Json.h"
-
 #include "engine/animation/AnimationTypes.h"
 #include "engine/core/reflect/JsonFieldReader.h"
 #include "engine/core/reflect/JsonFieldWriter.h"
 #include "engine/core/reflect/TypeRegistry.h"
+#include "engine/serial/Json.h"
 #include "engine/timeline/TimelineTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/video/VideoTypes.h"
@@ -25,7 +24,8 @@ void RegisterPresentationTypesForTest(TypeRegistry& registry) {
 }
 
 // Reads `source` into a new `typeName`, writes it, reads that back and compares the two writings.
-void ExpectPresentationRoundTrip(const TypeRegistry& registry, const std::string& typeName, const Json& source) {
+void ExpectPresentationRoundTrip(const TypeRegistry& registry, const std::string& typeName,
+                                 const Json& source) {
     SCOPED_TRACE(typeName);
     const TypeInfo* type = registry.Find(typeName);
     ASSERT_NE(type, nullptr);
@@ -51,8 +51,9 @@ TEST(PresentationTypes, EveryTypeRoundTripsWithDefaultsAndAuthoredValues) {
     const std::size_t count = registry.Types().size();
     RegisterPresentationTypesForTest(registry);  // a second call changes nothing
     EXPECT_EQ(registry.Types().size(), count);
-    for (const char* name : {"TweenOnEnable", "AnimationClip", "Animator", "TimelineClip", "TimelineTrack",
-                             "ActivationTrack", "TimelineAsset", "TimelineDirector", "VideoClip", "VideoPlayer"})
+    for (const char* name :
+         {"TweenOnEnable", "AnimationClip", "Animator", "TimelineClip", "TimelineTrack", "ActivationTrack",
+          "TimelineAsset", "TimelineDirector", "VideoClip", "VideoPlayer"})
         ExpectPresentationRoundTrip(registry, name, Json::object());
 
     ExpectPresentationRoundTrip(registry, "TweenOnEnable", Json::parse(R"({"gameTime": true, "tweens": [
@@ -68,10 +69,12 @@ TEST(PresentationTypes, EveryTypeRoundTripsWithDefaultsAndAuthoredValues) {
     ExpectPresentationRoundTrip(registry, "TimelineAsset", Json::parse(R"({"tracks": [
         {"type": "ActivationTrack", "name": "Glow",
          "clips": [{"type": "TimelineClip", "name": "on", "start": 1, "duration": 2, "easeIn": 0.5, "easeOut": 0.25}]}]})"));
-    ExpectPresentationRoundTrip(registry, "TimelineDirector",
-                                Json::parse(R"({"wrapMode": "Loop", "playOnAwake": true, "unscaledTime": true})"));
+    ExpectPresentationRoundTrip(
+        registry, "TimelineDirector",
+        Json::parse(R"({"wrapMode": "Loop", "playOnAwake": true, "unscaledTime": true})"));
     ExpectPresentationRoundTrip(registry, "VideoClip", Json::parse(R"({"duration": 12.5, "frameRate": 24})"));
-    ExpectPresentationRoundTrip(registry, "VideoPlayer", Json::parse(R"({"isLooping": true, "renderMode": "SceneObject",
+    ExpectPresentationRoundTrip(registry, "VideoPlayer",
+                                Json::parse(R"({"isLooping": true, "renderMode": "SceneObject",
         "targetAlpha": 0.5, "playOnAwake": true})"));
 }
 

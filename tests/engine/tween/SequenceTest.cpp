@@ -17,7 +17,8 @@ class SequenceTest : public TweenFixture {
 protected:
     std::unique_ptr<ValueTween<float>> Linear(float& target, float to, double duration) {
         auto tween = TweenTo::Float(
-            WorkOwner{}, [&target] { return target; }, [&target](const float& v) { target = v; }, to, duration);
+            WorkOwner{}, [&target] { return target; }, [&target](const float& v) { target = v; }, to,
+            duration);
         tween->SetEase(Ease::Linear);
         return tween;
     }

@@ -33,7 +33,9 @@ protected:
     }
     void TearDown() override { world.Reset(); }
 
-    std::string Shown() const { return screen->GetSprite() ? screen->GetSprite()->GetSpriteName() : "(none)"; }
+    std::string Shown() const {
+        return screen->GetSprite() ? screen->GetSprite()->GetSpriteName() : "(none)";
+    }
 
     World& world = World::Instance();
     Scene* scene = nullptr;

@@ -27,10 +27,17 @@ Sprite* AnimationClip::FrameAt(float seconds) const {
     return frames[static_cast<std::size_t>(FrameIndexAt(seconds))].Get();
 }
 
+void AnimationEvent::VisitFields(FieldVisitor& v) {
+    v.Field("time", time);
+    v.Field("name", name);
+    v.Field("parameter", parameter);
+}
+
 void AnimationClip::VisitFields(FieldVisitor& v) {
     v.Field("frames", frames);
     v.Field("frameRate", frameRate);
     v.Field("loop", loop);
+    v.Field("events", events);
 }
 
 }  // namespace Engine

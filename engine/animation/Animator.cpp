@@ -181,6 +181,7 @@ bool Animator::StartState(int stateIndex, int layer, float normalizedTime, float
         state.state = stateIndex;
         state.time = startTime;
         state.next = -1;
+        state.eventsFromStart = true;
     }
     ShowFrames();
     return true;
@@ -371,13 +372,46 @@ void Animator::ShowFrames() {
     }
 }
 
+void Animator::CollectEvents(const AnimationClip& clip, float from, float to, bool includeFrom, int layer,
+                             std::vector<PendingEvent>& out) {
+    if (clip.events.empty() || to < from)
+        return;
+    const float length = clip.Length();
+    // A hitch can pass many loops at once; each event is announced at most this often per update.
+    constexpr int kMaxPassesPerUpdate = 16;
+    for (const AnimationEvent& event : clip.events) {
+        if (!std::isfinite(event.time))
+            continue;
+        if (!clip.loop || length <= 0) {
+            if ((includeFrom ? event.time >= from : event.time > from) && event.time <= to)
+                out.push_back({&event, layer});
+            continue;
+        }
+        const float offset = std::fmod(std::max(0.0f, event.time), length);
+        float at = offset + std::floor(from / length) * length;
+        if (at < from || (at == from && !includeFrom))
+            at += length;
+        for (int pass = 0; at <= to && pass < kMaxPassesPerUpdate; ++pass, at += length)
+            out.push_back({&event, layer});
+    }
+}
+
 void Animator::Advance(float seconds) {
     EnsureRuntime();
     const float step = AnimatorSafeSeconds(seconds * speed);
-    for (LayerState& state : runtime_) {
+    pendingEvents_.clear();
+    for (std::size_t layer = 0; layer < runtime_.size(); ++layer) {
+        LayerState& state = runtime_[layer];
         if (state.state < 0)
             continue;
+        const float before = state.time;
         state.time = std::max(0.0f, state.time + step);
+        if (const AnimationClip* clip = clips[static_cast<std::size_t>(state.state)].Get();
+            clip && step > 0) {
+            CollectEvents(*clip, before, state.time, state.eventsFromStart, static_cast<int>(layer),
+                          pendingEvents_);
+            state.eventsFromStart = false;
+        }
         if (state.next < 0)
             continue;
         state.nextTime = std::max(0.0f, state.nextTime + step);
@@ -386,9 +420,15 @@ void Animator::Advance(float seconds) {
             state.state = state.next;
             state.time = state.nextTime;
             state.next = -1;
+            state.eventsFromStart = false;
         }
     }
     ShowFrames();
+    // Announced after every layer moved: a listener may play other states.
+    const std::vector<PendingEvent> due = std::move(pendingEvents_);
+    pendingEvents_.clear();
+    for (const PendingEvent& pending : due)
+        eventFired_.Raise(*pending.event, pending.layer);
 }
 
 void Animator::OnEnable() {

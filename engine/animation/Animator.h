@@ -16,6 +16,11 @@
 // time) while the current one goes on showing; when the fade time has passed the next state
 // becomes the current one. During the fade IsInTransition is true and GetNextStateInfo describes it.
 //
+// Events: when the current state's time passes one of its clip's events (AnimationClip.h) in an
+// update, EventFired() is raised with the event and the layer, once per pass of a looping clip;
+// an event at the very time a state is played from fires on the next update. States shown only as
+// the next state of a cross-fade fire none.
+//
 // Parameters: named floats, ints, bools and triggers, declared in "parameters" with their defaults.
 // This animator has no state graph, so parameters drive nothing by themselves: they are values the
 // framework sets and reads (a trigger stays set until reset). Using an undeclared name, or one of
@@ -36,6 +41,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SubscriberList.h"
 
 namespace Engine {
 
@@ -138,6 +144,9 @@ public:
     std::vector<AnimatorLayerSnapshot> SaveLayers() const;
     void RestoreLayers(std::span<const AnimatorLayerSnapshot> snapshots);
 
+    // Told (event, layer) for each event passed; see above.
+    SubscriberList<const AnimationEvent&, int>& EventFired() { return eventFired_; }
+
     // Advances by `seconds` (before speed) and shows the frames; Update calls it with the frame's delta.
     void Advance(float seconds);
 
@@ -155,6 +164,11 @@ private:
         float fadeElapsed = 0;
         float weight = 1;
         bool weightSet = false;
+        bool eventsFromStart = true;  // an event at the start time fires on the next update
+    };
+    struct PendingEvent {
+        const AnimationEvent* event;
+        int layer;
     };
     struct ParameterValue {
         float f = 0;
@@ -174,10 +188,15 @@ private:
     // The parameter's value slot, or nullptr (reported once) when it is not declared with `type`.
     ParameterValue* Parameter(std::string_view name, AnimatorParameterType type) const;
     void WarnOnce(const std::string& key, const std::string& message) const;
+    // Adds the clip's events passed going from `from` to `to` seconds to `out`.
+    static void CollectEvents(const AnimationClip& clip, float from, float to, bool includeFrom, int layer,
+                              std::vector<PendingEvent>& out);
 
     mutable std::vector<LayerState> runtime_;
     mutable std::vector<ParameterValue> values_;
     mutable std::set<std::string> warned_;
+    SubscriberList<const AnimationEvent&, int> eventFired_{"animationEvent"};
+    std::vector<PendingEvent> pendingEvents_;
     bool started_ = false;
 };
 

@@ -193,6 +193,33 @@ TEST_F(AnimatorTest, ParametersKeepTheirTypedValuesAndReportMisuseOnce) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "another type"), 1);
 }
 
+TEST_F(AnimatorTest, EventsFireEachTimeTheStatePassesThem) {
+    Animator* animator = MakeAnimator();
+    AnimationClip* walk = clipsOwned[1].get();  // 8 frames at 8 fps: one second
+    walk->events = {{0, "Footstep", "left"}, {0.5f, "Footstep", "right"}};
+    AnimationClip* talk = clipsOwned[2].get();  // half a second, not looping
+    talk->events = {{0.25f, "Blink", ""}};
+    std::vector<std::string> fired;
+    animator->EventFired().Subscribe([&](const AnimationEvent& event, int layer) {
+        fired.push_back(event.name + ":" + event.parameter + "@" + std::to_string(layer));
+    });
+    animator->Play("walk_D");
+    animator->Advance(0.25f);
+    EXPECT_EQ(fired, std::vector<std::string>{"Footstep:left@0"});
+    animator->Advance(0.25f);
+    animator->Advance(0.6f);  // 1.1: past the loop's start again
+    EXPECT_EQ(fired, (std::vector<std::string>{"Footstep:left@0", "Footstep:right@0", "Footstep:left@0"}));
+    fired.clear();
+    animator->Advance(2.0f);  // 3.1: four more steps
+    EXPECT_EQ(fired.size(), 4u);
+
+    fired.clear();
+    animator->Play("talk_D");
+    animator->Advance(0.3f);
+    animator->Advance(1.0f);
+    EXPECT_EQ(fired, std::vector<std::string>{"Blink:@0"});
+}
+
 TEST_F(AnimatorTest, BadStatesLayersAndClipsAreHarmless) {
     Animator* animator = MakeAnimator();
     ScopedLogCapture log;

@@ -57,6 +57,9 @@ public:
     // on in the next frame, so a list that loops without waiting slows the game instead of freezing
     // it. (Lists that start each other are bounded by the list starts of a frame, ListStartQueue.h.)
     static constexpr int kMaxActionsPerFrame = 100000;
+    // A run that has started more Actions than this within a frame, and more than it has (so it came
+    // back to some), is warned about once as a probable loop, before it reaches the bound.
+    static constexpr int kLoopWarningActions = 10000;
 
     // --- Authored ------------------------------------------------------------------------------------
     ActionSequence actions;
@@ -115,6 +118,9 @@ public:
     bool IsSkippable() const { return isSkippable && actionListType == ActionListType::PauseGameplay; }
     // The registry that holds this list reports it running.
     virtual bool IsRegisteredAsRunning() const;
+    // The name an author knows the list by, for warnings: its object's name (a run of an asset: the
+    // asset's resource name).
+    virtual std::string AuthoredName() const;
     // Puts the list's object on the hotspot / deactivated layer.
     virtual void TurnOn();
     virtual void TurnOff();

@@ -59,7 +59,7 @@ bool QueueListStart(ActionList& list, int index, std::uint64_t generation) {
             TavoDebug::LogWarning("More than " + std::to_string(kMaxListStartsPerFrame) +
                                       " ActionLists were started by Actions within one frame, so lists may "
                                       "be starting each other in a loop without waiting; the ActionList '" +
-                                      list.GetSceneObject().GetName() + "' begins in the next frame.",
+                                      list.AuthoredName() + "' begins in the next frame.",
                                   executingList, executingAction, &list);
         }
         lastFrameOverListStartBound = frame;

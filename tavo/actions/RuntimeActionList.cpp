@@ -104,6 +104,11 @@ bool RuntimeActionList::IsRegisteredAsRunning() const {
     return assets && assets->IsListRunning(*this);
 }
 
+std::string RuntimeActionList::AuthoredName() const {
+    const ActionListAsset* asset = assetSource.Get();
+    return asset && !asset->GetResourceName().empty() ? asset->GetResourceName() : ActionList::AuthoredName();
+}
+
 void RuntimeActionList::OnEnable() {
     EventManager::OnBeforeChangeScene.Subscribe(this, &RuntimeActionList::OnBeforeChangeScene);
     EventManager::OnAfterChangeScene.Subscribe(this, &RuntimeActionList::OnAfterChangeScene);

@@ -49,7 +49,8 @@ TEST_F(RunawayListsTest, LoopsWithoutAWaitGoOnFrameByFrameWithOneWarning) {
         const char* warning;
     };
     const char* listBound =
-        " Actions within one frame, so it may loop without waiting; it goes on in the next frame.";
+        " Actions within one frame, so it may loop without waiting; past 100000 in a frame it goes on in the "
+        "next frame.";
     const char* startBound =
         " ActionLists were started by Actions within one frame, so lists may be starting each other in a "
         "loop without waiting";

@@ -1,5 +1,6 @@
 #include "engine/runtime/EngineTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/physics2d/Physics2DTypes.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterPhysics2DTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);
+    RegisterAudioTypes(registry);
     if (!registry.Find<LogOnTap>()) {
         registry.Register<LogOnTap>("LogOnTap", TypeKind::Component).Base<Component>();
     }

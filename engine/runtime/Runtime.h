@@ -17,6 +17,8 @@
 //   ImmediateDraw   the immediate drawing pass, recorded afresh each time it runs
 //   EndOfFrame      tasks waiting for the end of the frame, then screen captures
 //   Cleanup         deferred destroys, then scene-load steps
+// The audio system adds its own steps after these (see AudioSystem.h): its report is read in
+// PollInput, its commands are handed over and the device pumped at the end of EndOfFrame.
 
 #include <filesystem>
 #include <memory>
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/reflect/ContentErrors.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
@@ -67,6 +70,7 @@ public:
     Input& GetInput() { return input_; }
     Physics2D& Physics() { return physics_; }
     RenderSystem& Render() { return render_; }
+    AudioSystem& Audio() { return audio_; }
     World& GetWorld() { return world_; }
     // Null before OpenContent succeeds.
     ContentStore* Content() { return content_.get(); }
@@ -83,6 +87,7 @@ private:
     Input input_;
     Physics2D physics_;
     RenderSystem render_;
+    AudioSystem audio_;
     World& world_;
     std::unique_ptr<Project> project_;
     std::unique_ptr<ContentStore> content_;

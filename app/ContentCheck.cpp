@@ -1,6 +1,7 @@
 #include "app/ContentCheck.h"
 
 #include "backends/sdl/SdlImageCodec.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/input/NamedInputs.h"
 #include "engine/render/PictureLoader.h"
@@ -21,6 +22,7 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
         Engine::ContentChecker::Check(folder, Engine::TypeRegistry::Global(), [](Engine::ContentStore& store) {
             Tavo::InstallConstantIdResolver(store);
             Engine::RegisterPictureLoader(store);
+            Engine::RegisterAudioClipLoader(store);
         });
     // The input module owns the format of the "inputs" section, so it checks it.
     Engine::ContentErrors projectErrors;

@@ -84,6 +84,11 @@ void AudioChannel::Play() {
         Log::Warning("The audio channel on '" + GetSceneObject().GetName() + "' has no clip to play");
         return;
     }
+    if (!IsActiveAndEnabled()) {
+        Log::Warning("The audio channel on '" + GetSceneObject().GetName() +
+                     "' cannot play while it or its object is disabled");
+        return;
+    }
     const std::int64_t from = startAtSet_ ? ClampedPosition(position_) : 0;
     startAtSet_ = false;
     paused_ = false;
@@ -122,6 +127,11 @@ void AudioChannel::UnPause() {
 void AudioChannel::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot) {
         Log::Warning("The audio channel on '" + GetSceneObject().GetName() + "' was given no clip for a one-shot");
+        return;
+    }
+    if (!IsActiveAndEnabled()) {
+        Log::Warning("The audio channel on '" + GetSceneObject().GetName() +
+                     "' cannot play while it or its object is disabled");
         return;
     }
     if (oneShot->Samples() <= 0) return;

@@ -55,8 +55,9 @@ public:
     void SetClip(AudioClip* newClip);
 
     // Plays the clip from the position last set with SetTimeSamples / SetTime (else from the
-    // start); restarts it when it was playing or paused. Without a clip: a warning, nothing
-    // plays. A clip of length 0 ends at once (HasEnded() is true at once).
+    // start); restarts it when it was playing or paused. Without a clip, or while the channel is
+    // not active and enabled: a warning, nothing plays. A clip of length 0 ends at once
+    // (HasEnded() is true at once).
     void Play();
     // Stops the clip and its one-shots; the position goes back to 0.
     void Stop();

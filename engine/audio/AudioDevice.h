@@ -15,8 +15,9 @@ struct AudioFormat {
     int channels = 2;        // interleaved samples per frame
 };
 
-// Fills `frames` frames of `format.channels` interleaved samples at `out` (every sample must be
-// written). May run on another thread than the main one; it must not block for long.
+// Fills `frames` frames of interleaved samples (the obtained format's channel count) at `out`,
+// which the device hands over filled with silence. May run on another thread than the main one,
+// and already while Open is running; it must not block for long.
 using AudioMixCallback = std::function<void(float* out, int frames)>;
 
 class AudioDevice {

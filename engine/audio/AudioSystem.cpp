@@ -44,12 +44,9 @@ void AudioSystem::CloseDevice() {
 bool AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device, const AudioFormat& wanted) {
     CloseDevice();
     device_.reset();
+    // Until the mixer knows the obtained format the device's silent buffer is left as it is.
     auto callback = [this](float* out, int frames) {
-        if (deviceReady_.load(std::memory_order_acquire)) {
-            mixer_.Mix(out, frames);
-        } else {
-            std::fill_n(out, static_cast<std::ptrdiff_t>(std::max(frames, 0)) * mixer_.Format().channels, 0.0f);
-        }
+        if (deviceReady_.load(std::memory_order_acquire)) mixer_.Mix(out, frames);
     };
     bool opened = false;
     AudioFormat obtained = wanted;

@@ -33,6 +33,7 @@ void SilentAudioDevice::Pump(double realDeltaSeconds) {
     carried_ = std::max(0.0, exact - static_cast<double>(frames));
     while (frames > 0) {
         const int chunk = static_cast<int>(std::min<long long>(frames, kSilentChunkFrames));
+        std::fill(scratch_.begin(), scratch_.end(), 0.0f);
         callback_(scratch_.data(), chunk);
         frames -= chunk;
     }

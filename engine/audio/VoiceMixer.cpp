@@ -28,6 +28,8 @@ VoiceMixer::VoiceMixer(AudioFormat format) : format_(format) {
     voices_.reserve(64);
     applying_.reserve(64);
     retiring_.reserve(64);
+    retired_.reserve(64);
+    freeing_.reserve(64);
 }
 
 VoiceMixer::~VoiceMixer() = default;
@@ -45,15 +47,15 @@ void VoiceMixer::Submit(std::vector<VoiceCommand>& commands) {
 }
 
 void VoiceMixer::ReadReport(MixerReport& out) {
-    std::vector<std::unique_ptr<VoiceSource>> done;
     {
         std::lock_guard lock(reportMutex_);
         out.voices.assign(report_.voices.begin(), report_.voices.end());
         out.framesMixed = report_.framesMixed;
         out.oneShotsPlaying = report_.oneShotsPlaying;
-        done.swap(retired_);
+        freeing_.swap(retired_);
     }
-    // `done` frees the finished sources (files, buffers) here, away from the mixing thread.
+    // The finished sources (files, buffers) are freed here, away from the mixing thread.
+    freeing_.clear();
 }
 
 VoiceMixer::Voice* VoiceMixer::Find(VoiceId id) {

@@ -57,6 +57,8 @@ private:
     std::mutex reportMutex_;
     MixerReport report_;
     std::vector<std::unique_ptr<VoiceSource>> retired_;
+    // Main thread only: the retired sources being freed (kept to reuse its storage).
+    std::vector<std::unique_ptr<VoiceSource>> freeing_;
 };
 
 }  // namespace Engine

@@ -243,6 +243,12 @@ TEST_F(AudioChannelTest, DisablingOrDestroyingAChannelSilencesIt) {
     Frame([&] { channel->SetEnabled(false); });
     EXPECT_FALSE(channel->IsPlaying());
     EXPECT_EQ(output[0], 0.0f);
+    {
+        ScopedLogCapture log;
+        channel->Play();
+        EXPECT_FALSE(channel->IsPlaying());
+        EXPECT_EQ(log.Count(LogLevel::Warning, "cannot play while it or its object is disabled"), 1);
+    }
     // Enabling again plays the clip from the start (play on start).
     Frame([&] { channel->SetEnabled(true); });
     EXPECT_TRUE(channel->IsPlaying());

@@ -92,3 +92,9 @@ void CapturingAudioDevice::Pump(double realDeltaSeconds) {
 }
 
 }  // namespace Engine::Testing
+
+// libsndfile 1.2.0 leaks the Vorbis header state when it refuses a broken Ogg file (inside the
+// library, once per refused open); the sanitizer builds are told so rather than failing on it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:vorbis_info_init\n";
+}

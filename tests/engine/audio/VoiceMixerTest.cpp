@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/VoiceMixer.h"
@@ -225,6 +227,41 @@ TEST_F(VoiceMixerTest, AStreamThatEndsEarlyEndsTheVoiceAndIsReported) {
     EXPECT_EQ(Voice(1).failedAt, 11025);
     const std::vector<float> after = Mix(10);
     for (float sample : after) EXPECT_EQ(sample, 0.0f);
+}
+
+TEST_F(VoiceMixerTest, CommandsAndReportsCrossToAMixingThread) {
+    auto clip = ConstantClip(5000, 0.01f);
+    std::atomic<bool> done{false};
+    std::atomic<int> blocks{0};
+    std::thread device([&] {
+        std::vector<float> block(256 * 2);
+        while (!done.load()) {
+            mixer.Mix(block.data(), 256);
+            ++blocks;
+        }
+    });
+    for (VoiceId id = 1; id <= 400; ++id) {
+        VoiceParams params;
+        params.loop = id % 3 == 0;
+        params.pitch = 0.5f + static_cast<float>(id % 5) * 0.5f;
+        Start(id, *clip, params);
+        if (id > 8) Simple(VoiceCommandKind::Release, id - 8);
+        mixer.ReadReport(report);
+        for (std::size_t i = 0; i < report.voices.size(); ++i) {
+            ASSERT_LE(report.voices[i].position, 5000);
+            if (i > 0) {
+                ASSERT_LT(report.voices[i - 1].voice, report.voices[i].voice);
+            }
+        }
+        std::this_thread::yield();
+    }
+    while (blocks.load() < 10) std::this_thread::yield();
+    done = true;
+    device.join();
+    mixer.Mix(std::vector<float>(2).data(), 1);
+    mixer.ReadReport(report);
+    EXPECT_LE(report.voices.size(), 8u);
+    EXPECT_EQ(report.voices.back().voice, 400u);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ void SdlAudioDevice::Fill(void* self, std::uint8_t* stream, int bytes) {
     auto& device = *static_cast<SdlAudioDevice*>(self);
     const int frames = bytes / static_cast<int>(sizeof(float)) / std::max(device.channels_, 1);
     std::memset(stream, 0, static_cast<std::size_t>(bytes));
-    if (!device.callback_) return;
+    if (!device.callback_)
+        return;
     try {
         device.callback_(reinterpret_cast<float*>(stream), frames);
     } catch (...) {

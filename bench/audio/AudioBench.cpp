@@ -20,7 +20,8 @@ constexpr int kBenchBlockFrames = 1024;
 
 std::unique_ptr<Engine::AudioClip> BenchTone(int channels, int sampleRate) {
     std::vector<float> samples(static_cast<std::size_t>(sampleRate * 4 * channels));
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.1f * std::sin(static_cast<float>(i) * 0.01f);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.1f * std::sin(static_cast<float>(i) * 0.01f);
     return Engine::AudioClip::FromSamples(std::move(samples), channels, sampleRate);
 }
 
@@ -79,7 +80,8 @@ void BM_FrameExchangeWith32Channels(benchmark::State& state) {
     for (auto _ : state) {
         audio.BeginFrame();
         volume = volume > 0.9f ? 0.1f : volume + 0.01f;
-        for (Engine::AudioChannel* channel : channels) channel->volume = volume;
+        for (Engine::AudioChannel* channel : channels)
+            channel->volume = volume;
         audio.EndFrame(1.0 / 60.0);
     }
     world.Reset();

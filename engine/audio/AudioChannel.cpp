@@ -40,7 +40,8 @@ void AudioChannel::OnEnable() {
         activeIndex_ = EnabledChannels().size();
         EnabledChannels().push_back(this);
     }
-    if (playOnStart && clip) Play();
+    if (playOnStart && clip)
+        Play();
 }
 
 void AudioChannel::OnDisable() {
@@ -52,7 +53,8 @@ void AudioChannel::OnDisable() {
     paramsSent_ = false;
     requests_.clear();
     oneShots_.clear();
-    if (activeIndex_ == SIZE_MAX) return;
+    if (activeIndex_ == SIZE_MAX)
+        return;
     auto& channels = EnabledChannels();
     AudioChannel* last = channels.back();
     channels[activeIndex_] = last;
@@ -62,8 +64,10 @@ void AudioChannel::OnDisable() {
 }
 
 void AudioChannel::SetClip(AudioClip* newClip) {
-    if (newClip == clip.Get()) return;
-    if (playing_) Stop();
+    if (newClip == clip.Get())
+        return;
+    if (playing_)
+        Stop();
     clip.Set(newClip);
     position_ = 0;
     startAtSet_ = false;
@@ -95,7 +99,8 @@ void AudioChannel::Play() {
     reportedFailure_ = false;
     if (current->Samples() <= 0) {
         // Nothing to play: it has ended already.
-        if (playing_) Issue(Request::Stop, 0);
+        if (playing_)
+            Issue(Request::Stop, 0);
         playing_ = false;
         ended_ = true;
         position_ = 0;
@@ -113,11 +118,13 @@ void AudioChannel::Stop() {
     position_ = 0;
     startAtSet_ = false;
     oneShots_.clear();
-    if (wasActive) Issue(Request::Stop, 0);
+    if (wasActive)
+        Issue(Request::Stop, 0);
 }
 
 void AudioChannel::Pause() {
-    if (playing_) paused_ = true;
+    if (playing_)
+        paused_ = true;
 }
 
 void AudioChannel::UnPause() {
@@ -126,7 +133,8 @@ void AudioChannel::UnPause() {
 
 void AudioChannel::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot) {
-        Log::Warning("The audio channel on '" + GetSceneObject().GetName() + "' was given no clip for a one-shot");
+        Log::Warning("The audio channel on '" + GetSceneObject().GetName() +
+                     "' was given no clip for a one-shot");
         return;
     }
     if (!IsActiveAndEnabled()) {
@@ -134,7 +142,8 @@ void AudioChannel::PlayOneShot(AudioClip* oneShot, float volumeScale) {
                      "' cannot play while it or its object is disabled");
         return;
     }
-    if (oneShot->Samples() <= 0) return;
+    if (oneShot->Samples() <= 0)
+        return;
     oneShots_.push_back(PendingOneShot{AssetRef<AudioClip>(oneShot), volumeScale});
 }
 
@@ -145,7 +154,8 @@ bool AudioChannel::IsPlaying() const {
 void AudioChannel::SetTimeSamples(std::int64_t samples) {
     position_ = ClampedPosition(samples);
     startAtSet_ = true;
-    if (playing_) Issue(Request::Seek, position_);
+    if (playing_)
+        Issue(Request::Seek, position_);
 }
 
 double AudioChannel::GetTime() const {
@@ -155,7 +165,8 @@ double AudioChannel::GetTime() const {
 
 void AudioChannel::SetTime(double seconds) {
     const AudioClip* current = clip.Get();
-    if (!current || !std::isfinite(seconds)) return;
+    if (!current || !std::isfinite(seconds))
+        return;
     SetTimeSamples(static_cast<std::int64_t>(std::floor(seconds * current->Frequency())));
 }
 

@@ -17,8 +17,8 @@ std::span<const EnumName> EnumTraits<AudioClipLoadType>::Names() {
 AudioClip::AudioClip() = default;
 AudioClip::~AudioClip() = default;
 
-std::unique_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved, int channels, int sampleRate,
-                                                  std::string name) {
+std::unique_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved, int channels,
+                                                  int sampleRate, std::string name) {
     auto clip = std::make_unique<AudioClip>();
     auto samples = std::make_shared<AudioClipSamples>();
     samples->channels = std::max(channels, 1);
@@ -66,8 +66,10 @@ std::unique_ptr<SoundFileReader> AudioClip::OpenStream(std::string& error) const
 }
 
 std::string AudioClip::DisplayName() const {
-    if (!path_.empty()) return path_.generic_string();
-    if (!GetResourceName().empty()) return GetResourceName();
+    if (!path_.empty())
+        return path_.generic_string();
+    if (!GetResourceName().empty())
+        return GetResourceName();
     return "(unnamed clip)";
 }
 

@@ -42,8 +42,8 @@ public:
 
     // A decoded clip of `interleaved` samples (its size is rounded down to whole frames).
     // `channels` and `sampleRate` below 1 count as 1.
-    static std::unique_ptr<AudioClip> FromSamples(std::vector<float> interleaved, int channels, int sampleRate,
-                                                  std::string name = {});
+    static std::unique_ptr<AudioClip> FromSamples(std::vector<float> interleaved, int channels,
+                                                  int sampleRate, std::string name = {});
     // A clip streamed from `path`, whose header gave the format; every play opens its own reader.
     static std::unique_ptr<AudioClip> Streamed(std::filesystem::path path, int channels, int sampleRate,
                                                std::int64_t frames, const AudioDecodeLimits& limits);

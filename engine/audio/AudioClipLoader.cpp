@@ -22,11 +22,13 @@ struct AudioSidecar {
 };
 
 // The sidecar's load type; nullopt without a (usable) sidecar.
-std::optional<AudioClipLoadType> ReadAudioSidecar(const std::filesystem::path& soundPath, ContentErrors& errors) {
+std::optional<AudioClipLoadType> ReadAudioSidecar(const std::filesystem::path& soundPath,
+                                                  ContentErrors& errors) {
     std::filesystem::path sidecarPath = soundPath;
     sidecarPath += ".json";
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(sidecarPath, ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(sidecarPath, ec))
+        return std::nullopt;
     const std::string file = sidecarPath.generic_string();
     JsonParseResult parsed = ReadJsonFile(sidecarPath);
     if (!parsed) {
@@ -51,7 +53,8 @@ std::string AudioFailureText(const std::filesystem::path& path, const std::strin
 std::unique_ptr<AudioClip> DecodeWhole(SoundFileReader& reader, const AudioDecodeLimits& limits,
                                        std::string& error) {
     const std::int64_t channels = reader.Channels();
-    const std::int64_t capFrames = limits.maxDecodedBytes / static_cast<std::int64_t>(sizeof(float)) / channels;
+    const std::int64_t capFrames =
+        limits.maxDecodedBytes / static_cast<std::int64_t>(sizeof(float)) / channels;
     if (reader.Frames() > capFrames) {
         error = "decoded it would take " + std::to_string(reader.Frames() * channels * 4) +
                 " bytes, above the cap of " + std::to_string(limits.maxDecodedBytes) +
@@ -62,7 +65,8 @@ std::unique_ptr<AudioClip> DecodeWhole(SoundFileReader& reader, const AudioDecod
     std::int64_t read = 0;
     while (read < reader.Frames()) {
         const std::int64_t got = reader.Read(samples.data() + read * channels, reader.Frames() - read);
-        if (got <= 0) break;
+        if (got <= 0)
+            break;
         read += got;
     }
     if (reader.Failed()) {
@@ -87,7 +91,8 @@ std::unique_ptr<AudioClip> LoadAudioClip(const std::filesystem::path& path, cons
         errors.Add(file, "", AudioFailureText(path, error));
         return AudioClip::CreatePlaceholder(path);
     }
-    const std::int64_t decodedBytes = reader->Frames() * reader->Channels() * static_cast<std::int64_t>(sizeof(float));
+    const std::int64_t decodedBytes =
+        reader->Frames() * reader->Channels() * static_cast<std::int64_t>(sizeof(float));
     const std::optional<AudioClipLoadType> asked = ReadAudioSidecar(path, errors);
     const AudioClipLoadType loadType =
         asked.value_or(decodedBytes > limits.streamAboveBytes ? AudioClipLoadType::Streaming

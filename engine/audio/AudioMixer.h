@@ -94,11 +94,11 @@ private:
     int FindParameter(std::string_view name) const;
 
     bool resolved_ = false;
-    std::vector<int> parents_;         // index of each group's parent, -1 for the master
-    std::vector<float> current_;       // snapshot-driven volume of each group (dB)
-    std::vector<float> from_;          // at the start of the running transition
-    std::vector<float> to_;            // its target
-    std::vector<bool> overridden_;     // set by a parameter
+    std::vector<int> parents_;      // index of each group's parent, -1 for the master
+    std::vector<float> current_;    // snapshot-driven volume of each group (dB)
+    std::vector<float> from_;       // at the start of the running transition
+    std::vector<float> to_;         // its target
+    std::vector<bool> overridden_;  // set by a parameter
     std::vector<float> overrideValue_;
     double transitionLeft_ = 0;
     double transitionLength_ = 0;

@@ -8,8 +8,8 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/SceneObject.h"
-#include "engine/loop/FrameDriver.h"
 #include "engine/log/Log.h"
+#include "engine/loop/FrameDriver.h"
 #include "engine/time/Clock.h"
 
 namespace Engine {
@@ -37,7 +37,8 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::CloseDevice() {
-    if (device_) device_->Close();
+    if (device_)
+        device_->Close();
     deviceReady_ = false;
 }
 
@@ -46,7 +47,8 @@ bool AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device, const AudioForm
     device_.reset();
     // Until the mixer knows the obtained format the device's silent buffer is left as it is.
     auto callback = [this](float* out, int frames) {
-        if (deviceReady_.load(std::memory_order_acquire)) mixer_.Mix(out, frames);
+        if (deviceReady_.load(std::memory_order_acquire))
+            mixer_.Mix(out, frames);
     };
     bool opened = false;
     AudioFormat obtained = wanted;
@@ -55,7 +57,8 @@ bool AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device, const AudioForm
         opened = true;
         device_ = std::move(device);
     } else {
-        if (device) Log::Warning("Cannot open the sound output (" + error + "); sound stays silent");
+        if (device)
+            Log::Warning("Cannot open the sound output (" + error + "); sound stays silent");
         device_ = std::make_unique<SilentAudioDevice>();
         device_->Open(wanted, callback, obtained, error);
     }
@@ -66,9 +69,8 @@ bool AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device, const AudioForm
 
 void AudioSystem::AddFrameSteps(FrameDriver& driver) {
     driver.AddStep(FramePhase::PollInput, "audio report", [this] { BeginFrame(); });
-    driver.AddStep(FramePhase::EndOfFrame, "audio mix", [this, &driver] {
-        EndFrame(driver.GetClock().UnscaledDeltaTime());
-    });
+    driver.AddStep(FramePhase::EndOfFrame, "audio mix",
+                   [this, &driver] { EndFrame(driver.GetClock().UnscaledDeltaTime()); });
 }
 
 void AudioSystem::SetPaused(bool paused) {
@@ -81,7 +83,8 @@ void AudioSystem::BeginFrame() {
     mixer_.ReadReport(report_);
     for (AudioChannel* channel : AudioChannel::ActiveChannels()) {
         channel->heldByGlobalPause_ = paused_ && !channel->playWhilePaused;
-        if (channel->voice_ != 0) ApplyReport(*channel);
+        if (channel->voice_ != 0)
+            ApplyReport(*channel);
     }
 }
 
@@ -90,7 +93,8 @@ void AudioSystem::ApplyReport(AudioChannel& channel) {
     auto it = std::lower_bound(voices.begin(), voices.end(), channel.voice_,
                                [](const VoiceReport& report, VoiceId key) { return report.voice < key; });
     // A report older than the channel's last request says nothing about it yet.
-    if (it == voices.end() || it->voice != channel.voice_ || it->seq != channel.seq_ || !channel.requests_.empty())
+    if (it == voices.end() || it->voice != channel.voice_ || it->seq != channel.seq_ ||
+        !channel.requests_.empty())
         return;
     if (it->failed && !channel.reportedFailure_) {
         channel.reportedFailure_ = true;
@@ -100,7 +104,8 @@ void AudioSystem::ApplyReport(AudioChannel& channel) {
                        "; the audio channel on '" + channel.GetSceneObject().GetName() + "' stops it there",
                    LogContext{channel.GetSceneObject().GetName()});
     }
-    if (!channel.playing_) return;
+    if (!channel.playing_)
+        return;
     if (it->status == VoiceStatus::Playing) {
         channel.position_ = it->position;
         channel.startAtSet_ = false;
@@ -119,12 +124,14 @@ void AudioSystem::EndFrame(double realDeltaSeconds) {
     const auto channels = AudioChannel::ActiveChannels();
     for (AudioChannel* channel : channels) {
         AudioMixer* mixer = channel->outputMixer.Get();
-        if (mixer && std::find(mixersAdvanced_.begin(), mixersAdvanced_.end(), mixer) == mixersAdvanced_.end()) {
+        if (mixer &&
+            std::find(mixersAdvanced_.begin(), mixersAdvanced_.end(), mixer) == mixersAdvanced_.end()) {
             mixersAdvanced_.push_back(mixer);
             mixer->AdvanceTime(realDeltaSeconds);
         }
     }
-    for (AudioChannel* channel : channels) Collect(*channel);
+    for (AudioChannel* channel : channels)
+        Collect(*channel);
     mixer_.Submit(commands_);
     device_->Pump(realDeltaSeconds);
 }
@@ -132,7 +139,8 @@ void AudioSystem::EndFrame(double realDeltaSeconds) {
 void AudioSystem::ReleaseGoneVoices() {
     std::erase_if(tracked_, [this](const TrackedVoice& tracked) {
         const AudioChannel* channel = tracked.channel.Get();
-        if (channel && channel->voice_ == tracked.voice && channel->activeIndex_ != SIZE_MAX) return false;
+        if (channel && channel->voice_ == tracked.voice && channel->activeIndex_ != SIZE_MAX)
+            return false;
         VoiceCommand command;
         command.kind = VoiceCommandKind::Release;
         command.voice = tracked.voice;
@@ -149,8 +157,9 @@ VoiceParams AudioSystem::ParamsFor(AudioChannel& channel) {
             channel.routedGroupName_ = channel.outputGroup;
             channel.routedGroup_ = mixer->FindGroup(channel.outputGroup);
             if (channel.routedGroup_ < 0) {
-                Log::Warning("The audio channel on '" + channel.GetSceneObject().GetName() + "' names the group '" +
-                                 channel.outputGroup + "', which the mixer '" + mixer->GetResourceName() +
+                Log::Warning("The audio channel on '" + channel.GetSceneObject().GetName() +
+                                 "' names the group '" + channel.outputGroup + "', which the mixer '" +
+                                 mixer->GetResourceName() +
                                  "' does not have; it plays through the master group",
                              LogContext{channel.GetSceneObject().GetName()});
                 channel.routedGroup_ = 0;
@@ -167,7 +176,8 @@ VoiceParams AudioSystem::ParamsFor(AudioChannel& channel) {
 }
 
 std::unique_ptr<VoiceSource> AudioSystem::SourceFor(const AudioClip& clip, const AudioChannel& channel) {
-    if (!clip.IsStreamed()) return std::make_unique<VoiceSource>(clip.DecodedSamples());
+    if (!clip.IsStreamed())
+        return std::make_unique<VoiceSource>(clip.DecodedSamples());
     std::string error;
     std::unique_ptr<SoundFileReader> reader = clip.OpenStream(error);
     if (!reader) {
@@ -180,7 +190,8 @@ std::unique_ptr<VoiceSource> AudioSystem::SourceFor(const AudioClip& clip, const
 }
 
 void AudioSystem::Collect(AudioChannel& channel) {
-    if (channel.voice_ == 0 && channel.requests_.empty() && channel.oneShots_.empty()) return;
+    if (channel.voice_ == 0 && channel.requests_.empty() && channel.oneShots_.empty())
+        return;
     if (channel.voice_ == 0) {
         channel.voice_ = ++nextVoice_;
         channel.paramsSent_ = false;
@@ -194,33 +205,34 @@ void AudioSystem::Collect(AudioChannel& channel) {
         command.position = static_cast<double>(request.position);
         command.params = params;
         switch (request.kind) {
-        case AudioChannel::Request::Start: {
-            const AudioClip* clip = channel.clip.Get();
-            command.source = clip ? SourceFor(*clip, channel) : nullptr;
-            if (!command.source) {
-                // Nothing can play: the channel has ended, and whatever played before stops.
-                channel.playing_ = channel.paused_ = false;
-                channel.ended_ = true;
-                channel.position_ = 0;
-                command.kind = VoiceCommandKind::Stop;
-            } else {
-                command.kind = VoiceCommandKind::Start;
+            case AudioChannel::Request::Start: {
+                const AudioClip* clip = channel.clip.Get();
+                command.source = clip ? SourceFor(*clip, channel) : nullptr;
+                if (!command.source) {
+                    // Nothing can play: the channel has ended, and whatever played before stops.
+                    channel.playing_ = channel.paused_ = false;
+                    channel.ended_ = true;
+                    channel.position_ = 0;
+                    command.kind = VoiceCommandKind::Stop;
+                } else {
+                    command.kind = VoiceCommandKind::Start;
+                }
+                break;
             }
-            break;
-        }
-        case AudioChannel::Request::Stop:
-            command.kind = VoiceCommandKind::Stop;
-            break;
-        case AudioChannel::Request::Seek:
-            command.kind = VoiceCommandKind::Seek;
-            break;
+            case AudioChannel::Request::Stop:
+                command.kind = VoiceCommandKind::Stop;
+                break;
+            case AudioChannel::Request::Seek:
+                command.kind = VoiceCommandKind::Seek;
+                break;
         }
         commands_.push_back(std::move(command));
     }
     channel.requests_.clear();
     for (AudioChannel::PendingOneShot& oneShot : channel.oneShots_) {
         const AudioClip* clip = oneShot.clip.Get();
-        if (!clip) continue;
+        if (!clip)
+            continue;
         VoiceCommand command;
         command.kind = VoiceCommandKind::Start;
         command.voice = ++nextVoice_;
@@ -229,7 +241,8 @@ void AudioSystem::Collect(AudioChannel& channel) {
         command.params = params;
         command.params.loop = false;
         command.source = SourceFor(*clip, channel);
-        if (command.source) commands_.push_back(std::move(command));
+        if (command.source)
+            commands_.push_back(std::move(command));
     }
     channel.oneShots_.clear();
     if (!channel.paramsSent_ || !(params == channel.sentParams_)) {

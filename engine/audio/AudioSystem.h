@@ -70,7 +70,8 @@ private:
 
     VoiceMixer mixer_;
     std::unique_ptr<AudioDevice> device_;
-    std::atomic<bool> deviceReady_{false};  // the mixer's format is set; until then the callback gives silence
+    std::atomic<bool> deviceReady_{
+        false};  // the mixer's format is set; until then the callback gives silence
     MixerReport report_;
     std::vector<VoiceCommand> commands_;
     std::vector<TrackedVoice> tracked_;

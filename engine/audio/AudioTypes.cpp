@@ -9,7 +9,8 @@
 namespace Engine {
 
 void RegisterAudioTypes(TypeRegistry& registry) {
-    if (registry.Find<AudioChannel>()) return;
+    if (registry.Find<AudioChannel>())
+        return;
     RegisterEngineCoreTypes(registry);
     registry.Register<AudioClip>("AudioClip", TypeKind::Asset).Base<Asset>();
     registry.Register<AudioMixer>("AudioMixer", TypeKind::Asset).Base<Asset>();

@@ -26,7 +26,8 @@ void SilentAudioDevice::Close() {
 }
 
 void SilentAudioDevice::Pump(double realDeltaSeconds) {
-    if (!callback_ || !std::isfinite(realDeltaSeconds) || realDeltaSeconds <= 0) return;
+    if (!callback_ || !std::isfinite(realDeltaSeconds) || realDeltaSeconds <= 0)
+        return;
     const double exact = std::min(realDeltaSeconds, kSilentMaxPumpSeconds) * format_.sampleRate + carried_;
     // A hair of tolerance so that 1/60 s at 48 kHz gives 800 frames every frame, not 799 and 801.
     auto frames = static_cast<long long>(std::floor(exact + 1e-6));

@@ -9,7 +9,8 @@ namespace Engine {
 struct SoundFileReader::Handle {
     SNDFILE* file = nullptr;
     ~Handle() {
-        if (file) sf_close(file);
+        if (file)
+            sf_close(file);
     }
 };
 
@@ -38,8 +39,8 @@ std::unique_ptr<SoundFileReader> SoundFileReader::Open(const std::filesystem::pa
         return nullptr;
     }
     if (info.channels < 1 || info.channels > limits.maxChannels) {
-        error = "it has " + std::to_string(info.channels) + " channels; 1 to " + std::to_string(limits.maxChannels) +
-                " are supported";
+        error = "it has " + std::to_string(info.channels) + " channels; 1 to " +
+                std::to_string(limits.maxChannels) + " are supported";
         return nullptr;
     }
     if (info.samplerate < 1 || info.samplerate > limits.maxSampleRate) {
@@ -57,7 +58,10 @@ std::unique_ptr<SoundFileReader> SoundFileReader::Open(const std::filesystem::pa
 
 SoundFileReader::SoundFileReader(std::unique_ptr<Handle> handle, std::filesystem::path path, int sampleRate,
                                  int channels, std::int64_t frames)
-    : handle_(std::move(handle)), path_(std::move(path)), sampleRate_(sampleRate), channels_(channels),
+    : handle_(std::move(handle)),
+      path_(std::move(path)),
+      sampleRate_(sampleRate),
+      channels_(channels),
       frames_(frames) {}
 
 SoundFileReader::~SoundFileReader() = default;
@@ -69,7 +73,8 @@ void SoundFileReader::Fail(const char* what) {
 }
 
 std::int64_t SoundFileReader::Read(float* out, std::int64_t frames) {
-    if (failed_ || frames <= 0) return 0;
+    if (failed_ || frames <= 0)
+        return 0;
     const sf_count_t read = sf_readf_float(handle_->file, out, frames);
     if (read < 0 || (read < frames && sf_error(handle_->file) != SF_ERR_NO_ERROR)) {
         Fail("decoding failed");
@@ -79,7 +84,8 @@ std::int64_t SoundFileReader::Read(float* out, std::int64_t frames) {
 }
 
 bool SoundFileReader::Seek(std::int64_t frame) {
-    if (failed_) return false;
+    if (failed_)
+        return false;
     if (sf_seek(handle_->file, frame, SEEK_SET) < 0) {
         Fail("seeking failed");
         return false;

@@ -18,8 +18,8 @@ public:
     // Opens `path` and checks its header against `limits` (file size, channels, sample rate).
     // Empty, with `error` saying what is wrong (without the path; callers name the file), when the
     // file is missing, unreadable, not a sound file or out of limits.
-    static std::unique_ptr<SoundFileReader> Open(const std::filesystem::path& path, const AudioDecodeLimits& limits,
-                                                 std::string& error);
+    static std::unique_ptr<SoundFileReader> Open(const std::filesystem::path& path,
+                                                 const AudioDecodeLimits& limits, std::string& error);
     ~SoundFileReader();
     SoundFileReader(const SoundFileReader&) = delete;
     SoundFileReader& operator=(const SoundFileReader&) = delete;

@@ -15,8 +15,8 @@ using VoiceId = std::uint64_t;
 
 // How a voice sounds; sent whenever it changes.
 struct VoiceParams {
-    float gain = 1;       // linear factor: channel volume times its mixer group's gain
-    float pitch = 1;      // playback rate factor, 0..3; 0 holds the position
+    float gain = 1;   // linear factor: channel volume times its mixer group's gain
+    float pitch = 1;  // playback rate factor, 0..3; 0 holds the position
     bool loop = false;
     bool paused = false;  // paused by its channel or held by the global pause
     bool operator==(const VoiceParams&) const = default;
@@ -33,11 +33,11 @@ enum class VoiceCommandKind : std::uint8_t {
 struct VoiceCommand {
     VoiceCommandKind kind = VoiceCommandKind::Params;
     VoiceId voice = 0;
-    VoiceId owner = 0;       // Start of a one-shot: the channel voice it belongs to
-    std::uint64_t seq = 0;   // Start, Stop, Seek: the channel's sequence number
-    double position = 0;     // Start, Seek: frames of the clip
-    float scale = 1;         // Start of a one-shot: its volume scale
-    VoiceParams params;      // Start, Params
+    VoiceId owner = 0;                    // Start of a one-shot: the channel voice it belongs to
+    std::uint64_t seq = 0;                // Start, Stop, Seek: the channel's sequence number
+    double position = 0;                  // Start, Seek: frames of the clip
+    float scale = 1;                      // Start of a one-shot: its volume scale
+    VoiceParams params;                   // Start, Params
     std::unique_ptr<VoiceSource> source;  // Start
 };
 
@@ -46,10 +46,10 @@ enum class VoiceStatus : std::uint8_t { Idle = 0, Playing = 1, Ended = 2 };
 // One channel voice as the mixer last saw it.
 struct VoiceReport {
     VoiceId voice = 0;
-    std::uint64_t seq = 0;       // the last Start / Stop / Seek applied
+    std::uint64_t seq = 0;  // the last Start / Stop / Seek applied
     VoiceStatus status = VoiceStatus::Idle;
-    std::int64_t position = 0;   // whole frames of the clip
-    bool failed = false;         // a stream could not be decoded to its end
+    std::int64_t position = 0;  // whole frames of the clip
+    bool failed = false;        // a stream could not be decoded to its end
     std::int64_t failedAt = 0;
 };
 

@@ -40,9 +40,11 @@ void VoiceMixer::SetFormat(AudioFormat format) {
 }
 
 void VoiceMixer::Submit(std::vector<VoiceCommand>& commands) {
-    if (commands.empty()) return;
+    if (commands.empty())
+        return;
     std::lock_guard lock(commandMutex_);
-    for (VoiceCommand& command : commands) pending_.push_back(std::move(command));
+    for (VoiceCommand& command : commands)
+        pending_.push_back(std::move(command));
     commands.clear();
 }
 
@@ -66,64 +68,74 @@ VoiceMixer::Voice* VoiceMixer::Find(VoiceId id) {
 }
 
 void VoiceMixer::Retire(Voice& voice) {
-    if (voice.source) retiring_.push_back(std::move(voice.source));
+    if (voice.source)
+        retiring_.push_back(std::move(voice.source));
 }
 
 void VoiceMixer::Apply(VoiceCommand& command) {
     Voice* voice = Find(command.voice);
     switch (command.kind) {
-    case VoiceCommandKind::Start: {
-        if (!voice) {
-            Voice fresh;
-            fresh.id = command.voice;
-            auto at = std::lower_bound(voices_.begin(), voices_.end(), command.voice,
-                                       [](const Voice& v, VoiceId key) { return v.id < key; });
-            voice = &*voices_.insert(at, std::move(fresh));
-        }
-        Retire(*voice);
-        voice->owner = command.owner;
-        voice->seq = command.seq;
-        voice->source = std::move(command.source);
-        voice->scale = command.scale;
-        voice->params = command.params;
-        if (voice->owner != 0) voice->params.loop = false;  // a one-shot plays once
-        voice->failed = false;
-        const std::int64_t frames = voice->source ? voice->source->Frames() : 0;
-        voice->rateRatio = voice->source ? static_cast<double>(voice->source->SampleRate()) / format_.sampleRate : 1.0;
-        voice->position = std::clamp(command.position, 0.0, static_cast<double>(frames));
-        voice->status = frames > 0 ? VoiceStatus::Playing : VoiceStatus::Ended;
-        if (voice->status == VoiceStatus::Ended) Retire(*voice);
-        break;
-    }
-    case VoiceCommandKind::Stop:
-        for (Voice& v : voices_) {
-            if (v.id != command.voice && v.owner != command.voice) continue;
-            Retire(v);
-            v.status = VoiceStatus::Idle;
-            v.position = 0;
-            if (v.id == command.voice) v.seq = command.seq;
-        }
-        break;
-    case VoiceCommandKind::Seek:
-        if (voice) {
+        case VoiceCommandKind::Start: {
+            if (!voice) {
+                Voice fresh;
+                fresh.id = command.voice;
+                auto at = std::lower_bound(voices_.begin(), voices_.end(), command.voice,
+                                           [](const Voice& v, VoiceId key) { return v.id < key; });
+                voice = &*voices_.insert(at, std::move(fresh));
+            }
+            Retire(*voice);
+            voice->owner = command.owner;
             voice->seq = command.seq;
-            const double frames = voice->source ? static_cast<double>(voice->source->Frames()) : 0.0;
-            voice->position = std::clamp(command.position, 0.0, frames);
+            voice->source = std::move(command.source);
+            voice->scale = command.scale;
+            voice->params = command.params;
+            if (voice->owner != 0)
+                voice->params.loop = false;  // a one-shot plays once
+            voice->failed = false;
+            const std::int64_t frames = voice->source ? voice->source->Frames() : 0;
+            voice->rateRatio =
+                voice->source ? static_cast<double>(voice->source->SampleRate()) / format_.sampleRate : 1.0;
+            voice->position = std::clamp(command.position, 0.0, static_cast<double>(frames));
+            voice->status = frames > 0 ? VoiceStatus::Playing : VoiceStatus::Ended;
+            if (voice->status == VoiceStatus::Ended)
+                Retire(*voice);
+            break;
         }
-        break;
-    case VoiceCommandKind::Params:
-        for (Voice& v : voices_) {
-            if (v.id != command.voice && v.owner != command.voice) continue;
-            v.params = command.params;
-            if (v.owner != 0) v.params.loop = false;  // a one-shot plays once
-        }
-        break;
-    case VoiceCommandKind::Release:
-        for (Voice& v : voices_) {
-            if (v.id == command.voice || v.owner == command.voice) Retire(v);
-        }
-        std::erase_if(voices_, [&](const Voice& v) { return v.id == command.voice || v.owner == command.voice; });
-        break;
+        case VoiceCommandKind::Stop:
+            for (Voice& v : voices_) {
+                if (v.id != command.voice && v.owner != command.voice)
+                    continue;
+                Retire(v);
+                v.status = VoiceStatus::Idle;
+                v.position = 0;
+                if (v.id == command.voice)
+                    v.seq = command.seq;
+            }
+            break;
+        case VoiceCommandKind::Seek:
+            if (voice) {
+                voice->seq = command.seq;
+                const double frames = voice->source ? static_cast<double>(voice->source->Frames()) : 0.0;
+                voice->position = std::clamp(command.position, 0.0, frames);
+            }
+            break;
+        case VoiceCommandKind::Params:
+            for (Voice& v : voices_) {
+                if (v.id != command.voice && v.owner != command.voice)
+                    continue;
+                v.params = command.params;
+                if (v.owner != 0)
+                    v.params.loop = false;  // a one-shot plays once
+            }
+            break;
+        case VoiceCommandKind::Release:
+            for (Voice& v : voices_) {
+                if (v.id == command.voice || v.owner == command.voice)
+                    Retire(v);
+            }
+            std::erase_if(voices_,
+                          [&](const Voice& v) { return v.id == command.voice || v.owner == command.voice; });
+            break;
     }
 }
 
@@ -132,9 +144,11 @@ void VoiceMixer::MixVoice(Voice& voice, float* out, int frames) {
     const std::int64_t total = source.Frames();
     const int clipChannels = std::min(source.Channels(), kMaxVoiceChannels);
     const int outChannels = format_.channels;
-    const double step = std::clamp(static_cast<double>(voice.params.pitch), 0.0, double(kMaxPitch)) * voice.rateRatio;
+    const double step =
+        std::clamp(static_cast<double>(voice.params.pitch), 0.0, double(kMaxPitch)) * voice.rateRatio;
     const float gain = std::max(voice.params.gain, 0.0f) * std::max(voice.scale, 0.0f);
-    if (!(step > 0)) return;  // a pitch of 0 holds the position, silent
+    if (!(step > 0))
+        return;  // a pitch of 0 holds the position, silent
     float a[kMaxVoiceChannels];
     for (int f = 0; f < frames; ++f) {
         const auto index = static_cast<std::int64_t>(voice.position);
@@ -179,10 +193,12 @@ void VoiceMixer::Mix(float* out, int frames) noexcept {
             std::lock_guard lock(commandMutex_);
             applying_.swap(pending_);
         }
-        for (VoiceCommand& command : applying_) Apply(command);
+        for (VoiceCommand& command : applying_)
+            Apply(command);
         // Sources not taken by a voice (a Start for a released voice) are freed on the main thread.
         for (VoiceCommand& command : applying_) {
-            if (command.source) retiring_.push_back(std::move(command.source));
+            if (command.source)
+                retiring_.push_back(std::move(command.source));
         }
         applying_.clear();
         for (Voice& voice : voices_) {
@@ -190,7 +206,8 @@ void VoiceMixer::Mix(float* out, int frames) noexcept {
                 MixVoice(voice, out, frames);
         }
         // Finished one-shots are forgotten; channel voices stay until released.
-        std::erase_if(voices_, [](const Voice& v) { return v.owner != 0 && v.status != VoiceStatus::Playing; });
+        std::erase_if(voices_,
+                      [](const Voice& v) { return v.owner != 0 && v.status != VoiceStatus::Playing; });
         for (int i = 0; i < samples; ++i) {
             const float value = out[i];
             out[i] = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
@@ -216,7 +233,8 @@ void VoiceMixer::Publish() {
                                              voice.failedAt});
     }
     report_.framesMixed = framesMixed_;
-    for (auto& source : retiring_) retired_.push_back(std::move(source));
+    for (auto& source : retiring_)
+        retired_.push_back(std::move(source));
     retiring_.clear();
 }
 

@@ -8,7 +8,8 @@ constexpr std::int64_t kStreamWindowFrames = 4096;
 }  // namespace
 
 VoiceSource::VoiceSource(std::shared_ptr<const AudioClipSamples> samples) : samples_(std::move(samples)) {
-    if (!samples_) return;
+    if (!samples_)
+        return;
     channels_ = samples_->channels;
     sampleRate_ = samples_->sampleRate;
     frames_ = samples_->frames;
@@ -31,7 +32,8 @@ VoiceSource::VoiceSource(std::unique_ptr<SoundFileReader> stream, std::int64_t f
 VoiceSource::~VoiceSource() = default;
 
 const float* VoiceSource::Refill(std::int64_t index) {
-    if (!stream_ || failed_ || index < 0 || index >= frames_) return nullptr;
+    if (!stream_ || failed_ || index < 0 || index >= frames_)
+        return nullptr;
     std::int64_t kept = 0;
     if (windowFrames_ > 0 && index == windowStart_ + windowFrames_ - 1) {
         // Interpolation asks for the window's last frame again: keep it and read on.

@@ -23,13 +23,17 @@ protected:
     // music channel exists; the number of frames that took, or -1.
     int PlayUntilTheRoom() {
         platform_.reset();
-        if (!OpenContent("../../content/sample")) return -1;
+        if (!OpenContent("../../content/sample"))
+            return -1;
         // A small screen: every frame is rasterised, and nothing here looks at it.
-        platform_ = std::make_unique<Engine::HeadlessPlatform>(GetRuntime(), Engine::HeadlessOptions{128, 72, 60});
-        if (!OpenScene()) return -1;
+        platform_ =
+            std::make_unique<Engine::HeadlessPlatform>(GetRuntime(), Engine::HeadlessOptions{128, 72, 60});
+        if (!OpenScene())
+            return -1;
         for (int frame = 1; frame <= 1200; ++frame) {
             platform_->RunFrame();
-            if (Channel("Music")) return frame;
+            if (Channel("Music"))
+                return frame;
         }
         return -1;
     }

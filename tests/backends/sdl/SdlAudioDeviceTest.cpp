@@ -24,7 +24,8 @@ protected:
     // Waits up to two seconds for `done`.
     template <class F>
     static bool WaitFor(F done) {
-        for (int i = 0; i < 200 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 200 && !done(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return done();
     }
 };
@@ -40,9 +41,11 @@ TEST_F(SdlAudioDeviceTest, RunsTheCallbackOnItsThreadUntilClosed) {
     ASSERT_TRUE(device.Open(
         AudioFormat{48000, 2},
         [&](float* out, int count) {
-            if (std::this_thread::get_id() == mainThread) onAnotherThread = false;
+            if (std::this_thread::get_id() == mainThread)
+                onAnotherThread = false;
             for (int i = 0; i < count * 2; ++i) {
-                if (out[i] != 0.0f) silentBuffers = false;
+                if (out[i] != 0.0f)
+                    silentBuffers = false;
             }
             frames += count;
         },

@@ -36,12 +36,14 @@ protected:
     // One frame: the audio report, then `update` (the frame's game code), then the mix.
     void Frame(const std::function<void()>& update = {}) {
         audio.BeginFrame();
-        if (update) update();
+        if (update)
+            update();
         output.clear();
         audio.EndFrame(kChannelTestFrame);
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
+        for (int i = 0; i < count; ++i)
+            Frame();
     }
 
     std::vector<float> output;
@@ -265,10 +267,12 @@ TEST_F(AudioChannelTest, AStreamThatFailsIsReportedWithItsFileAndEnds) {
     AudioChannel* channel = MakeChannel("Music", shortened.get());
     ScopedLogCapture log;
     Frame([&] { channel->Play(); });
-    for (int i = 0; i < 60 && channel->IsPlaying(); ++i) Frame();
+    for (int i = 0; i < 60 && channel->IsPlaying(); ++i)
+        Frame();
     EXPECT_FALSE(channel->IsPlaying());
     EXPECT_TRUE(channel->HasEnded());
-    EXPECT_EQ(log.Count(LogLevel::Error, path.generic_string() + "' could not be decoded past sample 11025"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, path.generic_string() + "' could not be decoded past sample 11025"),
+              1);
     Frames(3);  // reported once
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 

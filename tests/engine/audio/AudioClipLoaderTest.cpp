@@ -22,7 +22,8 @@ protected:
     }
     std::string AllErrors() const {
         std::string text;
-        for (const ContentError& error : errors.All()) text += error.ToString() + "\n";
+        for (const ContentError& error : errors.All())
+            text += error.ToString() + "\n";
         return text;
     }
 
@@ -40,7 +41,8 @@ TEST_F(AudioClipLoaderTest, OggToneDecodesWholeWithItsFormat) {
     EXPECT_EQ(clip->Samples(), 11025);
     EXPECT_NEAR(clip->Length(), 0.5, 1e-9);
     float peak = 0;
-    for (float sample : clip->DecodedSamples()->interleaved) peak = std::max(peak, std::fabs(sample));
+    for (float sample : clip->DecodedSamples()->interleaved)
+        peak = std::max(peak, std::fabs(sample));
     EXPECT_NEAR(peak, 0.5f, 0.05f);
 }
 
@@ -132,9 +134,10 @@ TEST_F(AudioClipLoaderTest, RefusedFilesAreNamedAndLoadAsEmptyPlaceholders) {
 TEST_F(AudioClipLoaderTest, TruncatedAndCorruptedOggsAreRefusedByName) {
     const std::string whole = ReadBytes(ToneOggPath());
     std::string garbled = whole;
-    for (std::size_t i = whole.size() / 2; i < whole.size() / 2 + 200; ++i) garbled[i] = static_cast<char>(i * 37);
-    for (const auto& [name, bytes] : {std::pair{"cut.ogg", whole.substr(0, whole.size() / 2)},
-                                      std::pair{"garbled.ogg", garbled}}) {
+    for (std::size_t i = whole.size() / 2; i < whole.size() / 2 + 200; ++i)
+        garbled[i] = static_cast<char>(i * 37);
+    for (const auto& [name, bytes] :
+         {std::pair{"cut.ogg", whole.substr(0, whole.size() / 2)}, std::pair{"garbled.ogg", garbled}}) {
         SCOPED_TRACE(name);
         errors.Clear();
         const auto path = folder.Write(name, bytes);

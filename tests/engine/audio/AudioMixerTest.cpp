@@ -14,7 +14,9 @@ class AudioMixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mixer.SetResourceName("Audio/Mixer");
-        mixer.groups = {{"Master", "", 0}, {"Music", "Master", -6.0206f}, {"SFX", "Master", 0},
+        mixer.groups = {{"Master", "", 0},
+                        {"Music", "Master", -6.0206f},
+                        {"SFX", "Master", 0},
                         {"Footsteps", "SFX", -20}};
         mixer.parameters = {{"musicVolume", "Music"}, {"sfxVolume", "SFX"}, {"broken", "Nowhere"}};
         mixer.snapshots = {{"Quiet", {{"Music", -26.0206f}}}, {"Loud", {{"Music", 0}, {"SFX", 6.0206f}}}};

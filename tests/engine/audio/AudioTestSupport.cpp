@@ -1,18 +1,19 @@
 #include "tests/engine/audio/AudioTestSupport.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-#include <unistd.h>
-
 namespace Engine::Testing {
 namespace {
 
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 }  // namespace
@@ -53,7 +54,8 @@ std::string WavBytes(const std::vector<float>& samples, int channels, int sample
     out += "data";
     PutLittleEndian(out, claimedDataBytes > 0 ? claimedDataBytes : dataBytes, 4);
     for (float sample : samples) {
-        const auto value = static_cast<std::int16_t>(std::lround(std::fmax(-1.0, std::fmin(1.0, sample)) * 32767.0));
+        const auto value =
+            static_cast<std::int16_t>(std::lround(std::fmax(-1.0, std::fmin(1.0, sample)) * 32767.0));
         PutLittleEndian(out, static_cast<std::uint16_t>(value), 2);
     }
     return out;
@@ -84,7 +86,8 @@ bool CapturingAudioDevice::Open(const AudioFormat& wanted, AudioMixCallback call
 }
 
 void CapturingAudioDevice::Pump(double realDeltaSeconds) {
-    if (!callback_) return;
+    if (!callback_)
+        return;
     const auto frames = static_cast<int>(std::floor(realDeltaSeconds * format_.sampleRate + 1e-6));
     std::vector<float> block(static_cast<std::size_t>(frames * format_.channels));
     callback_(block.data(), frames);

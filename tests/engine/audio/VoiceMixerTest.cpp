@@ -2,8 +2,8 @@
 // clipping of the sum, and streams that read the same as decoded clips or break without harm.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <thread>
 
@@ -18,8 +18,8 @@ class VoiceMixerTest : public ::testing::Test {
 protected:
     VoiceMixerTest() : mixer(AudioFormat{48000, 2}) {}
 
-    void Start(VoiceId voice, const AudioClip& clip, VoiceParams params = {}, double position = 0, VoiceId owner = 0,
-               float scale = 1) {
+    void Start(VoiceId voice, const AudioClip& clip, VoiceParams params = {}, double position = 0,
+               VoiceId owner = 0, float scale = 1) {
         VoiceCommand command;
         command.kind = VoiceCommandKind::Start;
         command.voice = voice;
@@ -28,7 +28,8 @@ protected:
         command.position = position;
         command.scale = scale;
         command.params = params;
-        command.source = clip.IsStreamed() ? StreamOf(clip) : std::make_unique<VoiceSource>(clip.DecodedSamples());
+        command.source =
+            clip.IsStreamed() ? StreamOf(clip) : std::make_unique<VoiceSource>(clip.DecodedSamples());
         Send(std::move(command));
     }
     static std::unique_ptr<VoiceSource> StreamOf(const AudioClip& clip) {
@@ -58,7 +59,8 @@ protected:
     }
     const VoiceReport& Voice(VoiceId id) {
         for (const VoiceReport& voice : report.voices) {
-            if (voice.voice == id) return voice;
+            if (voice.voice == id)
+                return voice;
         }
         static const VoiceReport none;
         ADD_FAILURE() << "no report for voice " << id;
@@ -97,19 +99,22 @@ TEST_F(VoiceMixerTest, GainScalesAMonoClipIntoBothChannels) {
     params.gain = 0.5f;
     Start(1, *clip, params);
     const std::vector<float> out = Mix(4);
-    for (float sample : out) EXPECT_FLOAT_EQ(sample, 0.25f);
+    for (float sample : out)
+        EXPECT_FLOAT_EQ(sample, 0.25f);
 }
 
 TEST_F(VoiceMixerTest, InterpolatesBetweenFramesAtLowPitch) {
     std::vector<float> ramp(100);
-    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 100.0f;
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = static_cast<float>(i) / 100.0f;
     auto clip = AudioClip::FromSamples(ramp, 1, 48000);
     VoiceParams params;
     params.pitch = 0.25f;
     Start(1, *clip, params);
     const std::vector<float> out = Mix(5);
     const float expected[] = {0.0f, 0.0025f, 0.005f, 0.0075f, 0.01f};
-    for (int f = 0; f < 5; ++f) EXPECT_NEAR(out[static_cast<std::size_t>(f * 2)], expected[f], 1e-6f) << f;
+    for (int f = 0; f < 5; ++f)
+        EXPECT_NEAR(out[static_cast<std::size_t>(f * 2)], expected[f], 1e-6f) << f;
 }
 
 TEST_F(VoiceMixerTest, ANonLoopingClipEndsAtItsEndAndALoopingOneWraps) {
@@ -134,7 +139,8 @@ TEST_F(VoiceMixerTest, AnEmptyClipEndsAtOnceEvenWhenLooping) {
     Start(1, *clip, looping);
     const std::vector<float> out = Mix(10);
     EXPECT_EQ(Voice(1).status, VoiceStatus::Ended);
-    for (float sample : out) EXPECT_EQ(sample, 0.0f);
+    for (float sample : out)
+        EXPECT_EQ(sample, 0.0f);
 }
 
 TEST_F(VoiceMixerTest, PausedVoicesHoldTheirPlaceSilentlyAndSeeksMoveThem) {
@@ -146,7 +152,8 @@ TEST_F(VoiceMixerTest, PausedVoicesHoldTheirPlaceSilentlyAndSeeksMoveThem) {
     Simple(VoiceCommandKind::Params, 1, paused);
     const std::vector<float> out = Mix(100);
     EXPECT_EQ(Voice(1).position, 100);
-    for (float sample : out) EXPECT_EQ(sample, 0.0f);
+    for (float sample : out)
+        EXPECT_EQ(sample, 0.0f);
     Simple(VoiceCommandKind::Params, 1, {});
     Simple(VoiceCommandKind::Seek, 1, {}, 5000);
     Mix(10);
@@ -165,7 +172,7 @@ TEST_F(VoiceMixerTest, OneShotsPlayOnceOverTheirChannelAndStopWithIt) {
     Start(1, *music, looping);
     Start(2, *click, looping, 0, 1, 0.5f);  // a one-shot never loops, whatever its channel does
     std::vector<float> out = Mix(20);
-    EXPECT_FLOAT_EQ(out[0], 0.5f);       // 0.25 + 0.5 * 0.5
+    EXPECT_FLOAT_EQ(out[0], 0.5f);        // 0.25 + 0.5 * 0.5
     EXPECT_FLOAT_EQ(out[15 * 2], 0.25f);  // the click is over
     EXPECT_EQ(report.voices.size(), 1u);
     EXPECT_EQ(report.oneShotsPlaying, 0);
@@ -177,14 +184,17 @@ TEST_F(VoiceMixerTest, OneShotsPlayOnceOverTheirChannelAndStopWithIt) {
     out = Mix(5);
     EXPECT_EQ(report.oneShotsPlaying, 0);
     EXPECT_EQ(Voice(1).status, VoiceStatus::Idle);
-    for (float sample : out) EXPECT_EQ(sample, 0.0f);
+    for (float sample : out)
+        EXPECT_EQ(sample, 0.0f);
 }
 
 TEST_F(VoiceMixerTest, TheSumIsClippedAndBrokenSamplesAreSilenced) {
     auto loud = ConstantClip(100, 0.9f);
-    for (VoiceId id = 1; id <= 4; ++id) Start(id, *loud);
+    for (VoiceId id = 1; id <= 4; ++id)
+        Start(id, *loud);
     EXPECT_FLOAT_EQ(Mix(1)[0], 1.0f);
-    for (VoiceId id = 1; id <= 4; ++id) Simple(VoiceCommandKind::Release, id);
+    for (VoiceId id = 1; id <= 4; ++id)
+        Simple(VoiceCommandKind::Release, id);
     auto broken = AudioClip::FromSamples({std::numeric_limits<float>::quiet_NaN(), 0.5f}, 1, 48000);
     Start(5, *broken);
     const std::vector<float> out = Mix(1);
@@ -210,7 +220,8 @@ TEST_F(VoiceMixerTest, AStreamSoundsExactlyLikeTheDecodedClip) {
     Start(2, *streamed, params);
     const std::vector<float> fromFile = Mix(12000);
     ASSERT_EQ(fromMemory.size(), fromFile.size());
-    for (std::size_t i = 0; i < fromMemory.size(); ++i) ASSERT_EQ(fromMemory[i], fromFile[i]) << i;
+    for (std::size_t i = 0; i < fromMemory.size(); ++i)
+        ASSERT_EQ(fromMemory[i], fromFile[i]) << i;
     EXPECT_EQ(Voice(2).position, 7166);  // 12000 frames * 1.3 * 22050 / 48000
     EXPECT_FALSE(Voice(2).failed);
 }
@@ -221,12 +232,14 @@ TEST_F(VoiceMixerTest, AStreamThatEndsEarlyEndsTheVoiceAndIsReported) {
     auto clip = AudioClip::Streamed(ToneOggPath(), 1, 22050, 4 * 11025, {});
     Start(1, *clip);
     Mix(4800);
-    for (int i = 0; i < 20 && Voice(1).status == VoiceStatus::Playing; ++i) Mix(4800);
+    for (int i = 0; i < 20 && Voice(1).status == VoiceStatus::Playing; ++i)
+        Mix(4800);
     EXPECT_EQ(Voice(1).status, VoiceStatus::Ended);
     EXPECT_TRUE(Voice(1).failed);
     EXPECT_EQ(Voice(1).failedAt, 11025);
     const std::vector<float> after = Mix(10);
-    for (float sample : after) EXPECT_EQ(sample, 0.0f);
+    for (float sample : after)
+        EXPECT_EQ(sample, 0.0f);
 }
 
 TEST_F(VoiceMixerTest, CommandsAndReportsCrossToAMixingThread) {
@@ -245,7 +258,8 @@ TEST_F(VoiceMixerTest, CommandsAndReportsCrossToAMixingThread) {
         params.loop = id % 3 == 0;
         params.pitch = 0.5f + static_cast<float>(id % 5) * 0.5f;
         Start(id, *clip, params);
-        if (id > 8) Simple(VoiceCommandKind::Release, id - 8);
+        if (id > 8)
+            Simple(VoiceCommandKind::Release, id - 8);
         mixer.ReadReport(report);
         for (std::size_t i = 0; i < report.voices.size(); ++i) {
             ASSERT_LE(report.voices[i].position, 5000);
@@ -255,7 +269,8 @@ TEST_F(VoiceMixerTest, CommandsAndReportsCrossToAMixingThread) {
         }
         std::this_thread::yield();
     }
-    while (blocks.load() < 10) std::this_thread::yield();
+    while (blocks.load() < 10)
+        std::this_thread::yield();
     done = true;
     device.join();
     mixer.Mix(std::vector<float>(2).data(), 1);

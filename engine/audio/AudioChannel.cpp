@@ -147,6 +147,11 @@ void AudioChannel::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     oneShots_.push_back(PendingOneShot{AssetRef<AudioClip>(oneShot), volumeScale});
 }
 
+void AudioChannel::PlayClipOnce() {
+    if (AudioClip* own = clip.Get())
+        PlayOneShot(own);
+}
+
 bool AudioChannel::IsPlaying() const {
     return playing_ && !paused_ && !heldByGlobalPause_;
 }

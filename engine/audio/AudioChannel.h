@@ -11,6 +11,9 @@
 // Lifecycle: enabling the channel with `playOnStart` and a clip plays it from the start; disabling
 // or destroying it stops it (and its one-shots).
 //
+// Authored callbacks (a button's onClick, a typewriter's onCharacterVisible) can call "Play",
+// "Stop", "Pause", "UnPause" and "PlayClipOnce".
+//
 // Fields (data names):
 //   clip             AudioClip, none      the clip Play plays
 //   outputMixer      AudioMixer, none     the mixer of the output group; none: straight to the output
@@ -67,6 +70,9 @@ public:
     // Plays `oneShot` once over whatever plays, at volume × volumeScale, through the same group,
     // pitch and pauses; the channel's own state and position are not changed. Stop ends it.
     void PlayOneShot(AudioClip* oneShot, float volumeScale = 1);
+    // PlayOneShot of the channel's own clip at full volume (for authored callbacks, e.g. a
+    // typewriter's click per character); nothing without a clip.
+    void PlayClipOnce();
 
     // Playing, and neither paused nor held by the global pause.
     bool IsPlaying() const;

@@ -14,7 +14,13 @@ void RegisterAudioTypes(TypeRegistry& registry) {
     RegisterEngineCoreTypes(registry);
     registry.Register<AudioClip>("AudioClip", TypeKind::Asset).Base<Asset>();
     registry.Register<AudioMixer>("AudioMixer", TypeKind::Asset).Base<Asset>();
-    registry.Register<AudioChannel>("AudioChannel", TypeKind::Component).Base<Component>();
+    registry.Register<AudioChannel>("AudioChannel", TypeKind::Component)
+        .Base<Component>()
+        .Method("Play", &AudioChannel::Play)
+        .Method("Stop", &AudioChannel::Stop)
+        .Method("Pause", &AudioChannel::Pause)
+        .Method("UnPause", &AudioChannel::UnPause)
+        .Method("PlayClipOnce", &AudioChannel::PlayClipOnce);
 }
 
 }  // namespace Engine

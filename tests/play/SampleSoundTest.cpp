@@ -1,6 +1,6 @@
 // The sample played headless from its first scene: once the room is reached its music plays
 // (silently, through the frame-clock device) and loops, with positions that are the same in every
-// run; the typewriter's click sound is there, waiting.
+// run, and the subtitle's typewriter clicks once per character while it types.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/World.h"
+#include "engine/ui/Typewriter.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -47,6 +48,8 @@ protected:
         return Channel("Music")->GetTimeSamples();
     }
 
+    void RunFrame() { platform_->RunFrame(); }
+
 private:
     std::unique_ptr<Engine::HeadlessPlatform> platform_;
 };
@@ -77,6 +80,36 @@ TEST_F(SampleSoundTest, TheRoomsMusicLoopsWithTheSamePositionsInEveryRun) {
     EXPECT_EQ(secondArrival, arrival);
     EXPECT_EQ(MusicPositionAfter(60), afterOneSecond);
     EXPECT_EQ(MusicPositionAfter(240), afterFiveSeconds);
+}
+
+TEST_F(SampleSoundTest, TheSubtitleClicksWhileItTypesAndFallsQuietAfter) {
+    ASSERT_GT(PlayUntilTheRoom(), 0);
+    Engine::SceneObject* line = Engine::World::Instance().FindObject("Line");
+    ASSERT_NE(line, nullptr);
+    auto* typewriter = line->GetComponent<Engine::Typewriter>();
+    ASSERT_NE(typewriter, nullptr);
+    int characters = 0;
+    typewriter->CharacterVisible().Subscribe([&](char32_t) { ++characters; });
+    int framesWithAClick = 0;
+    int frames = 0;
+    for (; frames < 600 && (typewriter->IsTyping() || frames == 0); ++frames) {
+        RunFrame();
+        if (GetRuntime().Audio().OneShotsPlaying() > 0)
+            ++framesWithAClick;
+    }
+    ASSERT_FALSE(typewriter->IsTyping());
+    EXPECT_GT(characters, 10);
+    // A 25 ms click per character at 12 characters a second sounds in at least one frame each.
+    EXPECT_GE(framesWithAClick, characters - 1);
+    EXPECT_LT(framesWithAClick, frames);
+    // The last character's click (25 ms) is over within three frames; then all is quiet.
+    for (int i = 0; i < 3; ++i)
+        RunFrame();
+    for (int i = 0; i < 10; ++i) {
+        RunFrame();
+        EXPECT_EQ(GetRuntime().Audio().OneShotsPlaying(), 0) << i;
+    }
+    EXPECT_FALSE(Channel("TypingSound")->IsPlaying());  // one-shots leave the channel's own state alone
 }
 
 }  // namespace

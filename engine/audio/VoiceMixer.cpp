@@ -7,6 +7,8 @@ namespace Engine {
 namespace {
 constexpr int kMaxVoiceChannels = 8;
 constexpr float kMaxPitch = 3.0f;
+// One-shots beyond this many voices are dropped, so a burst of them cannot starve the output.
+constexpr std::size_t kMaxMixerVoices = 256;
 }  // namespace
 
 struct VoiceMixer::Voice {
@@ -76,6 +78,8 @@ void VoiceMixer::Apply(VoiceCommand& command) {
     Voice* voice = Find(command.voice);
     switch (command.kind) {
         case VoiceCommandKind::Start: {
+            if (!voice && command.owner != 0 && voices_.size() >= kMaxMixerVoices)
+                break;  // its source is freed with the other unused ones
             if (!voice) {
                 Voice fresh;
                 fresh.id = command.voice;

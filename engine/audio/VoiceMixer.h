@@ -6,7 +6,8 @@
 // (the desktop's audio thread, or the main thread for the silent device). The two sides meet only
 // through two short mutex-guarded hand-overs: the commands waiting to be applied, and the latest
 // report. Sources of voices that are done are handed back to the main thread to be freed there.
-// Mix never throws: a failure inside it yields silence for that block.
+// Mix never throws: a failure inside it yields silence for that block. At most 256 voices sound at
+// once; one-shots beyond that are dropped.
 
 #include <cstdint>
 #include <mutex>

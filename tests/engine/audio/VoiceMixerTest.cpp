@@ -188,6 +188,18 @@ TEST_F(VoiceMixerTest, OneShotsPlayOnceOverTheirChannelAndStopWithIt) {
         EXPECT_EQ(sample, 0.0f);
 }
 
+TEST_F(VoiceMixerTest, ABurstOfOneShotsIsCappedButChannelsStillStart) {
+    auto click = ConstantClip(48000, 0.001f);
+    Start(1, *click);
+    for (VoiceId id = 2; id < 400; ++id)
+        Start(id, *click, {}, 0, 1);
+    Mix(1);
+    EXPECT_EQ(report.oneShotsPlaying, 255);
+    Start(500, *click);
+    Mix(1);
+    EXPECT_EQ(Voice(500).status, VoiceStatus::Playing);
+}
+
 TEST_F(VoiceMixerTest, TheSumIsClippedAndBrokenSamplesAreSilenced) {
     auto loud = ConstantClip(100, 0.9f);
     for (VoiceId id = 1; id <= 4; ++id)

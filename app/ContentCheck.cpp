@@ -8,6 +8,7 @@
 #include "engine/scene/ContentChecker.h"
 #include "engine/scene/Project.h"
 #include "tavo/TavoTypes.h"
+#include "tavo/inventory/InventoryContentCheck.h"
 #include "tavo/kernel/ConstantID.h"
 
 namespace App {
@@ -26,6 +27,7 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     Engine::ContentErrors projectErrors;
     const Engine::Project project = Engine::Project::Load(folder, projectErrors);
     Engine::NamedInputs::Load(project.InputsJson(), (folder / "project.json").string(), "/inputs", errors);
+    Tavo::CheckInventoryContent(folder, errors);
     return errors;
 }
 

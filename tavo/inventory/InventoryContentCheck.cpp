@@ -13,7 +13,7 @@ namespace Tavo {
 
 namespace {
 
-std::vector<std::filesystem::path> JsonFilesBelow(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> InventoryCheckJsonFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
@@ -25,12 +25,12 @@ std::vector<std::filesystem::path> JsonFilesBelow(const std::filesystem::path& f
     return files;
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
+bool InventoryCheckStartsWith(const std::string& text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 // An explicit integer field that no parameter replaces.
-std::optional<int> AuthoredID(const Engine::Json& action, const char* field, const char* parameterField) {
+std::optional<int> AuthoredInventoryID(const Engine::Json& action, const char* field, const char* parameterField) {
     auto value = action.find(field);
     if (value == action.end() || !value->is_number_integer())
         return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<int> AuthoredID(const Engine::Json& action, const char* field, con
     return value->get<int>();
 }
 
-struct ActionScan {
+struct InventoryActionScan {
     InventoryManager& catalogue;
     std::string file;
     Engine::ContentErrors& errors;
@@ -60,15 +60,15 @@ struct ActionScan {
     }
 
     void CheckAction(const std::string& type, const Engine::Json& action, const std::string& pointer) {
-        const bool itemAction = (StartsWith(type, "ActionInv") || StartsWith(type, "ActionContainer")) &&
+        const bool itemAction = (InventoryCheckStartsWith(type, "ActionInv") || InventoryCheckStartsWith(type, "ActionContainer")) &&
                                 type != "ActionInventoryMenuWait";
         if (itemAction) {
             const char* parameter = action.contains("invParameterID") ? "invParameterID" : "parameterID";
-            CheckItem(AuthoredID(action, "invID", parameter), pointer + "/invID");
-            CheckItem(AuthoredID(action, "invIDReplace", "replaceParameterID"), pointer + "/invIDReplace");
+            CheckItem(AuthoredInventoryID(action, "invID", parameter), pointer + "/invID");
+            CheckItem(AuthoredInventoryID(action, "invIDReplace", "replaceParameterID"), pointer + "/invIDReplace");
         }
-        if (StartsWith(type, "ActionObjective")) {
-            if (std::optional<int> id = AuthoredID(action, "objectiveID", "");
+        if (InventoryCheckStartsWith(type, "ActionObjective")) {
+            if (std::optional<int> id = AuthoredInventoryID(action, "objectiveID", "");
                 id && !catalogue.GetObjective(*id))
                 errors.Add(file, pointer + "/objectiveID", "the catalogue has no objective with ID " + std::to_string(*id));
         }
@@ -89,7 +89,7 @@ void CheckInventoryContent(const std::filesystem::path& contentFolder, Engine::C
     bool found = false;
     std::vector<std::pair<std::string, Engine::Json>> documents;
     for (const auto& folder : {contentFolder / "resources", contentFolder / "scenes"}) {
-        for (const auto& path : JsonFilesBelow(folder)) {
+        for (const auto& path : InventoryCheckJsonFiles(folder)) {
             std::optional<Engine::Json> json = Engine::ReadContentJson(path, ignored);
             if (!json)
                 continue;
@@ -105,7 +105,7 @@ void CheckInventoryContent(const std::filesystem::path& contentFolder, Engine::C
     if (!found)
         return;
     for (const auto& [file, json] : documents)
-        ActionScan{catalogue, file, errors}.Walk(json, "");
+        InventoryActionScan{catalogue, file, errors}.Walk(json, "");
 }
 
 }  // namespace Tavo

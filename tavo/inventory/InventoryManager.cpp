@@ -14,14 +14,14 @@ namespace Tavo {
 namespace {
 
 template <class List, class Match>
-auto FirstIn(List& list, Match match) -> decltype(&list.front()) {
+auto CatalogueFirstIn(List& list, Match match) -> decltype(&list.front()) {
     auto found = std::find_if(list.begin(), list.end(), match);
     return found != list.end() ? &*found : nullptr;
 }
 
 // Reports every ID of `list` that an earlier entry already uses.
 template <class List, class GetID>
-void CheckUniqueIDs(const List& list, const std::string& file, const std::string& listPointer,
+void CheckCatalogueUniqueIDs(const List& list, const std::string& file, const std::string& listPointer,
                     const std::string& idField, const std::string& what, GetID getID,
                     Engine::ContentErrors& errors) {
     std::map<int, std::size_t> firstAt;
@@ -39,7 +39,7 @@ void CheckUniqueIDs(const List& list, const std::string& file, const std::string
 }  // namespace
 
 InvItem* InventoryManager::GetItem(int id) {
-    return FirstIn(items, [id](const InvItem& item) { return item.id == id; });
+    return CatalogueFirstIn(items, [id](const InvItem& item) { return item.id == id; });
 }
 
 const InvItem* InventoryManager::GetItem(int id) const {
@@ -47,7 +47,7 @@ const InvItem* InventoryManager::GetItem(int id) const {
 }
 
 const InvItem* InventoryManager::GetItem(const std::string& name) const {
-    return FirstIn(items, [&name](const InvItem& item) { return item.label == name; });
+    return CatalogueFirstIn(items, [&name](const InvItem& item) { return item.label == name; });
 }
 
 std::string InventoryManager::GetLabel(int id) const {
@@ -56,19 +56,19 @@ std::string InventoryManager::GetLabel(int id) const {
 }
 
 const InvVar* InventoryManager::GetProperty(int id) const {
-    return FirstIn(invVars, [id](const InvVar& var) { return var.id == id; });
+    return CatalogueFirstIn(invVars, [id](const InvVar& var) { return var.id == id; });
 }
 
 const Recipe* InventoryManager::GetRecipe(int id) const {
-    return FirstIn(recipes, [id](const Recipe& recipe) { return recipe.id == id; });
+    return CatalogueFirstIn(recipes, [id](const Recipe& recipe) { return recipe.id == id; });
 }
 
 const InvBin* InventoryManager::GetCategory(int id) const {
-    return FirstIn(bins, [id](const InvBin& bin) { return bin.id == id; });
+    return CatalogueFirstIn(bins, [id](const InvBin& bin) { return bin.id == id; });
 }
 
 Objective* InventoryManager::GetObjective(int objectiveID) {
-    return FirstIn(objectives, [objectiveID](const Objective& objective) { return objective.ID == objectiveID; });
+    return CatalogueFirstIn(objectives, [objectiveID](const Objective& objective) { return objective.ID == objectiveID; });
 }
 
 bool InventoryManager::CanCarryMultiple(int itemID) const {
@@ -139,15 +139,15 @@ void InventoryManager::SyncItemProperties() {
 }
 
 void InventoryManager::Check(const std::string& file, Engine::ContentErrors& errors) const {
-    CheckUniqueIDs(items, file, "/items", "id", "item", [](const InvItem& item) { return item.id; }, errors);
-    CheckUniqueIDs(bins, file, "/bins", "id", "category", [](const InvBin& bin) { return bin.id; }, errors);
-    CheckUniqueIDs(invVars, file, "/invVars", "id", "property", [](const InvVar& var) { return var.id; }, errors);
-    CheckUniqueIDs(recipes, file, "/recipes", "id", "recipe", [](const Recipe& recipe) { return recipe.id; },
+    CheckCatalogueUniqueIDs(items, file, "/items", "id", "item", [](const InvItem& item) { return item.id; }, errors);
+    CheckCatalogueUniqueIDs(bins, file, "/bins", "id", "category", [](const InvBin& bin) { return bin.id; }, errors);
+    CheckCatalogueUniqueIDs(invVars, file, "/invVars", "id", "property", [](const InvVar& var) { return var.id; }, errors);
+    CheckCatalogueUniqueIDs(recipes, file, "/recipes", "id", "recipe", [](const Recipe& recipe) { return recipe.id; },
                    errors);
-    CheckUniqueIDs(objectives, file, "/objectives", "ID", "objective",
+    CheckCatalogueUniqueIDs(objectives, file, "/objectives", "ID", "objective",
                    [](const Objective& objective) { return objective.ID; }, errors);
     for (std::size_t o = 0; o < objectives.size(); ++o) {
-        CheckUniqueIDs(objectives[o].states, file, "/objectives/" + std::to_string(o) + "/states", "ID", "state",
+        CheckCatalogueUniqueIDs(objectives[o].states, file, "/objectives/" + std::to_string(o) + "/states", "ID", "state",
                        [](const ObjectiveState& state) { return state.ID; }, errors);
     }
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -17,15 +17,15 @@ namespace Tavo {
 
 namespace {
 
-int SlotCount(const InvItem& item, bool includeMultipleInSameSlot) {
+int InventorySlotCount(const InvItem& item, bool includeMultipleInSameSlot) {
     return includeMultipleInSameSlot && item.canCarryMultiple && !item.useSeparateSlots ? item.count : 1;
 }
 
-int CountSlots(const ItemSlots& slots, bool includeMultipleInSameSlot, const int* categoryID) {
+int CountInventorySlots(const ItemSlots& slots, bool includeMultipleInSameSlot, const int* categoryID) {
     int total = 0;
     for (const auto& item : slots) {
         if (item && (!categoryID || item->binID == *categoryID))
-            total += SlotCount(*item, includeMultipleInSameSlot);
+            total += InventorySlotCount(*item, includeMultipleInSameSlot);
     }
     return total;
 }
@@ -243,24 +243,24 @@ int RuntimeInventory::GetCount(int invID, int playerID) const {
 }
 
 int RuntimeInventory::GetNumberOfItemsCarried(bool includeMultipleInSameSlot) const {
-    return CountSlots(localItems, includeMultipleInSameSlot, nullptr);
+    return CountInventorySlots(localItems, includeMultipleInSameSlot, nullptr);
 }
 
 int RuntimeInventory::GetNumberOfItemsCarried(int playerID, bool includeMultipleInSameSlot) const {
     if (!IsOtherPlayer(playerID))
         return GetNumberOfItemsCarried(includeMultipleInSameSlot);
-    return CountSlots(OtherPlayerSlots(playerID), includeMultipleInSameSlot, nullptr);
+    return CountInventorySlots(OtherPlayerSlots(playerID), includeMultipleInSameSlot, nullptr);
 }
 
 int RuntimeInventory::GetNumberOfItemsCarriedInCategory(int categoryID, bool includeMultipleInSameSlot) const {
-    return CountSlots(localItems, includeMultipleInSameSlot, &categoryID);
+    return CountInventorySlots(localItems, includeMultipleInSameSlot, &categoryID);
 }
 
 int RuntimeInventory::GetNumberOfItemsCarriedInCategory(int categoryID, int playerID,
                                                         bool includeMultipleInSameSlot) const {
     if (!IsOtherPlayer(playerID))
         return GetNumberOfItemsCarriedInCategory(categoryID, includeMultipleInSameSlot);
-    return CountSlots(OtherPlayerSlots(playerID), includeMultipleInSameSlot, &categoryID);
+    return CountInventorySlots(OtherPlayerSlots(playerID), includeMultipleInSameSlot, &categoryID);
 }
 
 bool RuntimeInventory::IsItemCarried(const InvItem* item) const {

@@ -19,12 +19,12 @@ namespace {
 // The examine icon until the cursor settings name one.
 constexpr int kInventoryLookIconID = 0;
 
-void RunItemList(const Engine::AssetRef<ActionListAsset>& list) {
+void RunInventoryItemList(const Engine::AssetRef<ActionListAsset>& list) {
     if (ActionListAsset* asset = list.Get())
         asset->Interact();
 }
 
-bool InventoryUsableNow() {
+bool InventoryInteractionsAllowedNow() {
     const StateHandler* stateHandler = KickStarter::stateHandler();
     if (!stateHandler || stateHandler->gameState() != GameState::DialogOptions)
         return true;
@@ -115,7 +115,7 @@ void RuntimeInventory::Use(const std::shared_ptr<InvItem>& item) {
     if (item->useActionList) {
         SetNull();
         RaiseInventoryUse(item.get(), 0, nullptr);
-        RunItemList(item->useActionList);
+        RunInventoryItemList(item->useActionList);
         return;
     }
     const SettingsManager* settings = KickStarter::settingsManager();
@@ -127,19 +127,19 @@ void RuntimeInventory::Look(const std::shared_ptr<InvItem>& item) {
     if (!item || item->recipeSlot >= 0 || !item->lookActionList)
         return;
     RaiseInventoryUse(item.get(), kInventoryLookIconID, nullptr);
-    RunItemList(item->lookActionList);
+    RunInventoryItemList(item->lookActionList);
 }
 
 void RuntimeInventory::RunInteraction(const std::shared_ptr<InvItem>& clicked, int iconID) {
     if (clicked)
         lastClickedItem_ = clicked;
     const std::shared_ptr<InvItem> item = clicked ? clicked : lastClickedItem_;
-    if (!item || item->recipeSlot >= 0 || !InventoryUsableNow())
+    if (!item || item->recipeSlot >= 0 || !InventoryInteractionsAllowedNow())
         return;
     for (const InvInteraction& interaction : item->interactions) {
         if (interaction.iconID == iconID && interaction.actionList) {
             RaiseInventoryUse(item.get(), iconID, nullptr);
-            RunItemList(interaction.actionList);
+            RunInventoryItemList(interaction.actionList);
             return;
         }
     }
@@ -196,9 +196,9 @@ void RuntimeInventory::Combine(const std::shared_ptr<InvItem>& item1, const std:
     if (settings && settings->inventoryDisableUnhandled)
         SetNull();
     if (used->unhandledCombineActionList)
-        RunItemList(used->unhandledCombineActionList);
+        RunInventoryItemList(used->unhandledCombineActionList);
     else
-        RunItemList(unhandledCombine);
+        RunInventoryItemList(unhandledCombine);
 }
 
 void RuntimeInventory::Combine(const std::shared_ptr<InvItem>& item1, int item2ID) {

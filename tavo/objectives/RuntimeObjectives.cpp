@@ -22,7 +22,7 @@ bool IsPerPlayerObjective(int objectiveID) {
 }
 
 // The ID of the last state of that type; nullopt when the objective is missing or has none.
-std::optional<int> LastStateOfType(int objectiveID, ObjectiveStateType stateType) {
+std::optional<int> LastObjectiveStateOfType(int objectiveID, ObjectiveStateType stateType) {
     IObjectiveCatalogue* catalogue = ObjectiveCatalogue();
     Objective* objective = catalogue ? catalogue->GetObjective(objectiveID) : nullptr;
     if (!objective)
@@ -68,7 +68,7 @@ void RuntimeObjectives::SetObjectiveState(int objectiveID, int newStateID, bool 
 }
 
 void RuntimeObjectives::SetObjectiveState(int objectiveID, ObjectiveStateType newStateType, bool selectAfter) {
-    if (std::optional<int> stateID = LastStateOfType(objectiveID, newStateType))
+    if (std::optional<int> stateID = LastObjectiveStateOfType(objectiveID, newStateType))
         SetObjectiveState(objectiveID, *stateID, selectAfter);
 }
 

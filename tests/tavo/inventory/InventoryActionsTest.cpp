@@ -24,31 +24,31 @@ namespace {
 
 constexpr int kNoSuchItem = 99;
 constexpr int kActionKey = 0, kActionCoin = 1, kActionFootprint = 5, kActionLetter = 6;
-const std::string kAfterText = "the list went on";
-const std::string kNoItem99 = "Cannot add inventory with ID=99, because it cannot be found in the Inventory Manager.";
-const std::string kCheckNoItem99 =
+const std::string kInvActionAfterText = "the list went on";
+const std::string kInvActionNoItem99 = "Cannot add inventory with ID=99, because it cannot be found in the Inventory Manager.";
+const std::string kInvActionCheckNoItem99 =
     "Cannot check the inventory for the item with ID=99, because it cannot be found in the Inventory Manager.";
-const std::string kNoContainer = "Cannot find the Container to use.";
+const std::string kInvActionNoContainer = "Cannot find the Container to use.";
 
-std::shared_ptr<Tavo::Action> After() {
+std::shared_ptr<Tavo::Action> InvActionAfter() {
     auto comment = std::make_shared<Tavo::ActionComment>();
-    comment->commentText = kAfterText;
+    comment->commentText = kInvActionAfterText;
     return comment;
 }
 
 template <class A>
-std::shared_ptr<A> Make(const std::function<void(A&)>& set = {}) {
+std::shared_ptr<A> MakeInvAction(const std::function<void(A&)>& set = {}) {
     auto action = std::make_shared<A>();
     if (set)
         set(*action);
     return action;
 }
 
-std::vector<Tavo::ActionEnd> Continuing(int count) {
+std::vector<Tavo::ActionEnd> InvActionContinuing(int count) {
     return std::vector<Tavo::ActionEnd>(static_cast<std::size_t>(count), Tavo::ActionEnd());
 }
 
-Tavo::ActionEnd SkipTo(int index) {
+Tavo::ActionEnd InvActionSkipTo(int index) {
     Tavo::ActionEnd end;
     end.resultAction = Tavo::ResultAction::Skip;
     end.skipAction = index;
@@ -68,9 +68,9 @@ class InventoryActionMissingSubject : public InventoryFixture,
 TEST_P(InventoryActionMissingSubject, WarnsAndStopsOrGoesOn) {
     const ActionMissingCase& c = GetParam();
     InventoryLog log;
-    RunList("Missing", {c.make(), After()});
+    RunList("Missing", {c.make(), InvActionAfter()});
     RunFrames(3);
-    EXPECT_EQ(log.Contains(kAfterText), !c.stops);
+    EXPECT_EQ(log.Contains(kInvActionAfterText), !c.stops);
     EXPECT_EQ(log.Warnings(), c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning});
 }
 
@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, InventoryActionMissingSubject,
     testing::Values(
         ActionMissingCase{"SetAddMissingItem",
-                          [] { return Make<Tavo::ActionInventorySet>([](auto& a) { a.invID = kNoSuchItem; }); },
-                          kNoItem99, false},
+                          [] { return MakeInvAction<Tavo::ActionInventorySet>([](auto& a) { a.invID = kNoSuchItem; }); },
+                          kInvActionNoItem99, false},
         ActionMissingCase{"SetRemoveItemNotCarried",
                           [] {
-                              return Make<Tavo::ActionInventorySet>([](auto& a) {
+                              return MakeInvAction<Tavo::ActionInventorySet>([](auto& a) {
                                   a.invAction = Tavo::InvAction::Remove;
                                   a.invID = kNoSuchItem;
                               });
@@ -90,90 +90,90 @@ INSTANTIATE_TEST_SUITE_P(
                           "", false},
         ActionMissingCase{"SetReplaceWithMissingItem",
                           [] {
-                              return Make<Tavo::ActionInventorySet>([](auto& a) {
+                              return MakeInvAction<Tavo::ActionInventorySet>([](auto& a) {
                                   a.invAction = Tavo::InvAction::Replace;
                                   a.invID = kNoSuchItem;
                                   a.invIDReplace = kActionLetter;
                               });
                           },
-                          kNoItem99, false},
+                          kInvActionNoItem99, false},
         ActionMissingCase{"CheckMissingItem",
-                          [] { return Make<Tavo::ActionInventoryCheck>([](auto& a) { a.invID = kNoSuchItem; }); },
-                          kCheckNoItem99, true},
+                          [] { return MakeInvAction<Tavo::ActionInventoryCheck>([](auto& a) { a.invID = kNoSuchItem; }); },
+                          kInvActionCheckNoItem99, true},
         ActionMissingCase{"CheckSelectedMissingItem",
-                          [] { return Make<Tavo::ActionInventoryCheckSelected>([](auto& a) { a.invID = kNoSuchItem; }); },
-                          kCheckNoItem99, true},
+                          [] { return MakeInvAction<Tavo::ActionInventoryCheckSelected>([](auto& a) { a.invID = kNoSuchItem; }); },
+                          kInvActionCheckNoItem99, true},
         ActionMissingCase{"SelectItemNotCarried",
-                          [] { return Make<Tavo::ActionInventorySelect>([](auto& a) { a.invID = kNoSuchItem; }); },
+                          [] { return MakeInvAction<Tavo::ActionInventorySelect>([](auto& a) { a.invID = kNoSuchItem; }); },
                           "Want to select inventory item 99 but player is not carrying it.", false},
         ActionMissingCase{"CraftingWithoutARecipe",
                           [] {
-                              return Make<Tavo::ActionInventoryCrafting>(
+                              return MakeInvAction<Tavo::ActionInventoryCrafting>(
                                   [](auto& a) { a.craftingMethod = Tavo::CraftingMethod::CreateRecipe; });
                           },
                           "", false},
         ActionMissingCase{"CheckAndAddMissingItem",
-                          [] { return Make<Tavo::ActionInventoryCheckAdd>([](auto& a) { a.invID = kNoSuchItem; }); },
-                          kNoItem99, false},
+                          [] { return MakeInvAction<Tavo::ActionInventoryCheckAdd>([](auto& a) { a.invID = kNoSuchItem; }); },
+                          kInvActionNoItem99, false},
         ActionMissingCase{"MenuWaitMissingMenu",
-                          [] { return Make<Tavo::ActionInventoryMenuWait>([](auto& a) { a.stringValue = "NoSuchMenu"; }); },
+                          [] { return MakeInvAction<Tavo::ActionInventoryMenuWait>([](auto& a) { a.stringValue = "NoSuchMenu"; }); },
                           "", false},
         ActionMissingCase{"PropertyOfMissingItem",
-                          [] { return Make<Tavo::ActionInvProperty>([](auto& a) { a.invID = kNoSuchItem; }); },
+                          [] { return MakeInvAction<Tavo::ActionInvProperty>([](auto& a) { a.invID = kNoSuchItem; }); },
                           "Cannot find property with ID 0 on Inventory item ID 99", false},
         ActionMissingCase{"LivePropertyOfItemNotCarried",
                           [] {
-                              return Make<Tavo::ActionInvProperty>([](auto& a) {
+                              return MakeInvAction<Tavo::ActionInvProperty>([](auto& a) {
                                   a.invID = kActionKey;
                                   a.useLiveValues = true;
                               });
                           },
                           "Cannot find Inventory item with ID 0 in the Player's inventory", false},
         ActionMissingCase{"PropertyToMissingVariable",
-                          [] { return Make<Tavo::ActionInvProperty>([](auto& a) { a.variableID = kNoSuchItem; }); },
+                          [] { return MakeInvAction<Tavo::ActionInvProperty>([](auto& a) { a.variableID = kNoSuchItem; }); },
                           "Cannot find Global Variable with an ID of 99", false},
         ActionMissingCase{"PropertyToVariableOfAnotherType",
-                          [] { return Make<Tavo::ActionInvProperty>([](auto& a) { a.variableID = 2; }); },
+                          [] { return MakeInvAction<Tavo::ActionInvProperty>([](auto& a) { a.variableID = 2; }); },
                           "Cannot assign Global Variable Flag's value from 'Weight' property because their types do "
                           "not match.",
                           false},
-        ActionMissingCase{"ContainerSetWithoutContainer", [] { return Make<Tavo::ActionContainerSet>(); },
-                          kNoContainer, false},
-        ActionMissingCase{"ContainerCheckWithoutContainer", [] { return Make<Tavo::ActionContainerCheck>(); },
-                          kNoContainer, true},
+        ActionMissingCase{"ContainerSetWithoutContainer", [] { return MakeInvAction<Tavo::ActionContainerSet>(); },
+                          kInvActionNoContainer, false},
+        ActionMissingCase{"ContainerCheckWithoutContainer", [] { return MakeInvAction<Tavo::ActionContainerCheck>(); },
+                          kInvActionNoContainer, true},
         ActionMissingCase{"ContainerOpenWithoutContainer",
-                          [] { return Make<Tavo::ActionContainerOpen>([](auto& a) { a.target.useActive = true; }); },
-                          kNoContainer, false},
+                          [] { return MakeInvAction<Tavo::ActionContainerOpen>([](auto& a) { a.target.useActive = true; }); },
+                          kInvActionNoContainer, false},
         ActionMissingCase{"ObjectiveSetMissingObjective",
-                          [] { return Make<Tavo::ActionObjectiveSet>([](auto& a) { a.objectiveID = kNoSuchItem; }); },
+                          [] { return MakeInvAction<Tavo::ActionObjectiveSet>([](auto& a) { a.objectiveID = kNoSuchItem; }); },
                           "Cannot set the state of objective 99 because that ID does not exist!", false},
         ActionMissingCase{"ObjectiveCheckMissingObjective",
                           [] {
-                              return Make<Tavo::ActionObjectiveCheck>([](auto& a) {
+                              return MakeInvAction<Tavo::ActionObjectiveCheck>([](auto& a) {
                                   a.objectiveID = kNoSuchItem;
-                                  a.SetOutputs(Continuing(3));
+                                  a.SetOutputs(InvActionContinuing(3));
                               });
                           },
                           "Cannot check the state of objective 99 because that ID does not exist!", true},
         ActionMissingCase{"ObjectiveCheckWithOneOutput",
                           [] {
-                              return Make<Tavo::ActionObjectiveCheck>([](auto& a) {
+                              return MakeInvAction<Tavo::ActionObjectiveCheck>([](auto& a) {
                                   a.objectiveID = 1;
-                                  a.SetOutputs(Continuing(1));
+                                  a.SetOutputs(InvActionContinuing(1));
                               });
                           },
                           "Cannot check the state of objective 1 with fewer than two outputs.", true},
         // Not started and missing objectives both follow output 0.
         ActionMissingCase{"ObjectiveCheckTypeMissingObjective",
                           [] {
-                              return Make<Tavo::ActionObjectiveCheckType>([](auto& a) {
+                              return MakeInvAction<Tavo::ActionObjectiveCheckType>([](auto& a) {
                                   a.objectiveID = kNoSuchItem;
-                                  a.SetOutputs(Continuing(4));
+                                  a.SetOutputs(InvActionContinuing(4));
                               });
                           },
                           "", false},
         ActionMissingCase{"ObjectiveCheckTypeWithoutThatOutput",
-                          [] { return Make<Tavo::ActionObjectiveCheckType>([](auto& a) { a.objectiveID = 1; }); },
+                          [] { return MakeInvAction<Tavo::ActionObjectiveCheckType>([](auto& a) { a.objectiveID = 1; }); },
                           "Attempting to follow socket 0, but it doesn't exist! (Objective: Check state type)", true}),
     [](const testing::TestParamInfo<ActionMissingCase>& param) { return param.param.name; });
 
@@ -182,11 +182,11 @@ class InventoryActionsTest : public InventoryFixture {};
 TEST_F(InventoryActionsTest, CheckAndAddGainsTheInformationStartsItsObjectiveAndWaitsForTheItemGetScreen) {
     InventoryEventJournal journal;
     Menus().itemGet.on = true;
-    auto checkAdd = Make<Tavo::ActionInventoryCheckAdd>([](auto& a) {
+    auto checkAdd = MakeInvAction<Tavo::ActionInventoryCheckAdd>([](auto& a) {
         a.invID = kActionFootprint;
         a.willWait = true;
     });
-    Tavo::ActionList& list = RunList("Gain", {checkAdd, After()});
+    Tavo::ActionList& list = RunList("Gain", {checkAdd, InvActionAfter()});
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"Add 5 x1", "Objective 1 state 0"}));
     RunFrames(30);  // 0.5 s: the first pause is over, the screen is still on
     EXPECT_TRUE(Tavo::KickStarter::actionListManager()->IsListRunning(list));
@@ -208,12 +208,12 @@ TEST_F(InventoryActionsTest, CheckAndAddGainsTheInformationStartsItsObjectiveAnd
 
 TEST_F(InventoryActionsTest, PropertyToVariableMultipliesByTheCarriedCount) {
     Inventory().Add(kActionCoin, 4);
-    auto toInteger = Make<Tavo::ActionInvProperty>([](auto& a) {
+    auto toInteger = MakeInvAction<Tavo::ActionInvProperty>([](auto& a) {
         a.invID = kActionCoin;
         a.useLiveValues = true;
         a.multiplyByItemCount = true;
     });
-    auto toText = Make<Tavo::ActionInvProperty>([](auto& a) {
+    auto toText = MakeInvAction<Tavo::ActionInvProperty>([](auto& a) {
         a.invID = kActionKey;
         a.variableID = 1;
     });
@@ -231,10 +231,10 @@ TEST_F(InventoryActionsTest, ObjectiveChecksFollowTheStateAndItsType) {
         comment->endAction = Tavo::ResultAction::Stop;
         return comment;
     };
-    auto byState = Make<Tavo::ActionObjectiveCheck>([](auto& a) {
+    auto byState = MakeInvAction<Tavo::ActionObjectiveCheck>([](auto& a) {
         a.objectiveID = 1;
-        a.SetOutputs({SkipTo(1), SkipTo(2), SkipTo(3),
-                      SkipTo(4)});
+        a.SetOutputs({InvActionSkipTo(1), InvActionSkipTo(2), InvActionSkipTo(3),
+                      InvActionSkipTo(4)});
     });
     Tavo::ActionSequence check{byState, Labelled("not started"), Labelled("in state 0"), Labelled("in state 1"),
                                Labelled("in state 2")};
@@ -246,10 +246,10 @@ TEST_F(InventoryActionsTest, ObjectiveChecksFollowTheStateAndItsType) {
     EXPECT_TRUE(log.Contains("not started"));
     EXPECT_TRUE(log.Contains("in state 2"));
 
-    auto byType = Make<Tavo::ActionObjectiveCheckType>([](auto& a) {
+    auto byType = MakeInvAction<Tavo::ActionObjectiveCheckType>([](auto& a) {
         a.objectiveID = 1;
-        a.SetOutputs({SkipTo(1), SkipTo(1), SkipTo(1),
-                      SkipTo(2)});
+        a.SetOutputs({InvActionSkipTo(1), InvActionSkipTo(1), InvActionSkipTo(1),
+                      InvActionSkipTo(2)});
     });
     RunList("Type", {byType, Labelled("other type"), Labelled("failed")});
     Frame();

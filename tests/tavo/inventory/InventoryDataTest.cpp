@@ -51,7 +51,7 @@ struct SaveTextCase {
     std::string text;
 };
 
-std::shared_ptr<Tavo::InvItem> Carried(const Tavo::InventoryManager& catalogue, int id, int count = 1) {
+std::shared_ptr<Tavo::InvItem> SaveTextCarried(const Tavo::InventoryManager& catalogue, int id, int count = 1) {
     auto item = catalogue.MakeInstance(id);
     item->count = count;
     return item;
@@ -97,19 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SaveTextCase{"IntegerAndFloat",
                      [](const auto& catalogue) {
-                         auto item = Carried(catalogue, 7);
+                         auto item = SaveTextCarried(catalogue, 7);
                          item->vars[0].val = 5;
                          item->vars[1].floatVal = 2.5f;
                          return Tavo::ItemSlots{item};
                      },
                      false, "7:1:0_5#1_2.5"},
-        SaveTextCase{"NoProperties", [](const auto& catalogue) { return Tavo::ItemSlots{Carried(catalogue, 9)}; },
+        SaveTextCase{"NoProperties", [](const auto& catalogue) { return Tavo::ItemSlots{SaveTextCarried(catalogue, 9)}; },
                      false, "9:1:#"},
         SaveTextCase{"EmptySlotWithReordering",
-                     [](const auto& catalogue) { return Tavo::ItemSlots{Carried(catalogue, 9), nullptr, Carried(catalogue, 2)}; },
+                     [](const auto& catalogue) { return Tavo::ItemSlots{SaveTextCarried(catalogue, 9), nullptr, SaveTextCarried(catalogue, 2)}; },
                      true, "9:1:#|-1:0:_|2:1:3_0,0,0"},
         SaveTextCase{"EmptySlotSkippedWithoutReordering",
-                     [](const auto& catalogue) { return Tavo::ItemSlots{Carried(catalogue, 9), nullptr, Carried(catalogue, 2)}; },
+                     [](const auto& catalogue) { return Tavo::ItemSlots{SaveTextCarried(catalogue, 9), nullptr, SaveTextCarried(catalogue, 2)}; },
                      false, "9:1:#|2:1:3_0,0,0"},
         SaveTextCase{"SeparateSlotsAddedThreeTimes",
                      [](const auto& catalogue) {
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false, "4:1:#|4:1:#|4:1:#"},
         SaveTextCase{"CountedWithIntegerStringAndFloat",
                      [](const auto& catalogue) {
-                         auto item = Carried(catalogue, 8, 5);
+                         auto item = SaveTextCarried(catalogue, 8, 5);
                          item->vars[0].val = 5;
                          item->vars[1].textVal = "not saved here";
                          item->vars[2].floatVal = 2.5f;
@@ -129,16 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
                      false, "8:5:0_5##2_2.5"},
         SaveTextCase{"Vector3",
                      [](const auto& catalogue) {
-                         auto item = Carried(catalogue, 2);
+                         auto item = SaveTextCarried(catalogue, 2);
                          item->vars[0].vector3Val = Engine::Vector3(1, 2, 3);
                          return Tavo::ItemSlots{item};
                      },
                      false, "2:1:3_1,2,3"},
         SaveTextCase{"FloatsInTheShortestExactForm",
                      [](const auto& catalogue) {
-                         auto item = Carried(catalogue, 7);
+                         auto item = SaveTextCarried(catalogue, 7);
                          item->vars[1].floatVal = 0.1f;
-                         auto where = Carried(catalogue, 2);
+                         auto where = SaveTextCarried(catalogue, 2);
                          where->vars[0].vector3Val = Engine::Vector3(-0.3f, 1e-7f, 16777216.0f);
                          return Tavo::ItemSlots{item, where};
                      },

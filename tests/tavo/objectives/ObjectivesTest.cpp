@@ -14,7 +14,7 @@ namespace {
 constexpr int kFootprints = 1;  // states 0 Active, 1 Complete, 2 Fail
 constexpr int kChapterTwo = 2;  // per player; 0 Active, 1 Complete
 
-using Entries = std::vector<std::string>;
+using ObjectiveEntries = std::vector<std::string>;
 
 class ObjectivesTest : public InventoryFixture {};
 
@@ -25,7 +25,7 @@ TEST_F(ObjectivesTest, StartChangeAndCompleteRaiseUpdatesInTheirNewState) {
     Objectives().SetObjectiveState(kFootprints, 0, false);
     Objectives().SetObjectiveState(kFootprints, 0, true);  // unchanged: selected, no update
     Objectives().SetObjectiveState(kFootprints, Tavo::ObjectiveStateType::Complete, false);
-    EXPECT_EQ(journal.entries, (Entries{"Objective 1 state 0", "ObjectiveSelect 1", "Objective 1 state 1"}));
+    EXPECT_EQ(journal.entries, (ObjectiveEntries{"Objective 1 state 0", "ObjectiveSelect 1", "Objective 1 state 1"}));
     EXPECT_EQ(Objectives().GetObjectiveState(kFootprints)->stateType, Tavo::ObjectiveStateType::Complete);
 }
 
@@ -51,9 +51,9 @@ TEST_F(ObjectivesTest, MissingObjectivesStatesAndTypesChangeNothing) {
     Objectives().SetObjectiveState(99, 0, false);
     Objectives().SetObjectiveState(kFootprints, 0, false);
     Objectives().SetObjectiveState(kFootprints, 7, false);
-    EXPECT_EQ(log.Warnings(), (Entries{"Cannot set the state of objective 99 because that ID does not exist!",
+    EXPECT_EQ(log.Warnings(), (ObjectiveEntries{"Cannot set the state of objective 99 because that ID does not exist!",
                                        "Cannot set the state of objective 1 to 7 because it does not exist!"}));
-    EXPECT_EQ(journal.entries, Entries{"Objective 1 state 0"});
+    EXPECT_EQ(journal.entries, ObjectiveEntries{"Objective 1 state 0"});
 }
 
 TEST_F(ObjectivesTest, AnUnknownStateCountsAsNeitherActiveNorCompleteAndWarnsOnce) {
@@ -106,7 +106,7 @@ TEST_F(ObjectivesTest, CancelForgetsWithoutAnEventAndTheSelectionStaysAlive) {
     EXPECT_EQ(Objectives().GetObjective(kFootprints), nullptr);
     ASSERT_NE(selected, nullptr);
     EXPECT_EQ(selected->ObjectiveID(), kFootprints);
-    EXPECT_EQ(journal.entries, (Entries{"ObjectiveSelect 1", "Objective 1 state 0"}));
+    EXPECT_EQ(journal.entries, (ObjectiveEntries{"ObjectiveSelect 1", "Objective 1 state 0"}));
 }
 
 struct ObjectiveTextCase {

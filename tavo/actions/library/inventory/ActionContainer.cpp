@@ -13,10 +13,10 @@ namespace Tavo {
 
 namespace {
 
-constexpr const char* kNoContainerText = "Cannot find the Container to use.";
+constexpr const char* kNoContainerFoundText = "Cannot find the Container to use.";
 
 // The player may take the item: not carried yet, or carried multiply.
-bool PlayerCanTake(const RuntimeInventory& inventory, int itemID) {
+bool PlayerCanTakeFromContainer(const RuntimeInventory& inventory, int itemID) {
     const InventoryManager* catalogue = ActionCatalogue();
     return !inventory.IsCarryingItem(itemID) || (catalogue && catalogue->CanCarryMultiple(itemID));
 }
@@ -60,7 +60,7 @@ void ActionContainerSet::AssignValues(ParameterList* parameters) {
 float ActionContainerSet::Run() {
     Container* container = runtimeContainer_.Get();
     if (!container) {
-        LogWarning(kNoContainerText);
+        LogWarning(kNoContainerFoundText);
         return 0.0f;
     }
     switch (containerAction) {
@@ -81,7 +81,7 @@ void ActionContainerSet::RemoveItem(Container& container) const {
     RuntimeInventory* inventory = ActionInventory();
     for (int entryID : container.GetItemsWithInvID(runtimeInvID_)) {
         const ContainerItem* entry = container.GetEntry(entryID);
-        if (!entry || (inventory && !PlayerCanTake(*inventory, entry->linkedID)))
+        if (!entry || (inventory && !PlayerCanTakeFromContainer(*inventory, entry->linkedID)))
             continue;
         const ContainerItem copy = *entry;
         if (transferToPlayer && inventory && inventory->CanTransferContainerItemsToInventory(copy))
@@ -101,7 +101,7 @@ void ActionContainerSet::RemoveEverything(Container& container) const {
     }
     std::vector<ContainerItem> entries = container.items;
     for (const ContainerItem& entry : entries) {
-        if (entry.IsEmpty() || !PlayerCanTake(*inventory, entry.linkedID) ||
+        if (entry.IsEmpty() || !PlayerCanTakeFromContainer(*inventory, entry.linkedID) ||
             !inventory->CanTransferContainerItemsToInventory(entry))
             continue;
         inventory->Add(entry.linkedID, entry.count);
@@ -139,7 +139,7 @@ void ActionContainerCheck::AssignValues(ParameterList* parameters) {
 
 ActionEnd ActionContainerCheck::End(const ActionSequence& actions) {
     if (!runtimeContainer_.Get())
-        LogWarning(kNoContainerText);
+        LogWarning(kNoContainerFoundText);
     return ProcessResult(CheckCondition(), actions);
 }
 
@@ -178,7 +178,7 @@ float ActionContainerOpen::Run() {
     if (Container* container = runtimeContainer_.Get())
         container->Interact();
     else
-        LogWarning(kNoContainerText);
+        LogWarning(kNoContainerFoundText);
     return 0.0f;
 }
 

@@ -7,7 +7,7 @@ namespace Tavo {
 
 namespace {
 
-std::string MissingItemText(int id) {
+std::string MissingCheckedItemText(int id) {
     return "Cannot check the inventory for the item with ID=" + std::to_string(id) +
            ", because it cannot be found in the Inventory Manager.";
 }
@@ -27,7 +27,7 @@ void ActionInventoryCheck::AssignValues(ParameterList* parameters) {
 
 ActionEnd ActionInventoryCheck::End(const ActionSequence& actions) {
     if (invCheckType == InvCheckType::CarryingSpecificItem && !CatalogueHasItem(runtimeInvID_)) {
-        LogWarning(MissingItemText(runtimeInvID_));
+        LogWarning(MissingCheckedItemText(runtimeInvID_));
         return GenerateStopActionEnd();
     }
     if (!ActionInventory()) {
@@ -82,7 +82,7 @@ void ActionInventoryCheckSelected::AssignValues(ParameterList* parameters) {
 
 ActionEnd ActionInventoryCheckSelected::End(const ActionSequence& actions) {
     if (selectedCheckMethod == SelectedCheckMethod::SpecificItem && !checkNothing && !CatalogueHasItem(runtimeInvID_)) {
-        LogWarning(MissingItemText(runtimeInvID_));
+        LogWarning(MissingCheckedItemText(runtimeInvID_));
         return GenerateStopActionEnd();
     }
     return ProcessResult(CheckCondition(), actions);

@@ -13,17 +13,17 @@ IObjectiveCatalogue* ObjectiveActionCatalogue() {
     return KickStarter::inventoryManager<IObjectiveCatalogue>();
 }
 
-bool UsesOtherPlayer(int objectiveID, bool setPlayer) {
+bool ObjectiveUsesOtherPlayer(int objectiveID, bool setPlayer) {
     IObjectiveCatalogue* catalogue = ObjectiveActionCatalogue();
     return setPlayer && catalogue && catalogue->GetObjective(objectiveID) && catalogue->ObjectiveIsPerPlayer(objectiveID);
 }
 
 // The objective's current state for the player the Action addresses; nullptr when not started.
-const ObjectiveState* CheckedState(int objectiveID, bool setPlayer, int playerID) {
+const ObjectiveState* CheckedObjectiveState(int objectiveID, bool setPlayer, int playerID) {
     const RuntimeObjectives* objectives = KickStarter::runtimeObjectives();
     if (!objectives)
         return nullptr;
-    return UsesOtherPlayer(objectiveID, setPlayer) ? objectives->GetObjectiveState(objectiveID, playerID)
+    return ObjectiveUsesOtherPlayer(objectiveID, setPlayer) ? objectives->GetObjectiveState(objectiveID, playerID)
                                                    : objectives->GetObjectiveState(objectiveID);
 }
 
@@ -48,7 +48,7 @@ float ActionObjectiveSet::Run() {
                    ": there are no runtime objectives.");
         return 0.0f;
     }
-    if (UsesOtherPlayer(objectiveID, setPlayer))
+    if (ObjectiveUsesOtherPlayer(objectiveID, setPlayer))
         objectives->SetObjectiveStateForPlayer(objectiveID, newStateID, playerID);
     else
         objectives->SetObjectiveState(objectiveID, newStateID, selectAfter);
@@ -84,9 +84,9 @@ ActionEnd ActionObjectiveCheck::End(const ActionSequence& actions) {
                    " with fewer than two outputs.");
         return GenerateStopActionEnd();
     }
-    const ObjectiveState* state = CheckedState(objectiveID, setPlayer, playerID);
+    const ObjectiveState* state = CheckedObjectiveState(objectiveID, setPlayer, playerID);
     const RuntimeObjectives* objectives = KickStarter::runtimeObjectives();
-    const bool started = objectives && (UsesOtherPlayer(objectiveID, setPlayer) ? state != nullptr
+    const bool started = objectives && (ObjectiveUsesOtherPlayer(objectiveID, setPlayer) ? state != nullptr
                                                                                 : objectives->GetObjective(objectiveID) != nullptr);
     if (!started)
         return ProcessResult(0, actions);
@@ -106,7 +106,7 @@ ActionObjectiveCheckType::ActionObjectiveCheckType() {
 }
 
 ActionEnd ActionObjectiveCheckType::End(const ActionSequence& actions) {
-    const ObjectiveState* state = CheckedState(objectiveID, setPlayer, playerID);
+    const ObjectiveState* state = CheckedObjectiveState(objectiveID, setPlayer, playerID);
     return ProcessResult(state ? static_cast<int>(state->stateType) : 0, actions);
 }
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/ScopedLogCapture.h"
+#include "engine/scene/ContentStore.h"
 #include "tavo/inventory/InventoryContentCheck.h"
+#include "tavo/inventory/InventoryManager.h"
+#include "tests/tavo/support/FrameworkFixture.h"
 
 namespace TavoTest {
 namespace {
@@ -30,6 +34,22 @@ TEST(InventoryContentCheck, TheSampleHasNoInventoryErrors) {
     Engine::ContentErrors errors;
     Tavo::CheckInventoryContent("content/sample", errors);
     EXPECT_TRUE(errors.Empty()) << (errors.Empty() ? "" : errors.All().front().ToString());
+}
+
+class CatalogueLoad : public FrameworkFixture {};
+
+TEST_F(CatalogueLoad, LoadingLogsTheErrorsAndKeepsOnlyTheValuesThatApply) {
+    ASSERT_TRUE(OpenContent("inventory/broken"));
+    Engine::ScopedLogCapture log;
+    auto* catalogue = GetRuntime().Content()->Load<Tavo::InventoryManager>("Managers/InventoryManager");
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 4);
+    EXPECT_TRUE(log.Contains("resources/Managers/InventoryManager.json:/items/2/id: duplicate item ID 0"));
+    // The coin keeps only the weight, the one property its category allows.
+    const Tavo::InvItem* coin = catalogue->GetItem(1);
+    ASSERT_EQ(coin->vars.size(), 1u);
+    EXPECT_EQ(coin->vars[0].id, 0);
+    EXPECT_EQ(coin->vars[0].type, Tavo::VariableType::Integer);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "tavo/actions/library/inventory/ActionInvProperty.h"
 
+#include "tavo/actions/ActionListManager.h"
 #include "tavo/actions/library/inventory/InventoryActionTargets.h"
 #include "tavo/actions/library/variable/VariableTarget.h"
 #include "tavo/inventory/InventoryManager.h"
 #include "tavo/inventory/RuntimeInventory.h"
+#include "tavo/kernel/KickStarter.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/Tokens.h"
 #include "tavo/variables/Variables.h"
@@ -88,6 +90,8 @@ float ActionInvProperty::Run() {
         }
     }
     resolved.Upload();
+    if (ActionListManager* manager = KickStarter::actionListManager())
+        manager->VariableChanged();
     return 0.0f;
 }
 

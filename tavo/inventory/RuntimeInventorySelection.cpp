@@ -60,14 +60,17 @@ void RuntimeInventory::SelectItem(const std::shared_ptr<InvItem>& item, SelectIt
 void RuntimeInventory::SelectItem(Container& container, int entryID) {
     SetNull();
     const ContainerItem* entry = container.GetEntry(entryID);
-    if (!entry || entry->IsEmpty())
+    const InventoryManager* catalogue = KickStarter::inventoryManager();
+    if (!entry || entry->IsEmpty() || !catalogue)
         return;
-    SelectItemByID(entry->linkedID, SelectItemMode::Use, true);
-    if (selectedItem_) {
-        selectedItem_->count = entry->count;
-        selectedContainer_ = &container;
-        selectedContainerEntryID_ = entryID;
-    }
+    // A copy of its own, so the entry's count never changes a carried instance.
+    std::shared_ptr<InvItem> item = catalogue->MakeInstance(entry->linkedID);
+    if (!item)
+        return;
+    item->count = entry->count;
+    ChangeSelection(item, SelectItemMode::Use);
+    selectedContainer_ = &container;
+    selectedContainerEntryID_ = entryID;
 }
 
 void RuntimeInventory::SelectItemByID(int id, SelectItemMode mode, bool ignoreInventory) {

@@ -72,6 +72,18 @@ TEST_F(ContainerTest, CreationDropsDisallowedItemsSplitsUnitsAndCutsToTheLimit) 
     EXPECT_EQ(entryIDs, (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(ContainerTest, SelectingAnEntryLeavesTheCarriedItemAlone) {
+    Inventory().Add(kContainerCoin, 1);
+    Tavo::Container& chest = Named("Chest");
+    Inventory().SelectItem(chest, chest.items.front().id);
+    ASSERT_NE(Inventory().SelectedItem(), nullptr);
+    EXPECT_EQ(Inventory().SelectedItem()->count, 3);
+    EXPECT_EQ(Inventory().SelectedContainer(), &chest);
+    EXPECT_EQ(Inventory().GetCount(kContainerCoin), 1);
+    Inventory().SetNull();
+    EXPECT_EQ(Inventory().SelectedContainer(), nullptr);
+}
+
 TEST_F(ContainerTest, TakingItemsMovesThemToThePlayerAndRaisesTheEvent) {
     std::vector<std::string> taken;
     const Tavo::SubscriberKey key(this);

@@ -108,7 +108,7 @@ public:
     // nullptr deselects; the selected item again deselects; otherwise it becomes the selection
     // (Give only when giving is allowed), OnInventorySelect is raised and the menus recalculated.
     void SelectItem(const std::shared_ptr<InvItem>& item, SelectItemMode mode = SelectItemMode::Use);
-    // Selects the carried item of a container entry with the entry's count, remembering the entry.
+    // Selects a copy of a container entry's item with the entry's count, remembering the entry.
     void SelectItem(Container& container, int entryID);
     // -1 deselects; a carried item is selected; with ignoreInventory a fresh catalogue copy is; else
     // the selection is cleared with the warning "Want to select inventory item <name> but player is

@@ -206,6 +206,38 @@ TEST_F(InventoryActionsTest, CheckAndAddGainsTheInformationStartsItsObjectiveAnd
     EXPECT_EQ(Objectives().GetObjective(1)->CurrentStateID(), 1);
 }
 
+TEST_F(InventoryActionsTest, AddCheckSelectAndReplaceOnAList) {
+    InventoryLog log;
+    auto addCoins = MakeInvAction<Tavo::ActionInventorySet>([](auto& a) {
+        a.invID = kActionCoin;
+        a.setAmount = true;
+        a.amount = 3;
+    });
+    auto moreThanTwo = MakeInvAction<Tavo::ActionInventoryCheck>([](auto& a) {
+        a.invID = kActionCoin;
+        a.doCount = true;
+        a.intCondition = Tavo::IntCondition::MoreThan;
+        a.intValue = 2;
+    });
+    auto select = MakeInvAction<Tavo::ActionInventorySelect>([](auto& a) { a.invID = kActionCoin; });
+    auto coinSelected = MakeInvAction<Tavo::ActionInventoryCheckSelected>([](auto& a) { a.invID = kActionCoin; });
+    auto replace = MakeInvAction<Tavo::ActionInventorySet>([](auto& a) {
+        a.invAction = Tavo::InvAction::Replace;
+        a.invID = kActionKey;
+        a.invIDReplace = kActionCoin;
+    });
+    auto twoSlots = MakeInvAction<Tavo::ActionInventoryCheck>([](auto& a) {
+        a.invCheckType = Tavo::InvCheckType::NumberOfItemsCarrying;
+        a.doCount = true;
+        a.intValue = 2;
+    });
+    RunList("Shop", {addCoins, moreThanTwo, select, coinSelected, replace, twoSlots, InvActionAfter()});
+    Frame();
+    EXPECT_TRUE(log.Contains(kInvActionAfterText));
+    EXPECT_EQ(SlotIDs(), (std::vector<int>{kActionLetter, kActionKey}));
+    EXPECT_EQ(Inventory().SelectedItem(), nullptr);  // the replaced coin was deselected
+}
+
 TEST_F(InventoryActionsTest, PropertyToVariableMultipliesByTheCarriedCount) {
     Inventory().Add(kActionCoin, 4);
     auto toInteger = MakeInvAction<Tavo::ActionInvProperty>([](auto& a) {

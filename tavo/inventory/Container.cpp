@@ -115,7 +115,7 @@ void Container::ClearEntryAt(std::size_t index) {
     }
 }
 
-void Container::Remove(int entryID, int amount) {
+void Container::RemoveEntry(int entryID, int amount) {
     auto entry = std::find_if(items.begin(), items.end(), [entryID](const auto& e) { return e.id == entryID; });
     if (entry == items.end() || entry->IsEmpty())
         return;
@@ -128,7 +128,7 @@ void Container::Remove(int entryID, int amount) {
 
 void Container::Remove(int id, int amount, bool removeAllInstances) {
     for (int entryID : GetItemsWithInvID(id)) {
-        Remove(entryID, amount);
+        RemoveEntry(entryID, amount);
         if (!removeAllInstances)
             break;
     }

@@ -46,7 +46,7 @@ public:
     bool InsertAt(const InvItem& item, int index, int count);
     // The entry with that entry id: a negative amount empties it, otherwise it loses `amount` and
     // goes at 0.
-    void Remove(int entryID, int amount);
+    void RemoveEntry(int entryID, int amount);
     // The first entry of item `id` (or every one) loses `amount`.
     void Remove(int id, int amount, bool removeAllInstances);
     void RemoveAll();

@@ -86,7 +86,7 @@ void ActionContainerSet::RemoveItem(Container& container) const {
         const ContainerItem copy = *entry;
         if (transferToPlayer && inventory && inventory->CanTransferContainerItemsToInventory(copy))
             inventory->Add(copy.linkedID, std::min(runtimeAmount_, copy.count));
-        container.Remove(entryID, runtimeAmount_);
+        container.RemoveEntry(entryID, runtimeAmount_);
         RaiseContainerUse(container, copy);
         if (!removeAllInstances)
             break;
@@ -105,7 +105,7 @@ void ActionContainerSet::RemoveEverything(Container& container) const {
             !inventory->CanTransferContainerItemsToInventory(entry))
             continue;
         inventory->Add(entry.linkedID, entry.count);
-        container.Remove(entry.id, -1);
+        container.RemoveEntry(entry.id, -1);
         RaiseContainerUse(container, entry);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Runs a runtime without a window, deterministically: every frame lasts exactly 1 / fps seconds,
 // input comes from a script (FrameInput) and the screen is rasterised in software (SoftwareScreen)
-// into a frame buffer of the given size, so screenshots work without a display. No audio device is
-// opened: sound stays in the engine's audio model.
+// into a frame buffer of the given size, so screenshots work without a display. Sound goes to the
+// silent device (engine/audio/SilentAudioDevice.h): it is mixed for each frame's duration and
+// dropped, so play positions advance with the frame clock.
 
 #include "backends/headless/Platform.h"
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlAudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
@@ -36,6 +37,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window, do
         Screen::SetDpi(dpi);
     }
     screen_.SetPresenter([this](const Image& frame) { window_->Present(frame); });
+    // Without a sound output the runtime keeps its silent device (with a warning).
+    runtime.Audio().SetDevice(std::make_unique<SdlAudioDevice>());
 }
 
 bool SdlPlatform::PumpEvents() {

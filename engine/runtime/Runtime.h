@@ -18,6 +18,8 @@
 //   ImmediateDraw   the immediate drawing pass, recorded afresh each time it runs
 //   EndOfFrame      tasks waiting for the end of the frame, then screen captures
 //   Cleanup         deferred destroys, then scene-load steps
+// The audio system adds its own steps after these (see AudioSystem.h): its report is read in
+// PollInput, its commands are handed over and the device pumped at the end of EndOfFrame.
 
 #include <filesystem>
 #include <memory>
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/reflect/ContentErrors.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
@@ -71,6 +74,7 @@ public:
     RenderSystem& Render() { return render_; }
     // Also reachable from components as Tweens::Current() while this runtime lives.
     TweenSystem& Tweens() { return tweens_; }
+    AudioSystem& Audio() { return audio_; }
     World& GetWorld() { return world_; }
     // Null before OpenContent succeeds.
     ContentStore* Content() { return content_.get(); }
@@ -88,6 +92,7 @@ private:
     Physics2D physics_;
     RenderSystem render_;
     TweenSystem tweens_;
+    AudioSystem audio_;
     World& world_;
     std::unique_ptr<Project> project_;
     std::unique_ptr<ContentStore> content_;

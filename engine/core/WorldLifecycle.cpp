@@ -234,7 +234,9 @@ void World::RunDestroyCallbacks(SceneObject& object) {
                 c->destroyed_ = true;
                 if (c->awoken_)
                     GuardedCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
+                ownedWork_.CancelOwnedBy(WorkOwner(*c));
             }
+            ownedWork_.CancelOwnedBy(WorkOwner(*current));
         }
     }
 }
@@ -265,6 +267,7 @@ void World::DestroyComponentNow(Component& component) {
         GuardedCall(component, "OnDestroy", [&component] { component.OnDestroy(); });
     if (!handle)
         return;  // its object went during the callbacks
+    ownedWork_.CancelOwnedBy(WorkOwner(component));
     auto& components = component.owner_->components_;
     auto found = std::find_if(components.begin(), components.end(),
                               [&component](const auto& p) { return p.get() == &component; });

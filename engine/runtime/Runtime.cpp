@@ -21,6 +21,8 @@ Runtime::Runtime() : scheduler_(clock_), driver_(clock_), world_(World::Instance
     Input::SetCurrent(&input_);
     Physics2D::SetCurrent(&physics_);
     RenderSystem::SetCurrent(&render_);
+    // Tasks and delayed calls of an object end when the world destroys it.
+    world_.GetOwnedWork().Add(scheduler_);
     // What is drawn on top is hit first: rank colliders by their object's renderer.
     physics_.SetSortKeyProvider([](const Collider2D& collider) -> std::int64_t {
         const auto* renderer = collider.GetSceneObject().GetComponent<Renderer>();
@@ -35,6 +37,7 @@ Runtime::~Runtime() {
     // Scenes go first so that components' OnDestroy still sees the clock and the scheduler.
     scenes_.reset();
     world_.Reset();
+    world_.GetOwnedWork().Remove(scheduler_);
     content_.reset();
     // A newer runtime may already be current; leave it in place.
     if (RenderSystem::Current() == &render_) RenderSystem::SetCurrent(nullptr);

@@ -1,0 +1,81 @@
+#pragma once
+// Work that belongs to an object: tasks, delayed calls, tweens, click streams. Each piece names its
+// owner with a WorkOwner, a handle to an engine object (slot + generation, like Handle<T>), and the
+// world cancels everything an object owns when the object is destroyed. Because the generation of
+// a slot changes when its object goes, the owner of a destroyed object never names the object that
+// later takes the same slot or address: a stale cancel cannot reach new work.
+//
+// A facility that keeps owned work implements OwnedWork and is added to World::OwnedWork() by
+// whoever wires it to the world (the Runtime, for the task scheduler); OwnerCounts makes the check
+// "does this owner have anything here" cheap, so destroying many objects that own nothing costs
+// little.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/EngineObject.h"
+
+namespace Engine {
+
+class WorkOwner {
+public:
+    // No owner: work nobody's destruction cancels.
+    WorkOwner() = default;
+    explicit WorkOwner(const EngineObject& object)
+        : slot_(object.SlotIndex()), generation_(object.SlotGeneration()) {}
+
+    bool IsNone() const { return generation_ == 0; }
+    // The object while it lives; nullptr once it is destroyed (or for no owner).
+    EngineObject* Get() const { return generation_ == 0 ? nullptr : ObjectTable::Resolve(slot_, generation_); }
+    // Unique among all owners there ever were in this run; 0 for no owner.
+    std::uint64_t Key() const { return (std::uint64_t(slot_) << 32) | generation_; }
+
+    friend bool operator==(WorkOwner, WorkOwner) = default;
+
+private:
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
+};
+
+// Something that holds work by owner. The world calls CancelOwnedBy once for each object and each
+// component it destroys, after their OnDestroy callbacks. It must not throw.
+class OwnedWork {
+public:
+    // Cancels (without running) every piece of work of `owner`.
+    virtual void CancelOwnedBy(WorkOwner owner) = 0;
+
+protected:
+    ~OwnedWork() = default;
+};
+
+// The holders of owned work one world notifies. Not owned; a holder removes itself before it goes.
+class OwnedWorkList {
+public:
+    // Adding twice is ignored.
+    void Add(OwnedWork& holder);
+    void Remove(OwnedWork& holder);
+    std::size_t Count() const { return holders_.size(); }
+    // Tells every holder (those added while this runs are told next time). No owner is ignored.
+    void CancelOwnedBy(WorkOwner owner);
+
+private:
+    std::vector<OwnedWork*> holders_;
+};
+
+// How many pieces of work each owner has in one holder.
+class OwnerCounts {
+public:
+    // No owner is not counted.
+    void Add(WorkOwner owner) {
+        if (!owner.IsNone())
+            ++counts_[owner.Key()];
+    }
+    void Remove(WorkOwner owner);
+    bool Has(WorkOwner owner) const { return counts_.contains(owner.Key()); }
+
+private:
+    std::unordered_map<std::uint64_t, int> counts_;
+};
+
+}  // namespace Engine

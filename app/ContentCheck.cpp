@@ -1,6 +1,7 @@
 #include "app/ContentCheck.h"
 
-#include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlServices.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/input/NamedInputs.h"
 #include "engine/render/PictureLoader.h"
@@ -16,7 +17,8 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
     Tavo::RegisterTavoTypes(Engine::TypeRegistry::Global());
     // Pictures are decoded as the game would, so an unreadable one is reported too.
-    Engine::SdlImageCodec::InstallAsDefault();
+    Engine::SdlServices desktop;
+    const Engine::ScopedPlatformHooks hooks(desktop);
     Engine::ContentErrors errors =
         Engine::ContentChecker::Check(folder, Engine::TypeRegistry::Global(), [](Engine::ContentStore& store) {
             Tavo::InstallConstantIdResolver(store);

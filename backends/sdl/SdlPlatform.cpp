@@ -4,7 +4,6 @@
 
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/log/Log.h"
-#include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {
@@ -23,19 +22,48 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(Runtime& runtime, const DesktopOp
     if (!window) {
         return nullptr;
     }
-    return std::unique_ptr<SdlPlatform>(new SdlPlatform(runtime, std::move(window), options.fps));
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(runtime, std::move(window), options));
 }
 
-SdlPlatform::SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window, double fps)
+SdlPlatform::SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window, const DesktopOptions& options)
     : Platform(runtime),
       window_(std::move(window)),
       translator_(window_->Width(), window_->Height()),
-      frameSeconds_(1.0 / (fps > 0 ? fps : 60.0)) {
-    Screen::SetSize(window_->Width(), window_->Height());
-    if (const float dpi = window_->Dpi(); dpi > 0) {
-        Screen::SetDpi(dpi);
+      frameSeconds_(1.0 / (options.fps > 0 ? options.fps : 60.0)) {
+    auto services = std::make_unique<SdlServices>(&screen_, options.safeArea);
+    sdl_ = services.get();
+    sdl_->SetWindowMetrics(window_->Width(), window_->Height(), window_->Dpi());
+    InstallServices(std::move(services));
+    screen_.SetPresenter([this](const Image& frame) { Present(frame); });
+}
+
+void SdlPlatform::ApplyWindowSize() {
+    sdl_->SetWindowMetrics(window_->Width(), window_->Height(), window_->Dpi());
+    runtime_.ApplyScreen();
+}
+
+void SdlPlatform::Present(const Image& frame) {
+    const SafeAreaInsets insets = sdl_->GetScreenMetrics().insets;
+    if (insets == SafeAreaInsets{} || frame.Empty()) {
+        window_->Present(frame);
+        return;
     }
-    screen_.SetPresenter([this](const Image& frame) { window_->Present(frame); });
+    // Darken what lies outside the safe area, as a notch or rounded corners would hide it.
+    shaded_ = frame;
+    const Rect safe = sdl_->GetScreenMetrics().SafeArea();
+    for (int y = 0; y < shaded_.height; ++y) {
+        for (int x = 0; x < shaded_.width; ++x) {
+            const float cx = static_cast<float>(x) + 0.5f;
+            const float cy = static_cast<float>(y) + 0.5f;
+            if (cx >= safe.XMin() && cx < safe.XMax() && cy >= safe.YMin() && cy < safe.YMax())
+                continue;
+            ColorBytes& pixel = shaded_.At(x, y);
+            pixel.r = static_cast<std::uint8_t>(pixel.r / 4);
+            pixel.g = static_cast<std::uint8_t>(pixel.g / 4);
+            pixel.b = static_cast<std::uint8_t>(pixel.b / 4);
+        }
+    }
+    window_->Present(shaded_);
 }
 
 bool SdlPlatform::PumpEvents() {
@@ -49,10 +77,10 @@ bool SdlPlatform::PumpEvents() {
         if (signal.resized) {
             // The drawing area in pixels, which can differ from the window's size on dense screens.
             translator_.SetWindowSize(window_->Width(), window_->Height());
-            Screen::SetSize(window_->Width(), window_->Height());
+            ApplyWindowSize();
         }
     }
-    return open;
+    return open && !sdl_->QuitRequested();
 }
 
 bool SdlPlatform::RunFrame() {
@@ -66,6 +94,7 @@ bool SdlPlatform::RunFrame() {
     const double delta = frameStart_ == 0 ? frameSeconds_ : SecondsBetween(frameStart_, now);
     frameStart_ = now;
     runtime_.RunFrame(delta);
+    services_->Audio().Pump(delta);
     // Sleep whole milliseconds, then wait out the rest, so that the cap holds at any rate.
     const double left = frameSeconds_ - SecondsBetween(now, SDL_GetPerformanceCounter());
     if (left > 0.001) {
@@ -88,8 +117,12 @@ std::unique_ptr<Platform> OpenDesktopPlatform(Runtime& runtime, const DesktopOpt
     Log::Warning("Cannot open a window (" + error +
                  "); running off-screen instead. To get a window, run on a desktop, or set DISPLAY (X11) or "
                  "WAYLAND_DISPLAY to a running display; --headless asks for off-screen runs.");
-    return std::make_unique<HeadlessPlatform>(
-        runtime, HeadlessOptions{options.window.width, options.window.height, options.fps});
+    HeadlessOptions headless;
+    headless.width = options.window.width;
+    headless.height = options.window.height;
+    headless.fps = options.fps;
+    headless.safeArea = options.safeArea;
+    return std::make_unique<HeadlessPlatform>(runtime, headless);
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
@@ -34,6 +35,7 @@ Runtime::Runtime() : scheduler_(clock_), driver_(clock_), world_(World::Instance
 }
 
 Runtime::~Runtime() {
+    UninstallPlatform(*services_);
     // Scenes go first so that components' OnDestroy still sees the clock and the scheduler.
     scenes_.reset();
     world_.Reset();
@@ -109,5 +111,22 @@ void Runtime::QueueInput(std::span<const InputEvent> events) {
 }
 
 void Runtime::RunFrame(double realDeltaSeconds) { driver_.RunFrame(realDeltaSeconds); }
+
+void Runtime::InstallPlatform(PlatformServices& services) {
+    services_ = &services;
+    render_.GetScreenCapture().SetFrameReader(
+        [this](const DrawList& list, Image& frame) { return services_->ReadFrame(list, frame); });
+    InstallPlatformHooks(services);
+}
+
+void Runtime::UninstallPlatform(const PlatformServices& services) {
+    if (services_ != &services || services_ == &nullServices_)
+        return;
+    UninstallPlatformHooks(services);
+    render_.GetScreenCapture().SetFrameReader(nullptr);
+    services_ = &nullServices_;
+}
+
+void Runtime::ApplyScreen() { ApplyScreenMetrics(services_->GetScreenMetrics()); }
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
-// Turns characters of a font into coverage bitmaps. A backend installs one as the process-wide
-// current rasterizer (see SetCurrent); while none is installed the current one is the built-in
-// box font (BoxGlyphRasterizer.h), so text lays out and draws deterministically without a backend.
+// Turns characters of a font into coverage bitmaps. The backend's PlatformServices::Glyphs is made
+// the process-wide current rasterizer (SetCurrent, called by engine/platform/PlatformHooks.h; tests
+// may set their own); while none is set the current one is the built-in box font
+// (BoxGlyphRasterizer.h), so text lays out and draws deterministically without a backend.
 //
 // All sizes are in pixels. Coordinates are y-up like the rest of the engine: a glyph's bitmap has
 // its row 0 at the bottom, and bearingY is measured upwards from the baseline.

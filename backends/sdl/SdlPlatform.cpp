@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -48,19 +50,29 @@ void SdlPlatform::Present(const Image& frame) {
         window_->Present(frame);
         return;
     }
-    // Darken what lies outside the safe area, as a notch or rounded corners would hide it.
+    // Darken what lies outside the safe area, as a notch or rounded corners would hide it. Rows are
+    // bottom-up, so the bottom inset comes first.
     shaded_ = frame;
-    const Rect safe = sdl_->GetScreenMetrics().SafeArea();
-    for (int y = 0; y < shaded_.height; ++y) {
-        for (int x = 0; x < shaded_.width; ++x) {
-            const float cx = static_cast<float>(x) + 0.5f;
-            const float cy = static_cast<float>(y) + 0.5f;
-            if (cx >= safe.XMin() && cx < safe.XMax() && cy >= safe.YMin() && cy < safe.YMax())
-                continue;
+    const int w = shaded_.width;
+    const int h = shaded_.height;
+    const int left = std::clamp(insets.left, 0, w);
+    const int right = std::clamp(w - insets.right, left, w);
+    const int bottom = std::clamp(insets.bottom, 0, h);
+    const int top = std::clamp(h - insets.top, bottom, h);
+    auto darken = [this](int y, int from, int to) {
+        for (int x = from; x < to; ++x) {
             ColorBytes& pixel = shaded_.At(x, y);
             pixel.r = static_cast<std::uint8_t>(pixel.r / 4);
             pixel.g = static_cast<std::uint8_t>(pixel.g / 4);
             pixel.b = static_cast<std::uint8_t>(pixel.b / 4);
+        }
+    };
+    for (int y = 0; y < h; ++y) {
+        if (y < bottom || y >= top) {
+            darken(y, 0, w);
+        } else {
+            darken(y, 0, left);
+            darken(y, right, w);
         }
     }
     window_->Present(shaded_);

@@ -16,6 +16,10 @@ void OwnedWorkList::Remove(OwnedWork& holder) {
 void OwnedWorkList::CancelOwnedBy(WorkOwner owner) {
     if (owner.IsNone() || holders_.empty())
         return;
+    if (holders_.size() == 1) {
+        holders_.front()->CancelOwnedBy(owner);
+        return;
+    }
     // A holder cancelling work may destroy coroutine frames whose destructors add or remove holders.
     const std::vector<OwnedWork*> snapshot = holders_;
     for (OwnedWork* holder : snapshot) {

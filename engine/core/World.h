@@ -191,6 +191,9 @@ private:
     // OnDisable, then OnDestroy, over the subtree; the objects stay in place until freed.
     void RunDestroyCallbacks(SceneObject& object);
     void FreeObjects(const std::vector<SceneObject*>& objects);
+    // Ends the work of every object and component of the subtree, for those freed without destroy
+    // callbacks (made beneath an object while it was being destroyed).
+    void CancelWorkOfUncalled(SceneObject& object);
     // The destroy callbacks of every root, in order; the caller frees the scene's objects.
     void DestroyRoots(Scene& scene);
     void DestroyComponentNow(Component& component);

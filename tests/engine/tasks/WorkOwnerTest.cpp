@@ -89,3 +89,26 @@ TEST_F(OwnedWorkFixture, DestroyingAnObjectEndsTheWorkOfItAndOfItsComponents) {
     EXPECT_EQ(driver.scheduler.Count(), 2);
     EXPECT_EQ(driver.scheduler.CountFor(WorkOwner(*lamp)), 1);
 }
+
+TEST_F(OwnedWorkFixture, WorkOfObjectsMadeDuringADestroyEndsWithThem) {
+    // A component that, as it is destroyed, makes a child that starts a task of its own.
+    struct Spawner final : Component {
+        FrameDriver* driver = nullptr;
+        void OnDestroy() override {
+            SceneObject* late = World::Instance().CreateObject("Late", nullptr, &GetSceneObject());
+            driver->scheduler.Start(OwnedWorkTicks(*driver, "late"), WorkOwner(*late));
+        }
+    };
+    SceneObject* room = world.CreateObject("Room");
+    room->AddComponent<Spawner>()->driver = &driver;
+    world.Destroy(room);
+    world.FlushDestroys();
+    EXPECT_EQ(driver.scheduler.Count(), 0);
+
+    SceneObject* hall = world.CreateObject("Hall");
+    hall->AddComponent<Spawner>()->driver = &driver;
+    world.Reset();
+    EXPECT_EQ(driver.scheduler.Count(), 0);
+    driver.Frame();
+    EXPECT_FALSE(driver.Has("late 2"));
+}

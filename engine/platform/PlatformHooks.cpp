@@ -13,12 +13,12 @@ namespace Engine {
 namespace {
 
 // Which services the hooks point at, so that a late uninstall cannot undo a newer install.
-const PlatformServices* hookedServices = nullptr;
+const PlatformServices* platformHooksServices = nullptr;
 
 }  // namespace
 
 void InstallPlatformHooks(PlatformServices& services) {
-    hookedServices = &services;
+    platformHooksServices = &services;
     // The services own their codec; the engine's hook only borrows it.
     ImageCodec* codec = services.Images();
     ImageCodec::Install(codec ? std::shared_ptr<ImageCodec>(std::shared_ptr<void>(), codec) : nullptr);
@@ -28,9 +28,9 @@ void InstallPlatformHooks(PlatformServices& services) {
 }
 
 void UninstallPlatformHooks(const PlatformServices& services) {
-    if (hookedServices != &services)
+    if (platformHooksServices != &services)
         return;
-    hookedServices = nullptr;
+    platformHooksServices = nullptr;
     SoftwareRenderer::InstallTextRasterizer(nullptr);
     GlyphRasterizer::SetCurrent(nullptr);
     ImageCodec::Install(nullptr);

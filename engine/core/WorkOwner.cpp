@@ -2,7 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
 namespace Engine {
+
+LogContext WorkOwner::Context() const {
+    EngineObject* object = Get();
+    if (!object)
+        return {};
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(object))
+        return {sceneObject->GetName(), sceneObject->GetInstanceId()};
+    if (auto* component = dynamic_cast<Component*>(object))
+        return {component->GetSceneObject().GetName(), component->GetSceneObject().GetInstanceId()};
+    if (auto* asset = dynamic_cast<Asset*>(object))
+        return {asset->GetResourceName(), asset->GetInstanceId()};
+    return {{}, object->GetInstanceId()};
+}
 
 void OwnedWorkList::Add(OwnedWork& holder) {
     if (std::find(holders_.begin(), holders_.end(), &holder) == holders_.end())
@@ -14,7 +31,7 @@ void OwnedWorkList::Remove(OwnedWork& holder) {
 }
 
 void OwnedWorkList::CancelOwnedBy(WorkOwner owner) {
-    if (owner.IsNone() || holders_.empty())
+    if (!owner.IsSet() || holders_.empty())
         return;
     if (holders_.size() == 1) {
         holders_.front()->CancelOwnedBy(owner);
@@ -29,7 +46,7 @@ void OwnedWorkList::CancelOwnedBy(WorkOwner owner) {
 }
 
 void OwnerCounts::Remove(WorkOwner owner) {
-    if (owner.IsNone())
+    if (!owner.IsSet())
         return;
     auto found = counts_.find(owner.Key());
     if (found != counts_.end() && --found->second <= 0)

@@ -15,19 +15,32 @@
 #include <vector>
 
 #include "engine/core/EngineObject.h"
+#include "engine/log/Log.h"
 
 namespace Engine {
 
 class WorkOwner {
 public:
-    // No owner: work nobody's destruction cancels.
+    // No owner: work nobody's destruction cancels; it ends only when it finishes or is cancelled.
     WorkOwner() = default;
+    // Owned by a scene object, a component or an asset.
     explicit WorkOwner(const EngineObject& object)
         : slot_(object.SlotIndex()), generation_(object.SlotGeneration()) {}
+    // The same from a pointer; nullptr gives no owner.
+    WorkOwner(const EngineObject* object)  // NOLINT: implicit like a pointer
+        : WorkOwner(object ? WorkOwner(*object) : WorkOwner()) {}
 
-    bool IsNone() const { return generation_ == 0; }
+    // False for no owner.
+    bool IsSet() const { return generation_ != 0; }
+    // True while the owner lives, and always when there is none.
+    bool IsAlive() const { return !IsSet() || Get() != nullptr; }
     // The object while it lives; nullptr once it is destroyed (or for no owner).
     EngineObject* Get() const { return generation_ == 0 ? nullptr : ObjectTable::Resolve(slot_, generation_); }
+    // True when `object` lives and is the owner.
+    bool IsOwnedBy(const EngineObject* object) const { return IsSet() && object && WorkOwner(*object) == *this; }
+    // Names the owner in log lines: the object's name (a component's object's, an asset's resource
+    // name); empty once it is gone or for no owner.
+    LogContext Context() const;
     // Unique among all owners there ever were in this run; 0 for no owner.
     std::uint64_t Key() const { return (std::uint64_t(slot_) << 32) | generation_; }
 
@@ -68,7 +81,7 @@ class OwnerCounts {
 public:
     // No owner is not counted.
     void Add(WorkOwner owner) {
-        if (!owner.IsNone())
+        if (owner.IsSet())
             ++counts_[owner.Key()];
     }
     void Remove(WorkOwner owner);

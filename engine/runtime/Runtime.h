@@ -1,10 +1,11 @@
 #pragma once
 // The composition root of the engine: one clock, task scheduler, input, 2D physics, render system,
-// world, content store and scene manager, wired into a frame driver in the fixed phase order. While a Runtime lives it is
-// the process's current clock, scheduler and input. Presentation modules (physics, rendering, the
-// user interface) and backends plug further steps into Driver(). A backend gives the runtime its
-// services (engine/platform/PlatformServices.h) with InstallPlatform; new modules reach them, and
-// each other, through the runtime, never through a new process-wide "current" object.
+// tween system, world, content store and scene manager, wired into a frame driver in the fixed phase
+// order. While a Runtime lives it is the process's current clock, scheduler, input and tween system.
+// Presentation modules (physics, rendering, the user interface) and backends plug further steps
+// into Driver(). A backend gives the runtime its services (engine/platform/PlatformServices.h)
+// with InstallPlatform; new modules reach them, and each other, through the runtime, never through
+// a new process-wide "current" object.
 //
 // Frame steps added here, by phase:
 //   PollInput       input.Poll(unscaled delta, the events queued with QueueInput)
@@ -13,7 +14,7 @@
 //   AfterFixedStep  tasks waiting for a physics step
 //   UiEvents        the user interface's pointer and navigation events
 //   Update          world.RunUpdate (pending Starts run first)
-//   AfterUpdate     tasks waiting for a time or the next frame; delayed calls
+//   AfterUpdate     tasks waiting for a time or the next frame; delayed calls; then tweens
 //   LateUpdate      world.RunLateUpdate
 //   Render          the draw list is recorded: cameras' world views, then the canvases
 //   ImmediateDraw   the immediate drawing pass, recorded afresh each time it runs
@@ -35,6 +36,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace Engine {
 
@@ -82,6 +84,8 @@ public:
     Input& GetInput() { return input_; }
     Physics2D& Physics() { return physics_; }
     RenderSystem& Render() { return render_; }
+    // Also reachable from components as Tweens::Current() while this runtime lives.
+    TweenSystem& Tweens() { return tweens_; }
     World& GetWorld() { return world_; }
     // Null before OpenContent succeeds.
     ContentStore* Content() { return content_.get(); }
@@ -98,6 +102,7 @@ private:
     Input input_;
     Physics2D physics_;
     RenderSystem render_;
+    TweenSystem tweens_;
     World& world_;
     std::unique_ptr<Project> project_;
     std::unique_ptr<ContentStore> content_;

@@ -46,7 +46,7 @@ bool DelayedCalls::Cancel(DelayedCallId id) {
 }
 
 int DelayedCalls::CancelAll(WorkOwner owner) {
-    if (!owner.IsNone() && !owners_.Has(owner))
+    if (owner.IsSet() && !owners_.Has(owner))
         return 0;
     // Taken out first and destroyed after, so a call's captured state may touch these calls safely.
     std::vector<Pending> removed;

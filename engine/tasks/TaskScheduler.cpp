@@ -96,7 +96,7 @@ bool TaskScheduler::Cancel(TaskId id) {
 }
 
 int TaskScheduler::CancelAll(WorkOwner owner) {
-    if (!owner.IsNone() && !owners_.Has(owner))
+    if (owner.IsSet() && !owners_.Has(owner))
         return 0;
     std::vector<TaskId> ids;
     for (std::uint32_t slot = 0; slot < records_.size(); ++slot) {
@@ -118,7 +118,7 @@ bool TaskScheduler::IsRunning(TaskId id) const {
 }
 
 void TaskScheduler::CancelOwnedBy(WorkOwner owner) {
-    if (owner.IsNone())
+    if (!owner.IsSet())
         return;
     CancelAll(owner);
     calls_.CancelAll(owner);

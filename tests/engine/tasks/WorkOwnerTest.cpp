@@ -59,7 +59,7 @@ TEST(WorkOwner, StaleOwnerOfAReusedSlotCancelsNothing) {
     EXPECT_TRUE(driver.Has("new 2"));
     EXPECT_TRUE(driver.Has("call"));
     EXPECT_EQ(WorkOwner().Key(), 0u);
-    EXPECT_TRUE(WorkOwner().IsNone());
+    EXPECT_FALSE(WorkOwner().IsSet());
 }
 
 TEST_F(OwnedWorkFixture, DestroyingAnObjectEndsTheWorkOfItAndOfItsComponents) {

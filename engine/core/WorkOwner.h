@@ -1,12 +1,14 @@
 #pragma once
 // Work that belongs to an object: tasks, delayed calls, tweens, click streams. Each piece names its
 // owner with a WorkOwner, a handle to an engine object (slot + generation, like Handle<T>), and the
-// world cancels everything an object owns when the object is destroyed. Because the generation of
-// a slot changes when its object goes, the owner of a destroyed object never names the object that
-// later takes the same slot or address: a stale cancel cannot reach new work.
+// work ends when the owner is destroyed. Because the generation of a slot changes when its object
+// goes, the owner of a destroyed object never names the object that later takes the same slot or
+// address: a stale cancel cannot reach new work.
 //
-// A facility that keeps owned work implements OwnedWork and is added to World::OwnedWork() by
-// whoever wires it to the world (the Runtime, for the task scheduler); OwnerCounts makes the check
+// A facility that keeps owned work implements OwnedWork and is added to World::GetOwnedWork() by
+// whoever wires it to the world (the Runtime, for the task scheduler); the world then cancels the
+// work as it destroys the owner. A facility that looks at its work every frame anyway (the tween
+// system) may instead drop work whose owner is no longer IsAlive. OwnerCounts makes the check
 // "does this owner have anything here" cheap, so destroying many objects that own nothing costs
 // little.
 
@@ -41,7 +43,7 @@ public:
     // Names the owner in log lines: the object's name (a component's object's, an asset's resource
     // name); empty once it is gone or for no owner.
     LogContext Context() const;
-    // Unique among all owners there ever were in this run; 0 for no owner.
+    // Differs between owners (until a slot has been reused 2^32 times); 0 for no owner.
     std::uint64_t Key() const { return (std::uint64_t(slot_) << 32) | generation_; }
 
     friend bool operator==(WorkOwner, WorkOwner) = default;
@@ -51,8 +53,9 @@ private:
     std::uint32_t generation_ = 0;
 };
 
-// Something that holds work by owner. The world calls CancelOwnedBy once for each object and each
-// component it destroys, after their OnDestroy callbacks. It must not throw.
+// Something that holds work by owner. The world calls CancelOwnedBy for each object and each
+// component it destroys, after their OnDestroy callbacks (possibly more than once; a repeat finds
+// nothing). It must not throw.
 class OwnedWork {
 public:
     // Cancels (without running) every piece of work of `owner`.

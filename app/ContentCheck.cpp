@@ -2,6 +2,7 @@
 
 #include "app/ManagerCheck.h"
 #include "backends/sdl/SdlServices.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlatformHooks.h"
 #include "engine/core/reflect/TypeRegistry.h"
@@ -15,6 +16,7 @@
 #include "tavo/actions/ActionList.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/ListCycleCheck.h"
+#include "tavo/inventory/InventoryContentCheck.h"
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
 #include "tavo/variables/GVar.h"
@@ -91,12 +93,14 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
         [](Engine::ContentStore& store) {
             Tavo::InstallConstantIdResolver(store);
             Engine::RegisterPictureLoader(store);
+            Engine::RegisterAudioClipLoader(store);
         },
         InspectBuiltContent);
     // The input module owns the format of the "inputs" section, so it checks it.
     Engine::ContentErrors projectErrors;
     const Engine::Project project = Engine::Project::Load(folder, projectErrors);
     Engine::NamedInputs::Load(project.InputsJson(), (folder / "project.json").string(), "/inputs", errors);
+    Tavo::CheckInventoryContent(folder, errors);
     return errors;
 }
 

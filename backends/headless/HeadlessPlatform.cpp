@@ -11,7 +11,7 @@ HeadlessPlatform::HeadlessPlatform(Runtime& runtime, const HeadlessOptions& opti
     services.height = options.height;
     services.safeArea = options.safeArea;
     services.culture = options.culture;
-    auto made = std::make_unique<HeadlessServices>(screen_, services);
+    auto made = std::make_unique<HeadlessServices>(&screen_, services);
     headless_ = made.get();
     InstallServices(std::move(made));
 }
@@ -19,7 +19,6 @@ HeadlessPlatform::HeadlessPlatform(Runtime& runtime, const HeadlessOptions& opti
 bool HeadlessPlatform::RunFrame() {
     input_.Feed(runtime_);
     runtime_.RunFrame(frameSeconds_);
-    services_->Audio().Pump(frameSeconds_);
     return true;
 }
 

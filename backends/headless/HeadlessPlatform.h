@@ -2,7 +2,8 @@
 // Runs a runtime without a window, deterministically: every frame lasts exactly 1 / fps seconds,
 // input comes from a script (FrameInput) and the screen is rasterised in software (SoftwareScreen)
 // into a frame buffer of the given size, so screenshots work without a display. Its services are
-// HeadlessServices: sound goes to a silent device that is pumped with each frame's time.
+// HeadlessServices: sound goes to the silent device (engine/platform/SilentAudioDevice.h), mixed
+// for each frame's duration and dropped, so play positions advance with the frame clock.
 
 #include "backends/headless/HeadlessServices.h"
 #include "backends/headless/Platform.h"

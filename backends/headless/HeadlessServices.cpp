@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-HeadlessServices::HeadlessServices(SoftwareScreen& screen, const HeadlessServiceOptions& options)
+HeadlessServices::HeadlessServices(SoftwareScreen* screen, const HeadlessServiceOptions& options)
     : screen_(screen),
       culture_(options.culture),
       dataFolder_(options.dataFolder),
@@ -24,7 +24,7 @@ HeadlessServices::HeadlessServices(SoftwareScreen& screen, const HeadlessService
 HeadlessServices::~HeadlessServices() = default;
 
 bool HeadlessServices::ReadFrame(const DrawList& list, Image& frame) {
-    return screen_.ReadFrame(list, frame);
+    return screen_ ? screen_->ReadFrame(list, frame) : PlatformServices::ReadFrame(list, frame);
 }
 
 bool HeadlessServices::ShareText(std::string_view text) {

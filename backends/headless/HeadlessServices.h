@@ -29,8 +29,9 @@ struct HeadlessServiceOptions {
 
 class HeadlessServices final : public PlatformServices {
 public:
-    // The screen must outlive the services.
-    HeadlessServices(SoftwareScreen& screen, const HeadlessServiceOptions& options);
+    // The screen (null: frames are read by rendering the draw list in software) must outlive the
+    // services.
+    HeadlessServices(SoftwareScreen* screen, const HeadlessServiceOptions& options);
     ~HeadlessServices() override;
 
     ScreenMetrics GetScreenMetrics() const override { return metrics_; }
@@ -52,7 +53,7 @@ protected:
     bool OpenUrl(const std::string& url) override;
 
 private:
-    SoftwareScreen& screen_;
+    SoftwareScreen* screen_;
     ScreenMetrics metrics_;
     std::string culture_;
     std::optional<std::filesystem::path> dataFolder_;

@@ -106,7 +106,6 @@ bool SdlPlatform::RunFrame() {
     const double delta = frameStart_ == 0 ? frameSeconds_ : SecondsBetween(frameStart_, now);
     frameStart_ = now;
     runtime_.RunFrame(delta);
-    services_->Audio().Pump(delta);
     // Sleep whole milliseconds, then wait out the rest, so that the cap holds at any rate.
     const double left = frameSeconds_ - SecondsBetween(now, SDL_GetPerformanceCounter());
     if (left > 0.001) {

@@ -4,7 +4,7 @@
 
 #include "backends/fonts/TtfGlyphRasterizer.h"
 #include "backends/headless/SoftwareScreen.h"
-#include "backends/sdl/SdlAudioOutput.h"
+#include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Dates.h"
@@ -14,8 +14,7 @@ namespace Engine {
 SdlServices::SdlServices(SoftwareScreen* screen, SafeAreaInsets safeArea)
     : screen_(screen),
       images_(std::make_unique<SdlImageCodec>()),
-      glyphs_(std::make_unique<TtfGlyphRasterizer>()),
-      audio_(std::make_unique<SdlAudioOutput>()) {
+      glyphs_(std::make_unique<TtfGlyphRasterizer>()) {
     metrics_.insets = safeArea;
 }
 
@@ -32,8 +31,8 @@ bool SdlServices::ReadFrame(const DrawList& list, Image& frame) {
     return screen_ ? screen_->ReadFrame(list, frame) : PlatformServices::ReadFrame(list, frame);
 }
 
-AudioOutput& SdlServices::Audio() {
-    return *audio_;
+std::unique_ptr<AudioDevice> SdlServices::CreateAudioDevice() {
+    return std::make_unique<SdlAudioDevice>();
 }
 
 bool SdlServices::ShareText(std::string_view text) {

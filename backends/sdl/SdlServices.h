@@ -2,7 +2,8 @@
 // The desktop backend's platform services. The screen is the window's drawing area and density
 // (SdlPlatform keeps them current) with the safe-area insets given on the command line, so a
 // desktop can show a phone's notch; frames are read from the SoftwareScreen the window shows;
-// pictures through SDL_image, fonts through SDL_ttf, sound through SDL's audio device; web
+// pictures through SDL_image, fonts through SDL_ttf, sound through SDL's audio device
+// (SdlAudioDevice); web
 // addresses go to the system's browser (SDL_OpenURL); the clipboard is the system's while SDL's
 // video runs; sharing a text puts it on the clipboard (a desktop has no share sheet); the culture
 // is the locale settings' (LC_ALL, LC_TIME, LANG).
@@ -14,7 +15,6 @@
 
 namespace Engine {
 
-class SdlAudioOutput;
 class SoftwareScreen;
 
 class SdlServices final : public PlatformServices {
@@ -30,7 +30,7 @@ public:
     bool ReadFrame(const DrawList& list, Image& frame) override;
     ImageCodec* Images() override { return images_.get(); }
     GlyphRasterizer* Glyphs() override { return glyphs_.get(); }
-    AudioOutput& Audio() override;
+    std::unique_ptr<AudioDevice> CreateAudioDevice() override;
     bool ShareText(std::string_view text) override;
     void SetClipboardText(std::string_view text) override;
     std::string ClipboardText() const override;
@@ -44,7 +44,6 @@ private:
     ScreenMetrics metrics_;
     std::unique_ptr<ImageCodec> images_;
     std::unique_ptr<GlyphRasterizer> glyphs_;
-    std::unique_ptr<SdlAudioOutput> audio_;
 };
 
 }  // namespace Engine

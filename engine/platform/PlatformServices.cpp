@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/platform/SilentAudioDevice.h"
 #include "engine/platform/WebAddress.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -25,6 +26,10 @@ Rect ScreenMetrics::SafeArea() const {
 PlatformServices::PlatformServices() = default;
 
 PlatformServices::~PlatformServices() = default;
+
+std::unique_ptr<AudioDevice> PlatformServices::CreateAudioDevice() {
+    return std::make_unique<SilentAudioDevice>();
+}
 
 bool PlatformServices::ReadFrame(const DrawList& list, Image& frame) {
     SoftwareRenderer().Render(list, frame);

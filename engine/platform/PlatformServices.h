@@ -9,7 +9,7 @@
 //   frame reader    ReadFrame: the draw list rendered in software
 //   image decoding  Images: none (picture loads fail, saying so)
 //   glyphs          Glyphs: none (text is set in the engine's built-in box font)
-//   audio output    Audio: a silent device that keeps time with Pump
+//   audio output    CreateAudioDevice: the silent device (SilentAudioDevice.h), which keeps time
 //   web address     OpenWebAddress: refused and logged (OpenUrl says whether the system took it)
 //   share a text    ShareText: refused and logged
 //   clipboard       kept in memory
@@ -18,14 +18,15 @@
 //   data folder     DataFolder: engine/storage/DataDirectory.h's folder, created when missing
 //
 // Reached through the runtime (Runtime::Services()), never through a process-wide "current"
-// pointer. Called on the main thread only, except that an AudioOutput may mix on its own thread.
+// pointer. Called on the main thread only, except that an AudioDevice may mix on its own thread.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Rect.h"
-#include "engine/platform/AudioOutput.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/storage/DataDirectory.h"
 
 namespace Engine {
@@ -76,8 +77,9 @@ public:
     virtual ImageCodec* Images() { return nullptr; }
     // The font rasterizer; nullptr for the built-in box font. Owned by the services.
     virtual GlyphRasterizer* Glyphs() { return nullptr; }
-    // The sound device; never missing (the default is silent). Owned by the services.
-    virtual AudioOutput& Audio() { return silentAudio_; }
+    // A new sound device for the runtime's audio system, which owns it (Runtime::InstallPlatform
+    // hands it over); never empty. The default is the silent device.
+    virtual std::unique_ptr<AudioDevice> CreateAudioDevice();
 
     // --- Device services -----------------------------------------------------------------------
     // The addresses the game may open, by name, as its settings give them. Replaces the earlier set.
@@ -105,7 +107,6 @@ protected:
 
 private:
     std::map<std::string, std::string, std::less<>> webAddresses_;
-    SilentAudioOutput silentAudio_;
     std::string clipboard_;
     bool quitRequested_ = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics2d/Collider2D.h"
@@ -34,6 +35,7 @@ Runtime::Runtime() : scheduler_(clock_), driver_(clock_), tweens_(clock_), world
                (static_cast<std::int64_t>(renderer->GetSortingOrder()) + (std::int64_t(1) << 31));
     });
     AddCoreSteps();
+    audio_.AddFrameSteps(driver_);
 }
 
 Runtime::~Runtime() {
@@ -93,6 +95,7 @@ bool Runtime::OpenContent(const std::filesystem::path& folder) {
     SortingLayers::Set(project_->SortingLayers());
     content_ = std::make_unique<ContentStore>(*project_);
     RegisterPictureLoader(*content_);
+    RegisterAudioClipLoader(*content_);
     scenes_ = std::make_unique<SceneManager>(*content_, world_);
     input_.SetNamedInputs(
         NamedInputs::Load(project_->InputsJson(), (folder / "project.json").string(), "/inputs", errors_));
@@ -118,6 +121,7 @@ void Runtime::RunFrame(double realDeltaSeconds) { driver_.RunFrame(realDeltaSeco
 
 void Runtime::InstallPlatform(PlatformServices& services) {
     services_ = &services;
+    audio_.SetDevice(services.CreateAudioDevice());
     render_.GetScreenCapture().SetFrameReader(
         [this](const DrawList& list, Image& frame) { return services_->ReadFrame(list, frame); });
     InstallPlatformHooks(services);
@@ -129,6 +133,7 @@ void Runtime::UninstallPlatform(const PlatformServices& services) {
     UninstallPlatformHooks(services);
     render_.GetScreenCapture().SetFrameReader(nullptr);
     services_ = &nullServices_;
+    audio_.SetDevice(nullServices_.CreateAudioDevice());
 }
 
 void Runtime::ApplyScreen() { ApplyScreenMetrics(services_->GetScreenMetrics()); }

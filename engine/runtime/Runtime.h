@@ -20,6 +20,8 @@
 //   ImmediateDraw   the immediate drawing pass, recorded afresh each time it runs
 //   EndOfFrame      tasks waiting for the end of the frame, then screen captures
 //   Cleanup         deferred destroys, then scene-load steps
+// The audio system adds its own steps after these (see AudioSystem.h): its report is read in
+// PollInput, its commands are handed over and the device pumped at the end of EndOfFrame.
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/reflect/ContentErrors.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
@@ -67,9 +70,9 @@ public:
     void RunFrame(double realDeltaSeconds);
 
     // Makes `services` (not owned; it must stay installed no longer than it lives) this runtime's
-    // platform: Services() returns it, screen captures read frames through it, and the engine's
-    // process-wide hooks (codec, glyphs, screen) point at it (see PlatformHooks.h). Replaces the
-    // platform installed before.
+    // platform: Services() returns it, screen captures read frames through it, the audio system
+    // plays into a device it creates, and the engine's process-wide hooks (codec, glyphs, screen)
+    // point at it (see PlatformHooks.h). Replaces the platform installed before.
     void InstallPlatform(PlatformServices& services);
     // Back to the null platform when `services` is the one installed; otherwise nothing.
     void UninstallPlatform(const PlatformServices& services);
@@ -86,6 +89,7 @@ public:
     RenderSystem& Render() { return render_; }
     // Also reachable from components as Tweens::Current() while this runtime lives.
     TweenSystem& Tweens() { return tweens_; }
+    AudioSystem& Audio() { return audio_; }
     World& GetWorld() { return world_; }
     // Null before OpenContent succeeds.
     ContentStore* Content() { return content_.get(); }
@@ -103,6 +107,7 @@ private:
     Physics2D physics_;
     RenderSystem render_;
     TweenSystem tweens_;
+    AudioSystem audio_;
     World& world_;
     std::unique_ptr<Project> project_;
     std::unique_ptr<ContentStore> content_;

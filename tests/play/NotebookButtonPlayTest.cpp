@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "backends/sdl/SdlServices.h"
+#include "backends/headless/HeadlessServices.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/Screen.h"
@@ -19,8 +19,9 @@ namespace {
 class NotebookButtonPlayTest : public TavoTest::FrameworkFixture {
 protected:
     void SetUp() override {
-        // The desktop's pictures and fonts on a 1280 x 720 screen, as tavo-play has them.
-        GetRuntime().InstallPlatform(desktop_);
+        // The headless services of tavo-play --headless: its pictures and fonts on a 1280 x 720
+        // screen, silent sound.
+        GetRuntime().InstallPlatform(headless_);
         ASSERT_TRUE(OpenContent("../../content/sample"));
         ASSERT_TRUE(OpenScene("Room"));
         Engine::World& world = Engine::World::Instance();
@@ -34,11 +35,11 @@ protected:
         ASSERT_TRUE(group && rect && subtitle);
     }
     void TearDown() override {
-        GetRuntime().UninstallPlatform(desktop_);
+        GetRuntime().UninstallPlatform(headless_);
         Engine::Screen::Reset();
     }
 
-    Engine::SdlServices desktop_;
+    Engine::HeadlessServices headless_{nullptr, {}};
 
     // A tap at a screen point (pixels from the bottom-left), pressed in one frame, released in the next.
     void Tap(Engine::Vector2 point) {

@@ -54,16 +54,12 @@ TEST_F(HeadlessTest, HeadlessPlatformInstallsItsServicesAndTakesThemAway) {
 
 TEST_F(HeadlessTest, SilentDeviceFollowsTheFrameClock) {
     HeadlessPlatform platform(*runtime, {kWidth, kHeight, 50});
-    AudioOutput& audio = runtime->Services().Audio();
-    EXPECT_FALSE(audio.MixesOnItsOwnThread());
-    std::size_t mixed = 0;
-    std::string error;
-    ASSERT_TRUE(audio.Open({44100, 2}, [&mixed](float*, std::size_t frames) { mixed += frames; }, error)) << error;
+    const std::int64_t before = runtime->Audio().FramesMixed();
+    platform.RunFrames(51);
+    const std::int64_t perSecond = runtime->Audio().FramesMixed() - before;
     platform.RunFrames(50);
-    EXPECT_EQ(mixed, 44100u) << "one second of frames, one second of sound";
-    audio.Close();
-    platform.RunFrames(5);
-    EXPECT_EQ(mixed, 44100u);
+    EXPECT_EQ(runtime->Audio().FramesMixed() - before - perSecond, runtime->Audio().Format().sampleRate)
+        << "fifty frames of 1/50 s mix one second of sound";
 }
 
 TEST_F(HeadlessTest, QuitEndsTheRunAndDeviceServicesAreRecorded) {
@@ -79,7 +75,7 @@ TEST_F(HeadlessTest, QuitEndsTheRunAndDeviceServicesAreRecorded) {
     const std::filesystem::path folder = TempPath("data");
     HeadlessServiceOptions withFolder;
     withFolder.dataFolder = folder;
-    const HeadlessServices own(platform.GetScreen(), withFolder);
+    const HeadlessServices own(nullptr, withFolder);
     const DataDirectoryResult data = own.DataFolder("Any Game");
     ASSERT_TRUE(data) << data.error;
     EXPECT_EQ(data.path, folder);

@@ -5,6 +5,7 @@
 
 #include "backends/headless/HeadlessPlatform.h"
 #include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/ImageCodec.h"
@@ -145,7 +146,7 @@ TEST_F(SdlPlatformTest, DesktopInstallsItsServicesWithTheConfiguredSafeArea) {
         ASSERT_NE(services, nullptr);
         EXPECT_EQ(ImageCodec::Installed(), services->Images());
         EXPECT_EQ(&GlyphRasterizer::Current(), services->Glyphs());
-        EXPECT_TRUE(services->Audio().MixesOnItsOwnThread());
+        EXPECT_NE(dynamic_cast<SdlAudioDevice*>(services->CreateAudioDevice().get()), nullptr);
         const Rect safe = Screen::SafeArea();
         EXPECT_FLOAT_EQ(safe.XMin(), 6);
         EXPECT_FLOAT_EQ(safe.YMin(), 4);

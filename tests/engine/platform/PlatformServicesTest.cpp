@@ -1,5 +1,5 @@
 // The one platform interface: what the null platform does, how the safe area follows the insets,
-// the silent audio device's clock, and how installing services points the engine's hooks at them.
+// and how installing services points the engine's hooks (and the runtime) at them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/platform/PlatformHooks.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/SilentAudioDevice.h"
 #include "engine/platform/WebAddress.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
@@ -75,8 +76,7 @@ TEST(PlatformServices, TheNullPlatformWorksWithoutAnyDevice) {
     EXPECT_EQ(null.Images(), nullptr);
     EXPECT_EQ(null.Glyphs(), nullptr);
     EXPECT_EQ(null.Culture(), "");
-    EXPECT_FALSE(null.Audio().MixesOnItsOwnThread());
-    EXPECT_FALSE(null.Audio().IsOpen());
+    EXPECT_NE(dynamic_cast<SilentAudioDevice*>(null.CreateAudioDevice().get()), nullptr);
 
     null.SetClipboardText("メモ");
     EXPECT_EQ(null.ClipboardText(), "メモ");
@@ -162,42 +162,6 @@ TEST(PlatformServices, SafeAreaIsTheScreenMinusItsInsets) {
         EXPECT_FLOAT_EQ(area.width, c.expected.width);
         EXPECT_FLOAT_EQ(area.height, c.expected.height) << c.metrics.width << "x" << c.metrics.height;
     }
-}
-
-TEST(SilentAudioOutput, MixesExactlyTheFramesOfTheFrameClock) {
-    SilentAudioOutput device;
-    std::string error;
-    std::size_t mixed = 0;
-    std::vector<std::size_t> calls;
-    auto mix = [&](float* out, std::size_t frames) {
-        out[frames * 2 - 1] = 1.0f;  // the whole buffer is there to write
-        mixed += frames;
-        calls.push_back(frames);
-    };
-    device.Pump(1.0);
-    EXPECT_FALSE(device.Open({0, 2}, mix, error));
-    EXPECT_FALSE(device.Open({48000, 2}, nullptr, error));
-    ASSERT_TRUE(device.Open({48000, 2}, mix, error)) << error;
-    for (int i = 0; i < 60; ++i)
-        device.Pump(1.0 / 60);
-    EXPECT_EQ(mixed, 48000u);
-    EXPECT_EQ(calls.front(), 800u);
-    EXPECT_EQ(device.FramesMixed(), 48000u);
-
-    // Fractions of a frame carry over.
-    ASSERT_TRUE(device.Open({100, 2}, mix, error));
-    calls.clear();
-    for (int i = 0; i < 4; ++i)
-        device.Pump(0.015);
-    EXPECT_EQ(calls, (std::vector<std::size_t>{1, 2, 1, 2}));
-    device.Pump(0);
-    device.Pump(-1);
-    EXPECT_EQ(calls.size(), 4u);
-
-    device.Close();
-    EXPECT_FALSE(device.IsOpen());
-    device.Pump(1.0);
-    EXPECT_EQ(calls.size(), 4u) << "a closed device never calls the mixer";
 }
 
 TEST_F(PlatformHooksFixture, InstallingPointsEveryHookAtTheServicesAndUninstallingPutsThemBack) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/SilentAudioDevice.h"
+#include "engine/platform/SilentAudioDevice.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"

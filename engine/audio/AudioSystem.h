@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/audio/VoiceMixer.h"
 #include "engine/core/Handle.h"
 
@@ -36,6 +36,7 @@ public:
 
     // Closes the current device and opens `device` (owned). When it cannot be opened, a warning
     // names the reason and the silent device is used instead. Returns whether `device` opened.
+    // Runtime::InstallPlatform calls it with the platform's device; tests may give their own.
     bool SetDevice(std::unique_ptr<AudioDevice> device, const AudioFormat& wanted = {});
     const AudioFormat& Format() const { return mixer_.Format(); }
 

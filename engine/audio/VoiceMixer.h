@@ -13,7 +13,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/audio/VoiceCommands.h"
 
 namespace Engine {

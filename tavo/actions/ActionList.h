@@ -38,6 +38,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/WorkOwner.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskId.h"
 #include "tavo/actions/ActionEnd.h"
@@ -226,7 +227,7 @@ private:
     void AfterRunOrSkip(Action& action);
     // Some Action is busy or waits to start.
     bool IsBusy() const;
-    Engine::TaskOwner TaskKey() const;
+    Engine::WorkOwner TaskKey() const;
 
     // Actions waiting to start, depth first (the last entry starts next), and those queued by the
     // Action now being processed; together they keep long chains of instant Actions off the stack.

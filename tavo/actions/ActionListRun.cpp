@@ -453,8 +453,8 @@ bool ActionList::IsRegisteredAsRunning() const {
 
 // --- Tasks -----------------------------------------------------------------------------------------------
 
-Engine::TaskOwner ActionList::TaskKey() const {
-    return static_cast<Engine::TaskOwner>(GetInstanceId());
+Engine::WorkOwner ActionList::TaskKey() const {
+    return Engine::WorkOwner(*this);
 }
 
 Engine::TaskId ActionList::StartTask(Engine::Task task) {

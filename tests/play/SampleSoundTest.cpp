@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "backends/headless/HeadlessPlatform.h"
-#include "backends/sdl/SdlImageCodec.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/World.h"
 #include "engine/ui/Typewriter.h"
@@ -17,7 +16,7 @@ namespace {
 
 class SampleSoundTest : public TavoTest::FrameworkFixture {
 protected:
-    SampleSoundTest() { Engine::SdlImageCodec::InstallAsDefault(); }
+    // The headless platform brings the pictures' codec, the fonts and the silent sound device.
     ~SampleSoundTest() override { platform_.reset(); }
 
     // Plays from the first scene on the headless platform at 60 frames per second until the room's

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/audio/SilentAudioDevice.h"
+#include "engine/platform/SilentAudioDevice.h"
 
 namespace Engine {
 namespace {

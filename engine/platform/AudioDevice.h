@@ -1,5 +1,6 @@
 #pragma once
-// The audio output a backend provides: it is opened with a wanted format and a mixing callback
+// The audio output a backend provides (PlatformServices::CreateAudioDevice; the engine's mixer,
+// engine/audio/AudioSystem.h, owns and drives it): it is opened with a wanted format and a mixing callback
 // that fills interleaved float frames, and closed again. A device with its own thread (the desktop
 // one) calls the callback from that thread whenever it needs sound; a device without one (the
 // headless one) calls it from Pump, on the main thread, for exactly the frames the frame clock

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AudioDevice.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/SilentAudioDevice.h"
+#include "engine/platform/SilentAudioDevice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -120,7 +120,8 @@ Vector2 ScrollRect::GetNormalizedPosition() {
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = ScrollAxisOf(bounds.Size(), axis) - ScrollAxisOf(viewBounds.Size(), axis);
         if (hidden > 0)
-            ScrollAxisOf(position, axis) = (ScrollAxisOf(viewBounds.Min(), axis) - ScrollAxisOf(bounds.Min(), axis)) / hidden;
+            ScrollAxisOf(position, axis) =
+                (ScrollAxisOf(viewBounds.Min(), axis) - ScrollAxisOf(bounds.Min(), axis)) / hidden;
     }
     return position;
 }

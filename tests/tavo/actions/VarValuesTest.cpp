@@ -24,9 +24,9 @@ namespace {
 
 // The globals of the fixture.
 constexpr int kValuesCounter = 0;  // Integer
-constexpr int kBase = 2;     // Integer
+constexpr int kBase = 2;           // Integer
 constexpr int kValuesName = 3;     // String
-constexpr int kSpeed = 4;    // Float
+constexpr int kSpeed = 4;          // Float
 constexpr int kValuesSuspect = 5;  // PopUp
 
 Tavo::GVar& Global(int id) {
@@ -66,12 +66,15 @@ TEST_P(VarCopyTest, ConvertsBetweenTypesAndPushesToTheLink) {
     EXPECT_TRUE(Manager().playCutsceneOnVarChange);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, VarCopyTest,
-    testing::Values(CopyCase{kValuesCounter, kValuesName, [] { Global(kValuesCounter).SetIntegerValue(42); }, "42"},
-                    CopyCase{kValuesName, kValuesCounter, [] { Global(kValuesName).SetTextValue("7.9"); }, "7"},
-                    CopyCase{kSpeed, kBase, [] {}, "1"},
-                    CopyCase{kValuesCounter, kValuesSuspect, [] { Global(kValuesCounter).SetIntegerValue(9); }, "Butler"}));
+INSTANTIATE_TEST_SUITE_P(Types, VarCopyTest,
+                         testing::Values(CopyCase{kValuesCounter, kValuesName,
+                                                  [] { Global(kValuesCounter).SetIntegerValue(42); }, "42"},
+                                         CopyCase{kValuesName, kValuesCounter,
+                                                  [] { Global(kValuesName).SetTextValue("7.9"); }, "7"},
+                                         CopyCase{kSpeed, kBase, [] {}, "1"},
+                                         CopyCase{kValuesCounter, kValuesSuspect,
+                                                  [] { Global(kValuesCounter).SetIntegerValue(9); },
+                                                  "Butler"}));
 
 TEST_F(VarValuesTest, AssignsAGlobalPresetAndALocalPreset) {
     Tavo::VarPreset global;
@@ -133,8 +136,8 @@ TEST_P(VarSetEmptyRangeTest, GivesZeroWithAWarningNamingTheAction) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, VarSetEmptyRangeTest,
                          testing::Values(EmptyRangeCase{kValuesCounter, 0, 1.0f},
-                                         EmptyRangeCase{kValuesCounter, -3, 1.0f}, EmptyRangeCase{kSpeed, 1, 0.0f},
-                                         EmptyRangeCase{kSpeed, 1, -2.0f},
+                                         EmptyRangeCase{kValuesCounter, -3, 1.0f},
+                                         EmptyRangeCase{kSpeed, 1, 0.0f}, EmptyRangeCase{kSpeed, 1, -2.0f},
                                          EmptyRangeCase{kValuesSuspect, 3, 1.0f}));
 
 }  // namespace

@@ -141,8 +141,8 @@ TEST(TaskScheduler, CancelDestroysTheFrameWithoutResumingIt) {
 }
 
 TEST(TaskScheduler, IdsOfEndedTasksStayInvalidWhenTheirSlotIsReused) {
+    bool destroyedA = false, destroyedB = false;  // outlive the driver, which destroys the tasks
     FrameDriver driver;
-    bool destroyedA = false, destroyedB = false;
     const TaskId first = driver.scheduler.Start(EveryFrame(driver, "a", destroyedA), 1);
     driver.scheduler.Cancel(first);
     const TaskId second = driver.scheduler.Start(EveryFrame(driver, "b", destroyedB), 1);
@@ -153,9 +153,9 @@ TEST(TaskScheduler, IdsOfEndedTasksStayInvalidWhenTheirSlotIsReused) {
 }
 
 TEST(TaskScheduler, CancelAllStopsOnlyTheOwnersTasks) {
+    bool d1 = false, d2 = false, d3 = false;  // outlive the driver, which destroys the tasks
     FrameDriver driver;
     driver.markFixedSteps = false;
-    bool d1 = false, d2 = false, d3 = false;
     driver.scheduler.Start(EveryFrame(driver, "door", d1), 10);
     driver.scheduler.Start(EveryFrame(driver, "door too", d2), 10);
     driver.scheduler.Start(EveryFrame(driver, "lamp", d3), 20);
@@ -204,8 +204,8 @@ TEST(TaskScheduler, TasksStartedDuringAPassWaitForTheirOwnPhase) {
 
 TEST(TaskScheduler, AnErrorInATaskIsLoggedWithItsOwnerAndOtherTasksGoOn) {
     ScopedLogCapture capture;
+    bool destroyed = false;  // outlives the driver, which destroys the tasks
     FrameDriver driver;
-    bool destroyed = false;
     const TaskId failing = driver.scheduler.Start(ThrowAfterAFrame("boom"), 1, "Door");
     driver.scheduler.Start(EveryFrame(driver, "after", destroyed), 2, "Lamp");
     driver.Frame();

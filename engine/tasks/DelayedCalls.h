@@ -52,13 +52,13 @@ private:
         std::string ownerName;
     };
 
-    void RunDueOn(Detail::TimedQueue<std::uint64_t>& queue, double now);
+    void RunDueOn(detail::TimedQueue<std::uint64_t>& queue, double now);
     void CompactIfMostlyStale();
 
     const Clock& clock_;
     std::unordered_map<std::uint64_t, Pending> pending_;
-    Detail::TimedQueue<std::uint64_t> gameQueue_;
-    Detail::TimedQueue<std::uint64_t> realQueue_;
+    detail::TimedQueue<std::uint64_t> gameQueue_;
+    detail::TimedQueue<std::uint64_t> realQueue_;
     std::uint64_t nextId_ = 1;
 };
 

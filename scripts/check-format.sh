@@ -19,10 +19,10 @@ if [ "${1:-}" = "--fix" ]; then
 fi
 
 mapfile -t files < <(printf '%s\n' "${all[@]}" | grep -vxF -f "$pending" || true)
-differing=()
-for file in "${files[@]}"; do
-    "$format" --dry-run --Werror "$file" 2>/dev/null || differing+=("$file")
-done
+# clang-format names each differing file in its messages ("<file>:<line>:<col>: error: ...").
+mapfile -t differing < <(printf '%s\0' "${files[@]}" |
+    xargs -0 -n 32 -P "$(nproc)" "$format" --dry-run --Werror 2>&1 |
+    sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u)
 if [ ${#differing[@]} -gt 0 ]; then
     printf 'Not formatted: %s\n' "${differing[@]}"
     echo "${#differing[@]} files differ from .clang-format; run scripts/check-format.sh --fix"

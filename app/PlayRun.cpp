@@ -1,16 +1,22 @@
 #include "app/PlayRun.h"
 
+#include "app/ManagerCheck.h"
+
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backends/fonts/TtfGlyphRasterizer.h"
 #include "backends/headless/HeadlessPlatform.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlPlatform.h"
+#include "engine/core/World.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/ContentStore.h"
 #include "engine/scene/Project.h"
 #include "engine/text/GlyphRasterizer.h"
 #include "engine/text/GlyphTextRasterizer.h"
@@ -33,6 +39,14 @@ std::unique_ptr<Engine::Platform> MakePlatform(Engine::Runtime& runtime, const P
     return Engine::OpenDesktopPlatform(runtime, desktop);
 }
 
+// What keeps the framework's managers from loading, for content that uses the framework.
+std::vector<std::string> ManagerFailures(Engine::Runtime& runtime) {
+    Engine::ContentStore& store = *runtime.Content();
+    if (!UsesFramework(store, Engine::World::Instance()))
+        return {};
+    return ManagerProblems(store);
+}
+
 }  // namespace
 
 int Play(const PlayOptions& options) {
@@ -53,7 +67,14 @@ int Play(const PlayOptions& options) {
             Tavo::InstallConstantIdResolver(*runtime.Content());
             // The platform sets the screen size, which scene objects may read when they wake.
             const std::unique_ptr<Engine::Platform> platform = MakePlatform(runtime, options);
-            if (runtime.OpenScene(options.scene)) {
+            if (!runtime.OpenScene(options.scene)) {
+                Engine::Log::Error("Cannot open the scene " +
+                                   (options.scene.empty() ? std::string("to start with") : "'" + options.scene + "'") +
+                                   " in '" + options.contentDir + "'");
+            } else if (const std::vector<std::string> problems = ManagerFailures(runtime); !problems.empty()) {
+                for (const std::string& problem : problems)
+                    Engine::Log::Error("Cannot start the game: " + problem);
+            } else {
                 Engine::PlatformRunOptions run;
                 run.frames = options.frames;
                 run.replayPath = options.replay;

@@ -8,6 +8,9 @@ play=build/debug/app/tavo-play
 out=tests/fixtures/screenshots
 mkdir -p "$out"
 "$play" --headless --scene Room --frames 10 --screenshot "$out/room.png"
-"$play" --headless --scene Room --frames 10 --replay tests/fixtures/replays/room_taps.replay \
+"$play" --headless --scene Room --frames 180 --replay tests/fixtures/replays/room_taps.replay \
     --screenshot "$out/room_after_taps.png"
-echo "Wrote $out/room.png and $out/room_after_taps.png"
+# The subtitle typed half-way and whole, with its ruby.
+"$play" --headless --scene Room --frames 60 --screenshot "$out/room_half_typed.png"
+"$play" --headless --scene Room --frames 200 --screenshot "$out/room_typed.png"
+echo "Wrote $out/room.png, room_after_taps.png, room_half_typed.png and room_typed.png"

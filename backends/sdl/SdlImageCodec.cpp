@@ -7,6 +7,9 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
+
+#include "engine/render/PictureHeader.h"
 
 namespace Engine {
 
@@ -80,18 +83,29 @@ bool SdlImageCodec::Decode(std::span<const std::uint8_t> bytes, Image& out, std:
         error = "picture data too large";
         return false;
     }
+    // The format comes from the signature and the size is checked before decoding; the library is
+    // never left to guess a format, as its other readers trust sizes found in hostile bytes.
+    const std::optional<PictureHeader> header = ReadPictureHeader(bytes, error);
+    if (!header)
+        return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = SdlError("cannot read the picture data");
         return false;
     }
-    SurfacePtr loaded(IMG_Load_RW(rw, 1));
+    SurfacePtr loaded(header->format == ImageFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw));
+    SDL_RWclose(rw);
     if (!loaded) {
         error = SdlError("not a readable PNG or JPEG picture");
         return false;
     }
+    if (loaded->w <= 0 || loaded->h <= 0 || static_cast<std::uint32_t>(loaded->w) != header->width ||
+        static_cast<std::uint32_t>(loaded->h) != header->height) {
+        error = "the decoded picture's size differs from its header's";
+        return false;
+    }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
+    if (!rgba || !rgba->pixels) {
         error = SdlError("cannot convert the picture to RGBA");
         return false;
     }

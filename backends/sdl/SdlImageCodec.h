@@ -10,7 +10,8 @@ class SdlImageCodec final : public ImageCodec {
 public:
     SdlImageCodec();
 
-    // Any picture SDL_image reads (PNG and JPEG among them), converted to RGBA8.
+    // PNG or JPEG, told by the signature, with the size checked against the caps of PictureHeader.h
+    // before decoding, converted to RGBA8. Other formats are refused.
     bool Decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error) override;
     // PNG keeps the alpha channel; JPEG drops it. quality is clamped to 1..100 (JPEG only).
     bool Encode(const Image& image, ImageFormat format, int quality, std::vector<std::uint8_t>& out,

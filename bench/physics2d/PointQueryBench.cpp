@@ -31,20 +31,22 @@ std::vector<Vector2> Hexagon(float radius) {
     return path;
 }
 
-// A scene of colliders spread over the area, on layers 0..7, a fifth of them triggers.
+// A scene of colliders spread over the area (`stretch` times as wide as it is tall, as a horizontally
+// scrolling scene is), on layers 0..7, one in `triggerEvery` of them a trigger.
 class ColliderField {
 public:
-    explicit ColliderField(int count) {
+    explicit ColliderField(int count, float stretch = 1, int triggerEvery = 5) {
         Physics2D::SetCurrent(&physics);
         World& world = World::Instance();
         world.Reset();
         Scene* scene = world.CreateScene("Bench");
         std::mt19937 random(7);
         std::uniform_real_distribution<float> place(0, Area);
+        std::uniform_real_distribution<float> placeX(0, Area * stretch);
         std::uniform_real_distribution<float> size(0.5f, 3);
         for (int i = 0; i < count; ++i) {
             SceneObject* object = world.CreateObject("Collider", scene);
-            object->GetTransform().SetPosition({place(random), place(random), 0});
+            object->GetTransform().SetPosition({placeX(random), place(random), 0});
             object->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, place(random) * 3.6f));
             object->SetLayer(i % 8);
             Collider2D* collider = nullptr;
@@ -71,7 +73,7 @@ public:
                     collider = polygon;
                 }
             }
-            collider->SetTrigger(i % 5 == 0);
+            collider->SetTrigger(i % triggerEvery == 0);
         }
         for (int i = 0; i < QueryCount; ++i)
             points.push_back({place(random), place(random)});
@@ -128,10 +130,23 @@ void BM_TriggerStep(benchmark::State& state) {
     state.counters["colliders"] = ColliderCount;
 }
 
+// A wide scene of mostly plain colliders (hotspot-like) with a few triggers: the step should grow with
+// the count, not with the count's square. Compare the per-collider time across the arguments.
+void BM_TriggerStepWideScene(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    ColliderField field(count, static_cast<float>(count) / 100, 20);
+    for (auto _ : state)
+        field.physics.Step();
+    state.counters["colliders"] = count;
+    state.counters["perCollider"] = benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_PointQueriesAllLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointQueriesOneLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveThenPointQuery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerStepWideScene)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

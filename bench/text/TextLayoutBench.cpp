@@ -9,6 +9,7 @@
 #include "backends/fonts/TtfGlyphRasterizer.h"
 #include "engine/text/BoxGlyphRasterizer.h"
 #include "engine/text/GlyphCache.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextQuads.h"
 
@@ -114,6 +115,34 @@ void BM_LayoutColdCacheRealFont(benchmark::State& state) {
     state.counters["distinctGlyphs"] = static_cast<double>(distinct);
 }
 
+// One subtitle line with four ruby annotations, parsed and laid out as the Text component does
+// when its text changes (target: at most 50 us a line). Glyphs are warm in the cache, as they are
+// after a line's first frame; the real font's metrics and advances are used.
+constexpr const char* kRubySubtitle =
+    "「<r=めいたんてい>名探偵</r>の<r=じけん>事件</r><r=ぼ>簿</r>」――古い<r=ようかん>洋館</r>で、"
+    "<b>ランプ</b>が<color=#FFD080>灯って</color>いる。";
+
+void BM_LayoutSubtitleLineWithRuby(benchmark::State& state) {
+    TtfGlyphRasterizer rasterizer;
+    GlyphCache cache(rasterizer);
+    TextLayout layout(cache);
+    RichText parsed;
+    TextLayoutResult result;
+    TextLayoutSettings settings = SubtitleSettings();
+    settings.size = 30;
+    settings.width = 984;
+    auto once = [&] {
+        ParseRichText(kRubySubtitle, RichTextBase{Color::White(), 30, 0}, parsed);
+        layout.Layout(parsed, settings, result);
+        benchmark::DoNotOptimize(result.preferredSize);
+    };
+    once();
+    for (auto _ : state)
+        once();
+    state.counters["glyphs"] = static_cast<double>(result.glyphs.size() + result.rubyGlyphs.size());
+}
+
+BENCHMARK(BM_LayoutSubtitleLineWithRuby)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutJapaneseLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutAndQuads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutColdCacheRealFont)->Unit(benchmark::kMillisecond);

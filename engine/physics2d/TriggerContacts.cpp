@@ -61,35 +61,54 @@ void TriggerContacts::Update(std::span<Collider2D* const> colliders) {
     PruneIgnored();
 
     // Every shape is brought up to date once; candidate pairs come from a sweep over the bounds
-    // sorted by their left edge, so only pairs overlapping along x are looked at.
-    std::vector<Rect> bounds(colliders.size());
-    std::vector<std::size_t> byLeft(colliders.size());
+    // sorted by their left edge. Only pairs with a trigger in them can touch, so a plain collider is
+    // met only by the triggers open at its left edge, and the open plain colliders are looked at only
+    // when a trigger arrives: the sweep costs what the triggers overlap, not every overlap along x.
+    bounds_.resize(colliders.size());
+    byLeft_.resize(colliders.size());
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         const Rect& b = colliders[i]->GetWorldShape().bounds;
         // A shape placed at a non-finite position touches nothing (and must not upset the sort).
         const bool finite =
             std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.width) && std::isfinite(b.height);
-        bounds[i] = finite ? b : Rect(0, 0, -1, -1);
-        byLeft[i] = i;
+        bounds_[i] = finite ? b : Rect(0, 0, -1, -1);
+        byLeft_[i] = static_cast<std::uint32_t>(i);
     }
-    std::sort(byLeft.begin(), byLeft.end(),
-              [&](std::size_t a, std::size_t b) { return bounds[a].x < bounds[b].x; });
+    std::sort(byLeft_.begin(), byLeft_.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return bounds_[a].x < bounds_[b].x; });
 
     std::vector<Contact> now;
-    for (std::size_t s = 0; s < byLeft.size(); ++s) {
-        const std::size_t i = byLeft[s];
-        if (bounds[i].width < 0)
+    const auto consider = [&](std::uint32_t i, std::uint32_t j) {
+        if (!Geometry2D::BoundsTouch(bounds_[i], bounds_[j]))
+            return;
+        // `colliders` is in creation order, so index order is pair order.
+        Collider2D& first = *colliders[std::min(i, j)];
+        Collider2D& second = *colliders[std::max(i, j)];
+        if (ShouldTouch(first, second))
+            now.push_back(Contact{KeyOf(first, second), &first, &second});
+    };
+    // Drops the entries whose right edge lies left of `left`: no later arrival can reach them.
+    const auto closeBefore = [&](std::vector<std::uint32_t>& open, float left) {
+        std::erase_if(open, [&](std::uint32_t k) {
+            return bounds_[k].XMax() + Geometry2D::kEdgeTolerance < left;
+        });
+    };
+    openTriggers_.clear();
+    openPlain_.clear();
+    for (const std::uint32_t i : byLeft_) {
+        if (bounds_[i].width < 0)
             continue;
-        const float right = bounds[i].XMax() + Geometry2D::kEdgeTolerance;
-        for (std::size_t r = s + 1; r < byLeft.size() && bounds[byLeft[r]].x <= right; ++r) {
-            const std::size_t j = byLeft[r];
-            if (!Geometry2D::BoundsTouch(bounds[i], bounds[j]))
-                continue;
-            // `colliders` is in creation order, so index order is pair order.
-            Collider2D& first = *colliders[std::min(i, j)];
-            Collider2D& second = *colliders[std::max(i, j)];
-            if ((first.IsTrigger() || second.IsTrigger()) && ShouldTouch(first, second))
-                now.push_back(Contact{KeyOf(first, second), &first, &second});
+        const float left = bounds_[i].x;
+        closeBefore(openTriggers_, left);
+        for (const std::uint32_t k : openTriggers_)
+            consider(k, i);
+        if (colliders[i]->IsTrigger()) {
+            closeBefore(openPlain_, left);
+            for (const std::uint32_t k : openPlain_)
+                consider(k, i);
+            openTriggers_.push_back(i);
+        } else {
+            openPlain_.push_back(i);
         }
     }
     std::sort(now.begin(), now.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });

@@ -12,6 +12,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/TriggerDispatch.h"
+#include "engine/math/Rect.h"
 
 namespace Engine {
 
@@ -61,6 +62,11 @@ private:
     std::vector<Contact> contacts_;  // sorted by key
     std::map<PairKey, std::pair<Handle<const Collider2D>, Handle<const Collider2D>>> ignored_;
     ContactFilter filter_;
+    // Buffers of Update, kept so a step allocates only when the scene grows.
+    std::vector<Rect> bounds_;
+    std::vector<std::uint32_t> byLeft_;
+    std::vector<std::uint32_t> openTriggers_;
+    std::vector<std::uint32_t> openPlain_;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/ImageCodec.h"
 
+#include "engine/render/PictureHeader.h"
+
 namespace Engine {
 namespace {
 
@@ -26,11 +28,21 @@ bool DecodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& e
         error = kNoCodec;
         return false;
     }
+    // The header is checked before the codec sees the bytes, whichever codec is installed.
+    const std::optional<PictureHeader> header = ReadPictureHeader(bytes, error);
+    if (!header)
+        return false;
     if (!codec->Decode(bytes, out, error))
         return false;
     if (out.width <= 0 || out.height <= 0 ||
         out.pixels.size() != static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height)) {
         error = "the decoder returned an empty or inconsistent picture";
+        return false;
+    }
+    if (static_cast<std::uint32_t>(out.width) != header->width ||
+        static_cast<std::uint32_t>(out.height) != header->height) {
+        error = "the decoded picture's size differs from its header's";
+        out = Image();
         return false;
     }
     return true;

@@ -37,7 +37,9 @@ public:
     static ImageCodec* Installed();
 };
 
-// Decodes with the installed codec; false with `error` set when there is none or it fails.
+// Decodes with the installed codec after checking the header (PNG or JPEG by signature, a size
+// within the caps of PictureHeader.h); false with `error` set when the header is refused, there is
+// no codec or it fails.
 bool DecodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& error);
 // Encodes with the installed codec; false with `error` set when there is none or it fails.
 bool EncodeImage(const Image& image, ImageFormat format, std::vector<std::uint8_t>& out, std::string& error,

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/ContentLimits.h"
 #include "engine/scene/ContentStore.h"
 #include "engine/serial/Json.h"
 #include "engine/serial/JsonText.h"
@@ -55,6 +56,10 @@ std::unique_ptr<Texture> ReadPicture(const std::filesystem::path& path, std::str
         error = std::filesystem::exists(path, ec) ? "the file cannot be opened" : "the file does not exist";
         return nullptr;
     }
+    if (std::string tooLarge = ContentFileSizeProblem(path); !tooLarge.empty()) {
+        error = std::move(tooLarge);
+        return nullptr;
+    }
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
     Image image;
@@ -80,6 +85,10 @@ bool HasSidecar(const std::filesystem::path& sidecar) {
 // Reads the sidecar; false when it is unusable (reported).
 bool ReadSidecar(const std::filesystem::path& sidecarPath, Sidecar& sidecar, ContentErrors& errors) {
     const std::string file = PathText(sidecarPath);
+    if (const std::string tooLarge = ContentFileSizeProblem(sidecarPath); !tooLarge.empty()) {
+        errors.Add(file, "", tooLarge);
+        return false;
+    }
     JsonParseResult parsed = ReadJsonFile(sidecarPath);
     if (!parsed) {
         errors.Add(file, "", parsed.Error());

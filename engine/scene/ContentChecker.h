@@ -14,14 +14,21 @@
 namespace Engine {
 
 class ContentStore;
+class World;
+
+// Looks at what was loaded (the store's resources, the scratch world holding every scene and
+// template built) and adds errors or warnings of its own.
+using ContentInspector = std::function<void(ContentStore& store, World& built, ContentErrors& errors)>;
 
 class ContentChecker {
 public:
     // `prepare` is called with the store before anything is loaded: register raw-file loaders and
-    // a constant-ID resolver there, as the running program would.
+    // a constant-ID resolver there, as the running program would. `inspect` is called once
+    // everything has been built. An empty build list is an error, as no scene could be opened.
     static ContentErrors Check(const std::filesystem::path& contentFolder,
                                const TypeRegistry& types = TypeRegistry::Global(),
-                               const std::function<void(ContentStore&)>& prepare = {});
+                               const std::function<void(ContentStore&)>& prepare = {},
+                               const ContentInspector& inspect = {});
 };
 
 }  // namespace Engine

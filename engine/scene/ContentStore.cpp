@@ -6,6 +6,7 @@
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ContentLimits.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/ObjectTreeBuilder.h"
 #include "engine/scene/Project.h"
@@ -65,6 +66,15 @@ void ContentStore::ListFolder(const std::filesystem::path& root) {
         errors_.Add(ContentPathText(root), "", "the resource folder cannot be listed: " + ec.message());
     }
     std::sort(paths.begin(), paths.end());
+    // A link that leads out of the content folder is not content: nothing outside it is read.
+    const std::filesystem::path contentFolder = project_.ContentFolder();
+    std::erase_if(paths, [&](const std::filesystem::path& path) {
+        std::error_code linkError;
+        if (!std::filesystem::is_symlink(path, linkError) || ResolvesInside(path, contentFolder))
+            return false;
+        errors_.Add(ContentPathText(path), "", "the file is a link to a file outside the content folder");
+        return true;
+    });
     const std::set<std::filesystem::path> present(paths.begin(), paths.end());
     for (const auto& path : paths) {
         const std::string extension = LowerCase(path.extension().string());

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scene/ContentLimits.h"
 #include "engine/serial/JsonText.h"
 
 namespace Engine {
@@ -17,6 +18,10 @@ std::optional<Json> ReadContentJson(const std::filesystem::path& path, ContentEr
     std::error_code ec;
     if (!in || std::filesystem::is_directory(path, ec)) {
         errors.Add(file, "", "the file is missing or cannot be read");
+        return std::nullopt;
+    }
+    if (const std::string tooLarge = ContentFileSizeProblem(path); !tooLarge.empty()) {
+        errors.Add(file, "", tooLarge);
         return std::nullopt;
     }
     std::ostringstream text;

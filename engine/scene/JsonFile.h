@@ -14,8 +14,8 @@ namespace Engine {
 // The path as it is shown in content errors ("content/sample/scenes/Room.json").
 std::string ContentPathText(const std::filesystem::path& path);
 
-// Parses the file; a missing file or invalid JSON (with the line and column) is reported and
-// gives nullopt.
+// Parses the file; a missing file, one larger than kMaxContentFileBytes or invalid JSON (with the
+// line and column) is reported and gives nullopt.
 std::optional<Json> ReadContentJson(const std::filesystem::path& path, ContentErrors& errors);
 
 // The pointer of a member or element below `parent` ("/objects" + 3 -> "/objects/3").

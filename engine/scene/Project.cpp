@@ -1,8 +1,11 @@
 #include "engine/scene/Project.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/log/Log.h"
+#include "engine/scene/ContentLimits.h"
 #include "engine/scene/JsonFile.h"
 
 namespace Engine {
@@ -84,9 +87,13 @@ Project Project::FromJson(const Json& document, const std::string& file,
                 errors.Add(file, pointer, "expected a string, found " + JsonKindText(value));
             }
         } else if (key == "referenceResolution") {
-            if (value.is_array() && value.size() == 2 && value[0].is_number_integer() &&
-                value[1].is_number_integer() && value[0].get<int>() > 0 && value[1].get<int>() > 0) {
-                project.referenceResolution_ = {value[0].get<int>(), value[1].get<int>()};
+            const auto positive = [](const Json& side) {
+                return side.is_number_unsigned() && side.get<std::uint64_t>() > 0 &&
+                       side.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+            };
+            if (value.is_array() && value.size() == 2 && positive(value[0]) && positive(value[1])) {
+                project.referenceResolution_ = {static_cast<int>(value[0].get<std::uint64_t>()),
+                                                static_cast<int>(value[1].get<std::uint64_t>())};
             } else {
                 errors.Add(file, pointer, "expected [width, height] as two positive integers");
             }
@@ -134,12 +141,24 @@ void Project::ReadScenes(const Json& value, const std::string& file, ContentErro
             scenes_.emplace_back();
             continue;
         }
-        scenes_.push_back(value[i].get<std::string>());
+        const std::string name = value[i].get<std::string>();
+        // The name becomes a path, so it must stay inside the scenes folder; a bad one keeps its
+        // build index but names no scene.
+        if (const std::string problem = ContentNameProblem(name); !problem.empty()) {
+            errors.Add(file, pointer, "the build-list scene '" + name + "' cannot be used: " + problem);
+            scenes_.emplace_back();
+            continue;
+        }
+        scenes_.push_back(name);
         const auto path = contentFolder_ / ScenePath(static_cast<int>(i));
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) {
             errors.Add(file, pointer,
                        "the build-list scene '" + scenes_.back() + "' has no file " + ContentPathText(path));
+        } else if (!ResolvesInside(path, contentFolder_ / "scenes")) {
+            errors.Add(file, pointer,
+                       "the build-list scene '" + name + "' is a link to a file outside the content folder");
+            scenes_.back().clear();
         }
     }
 }

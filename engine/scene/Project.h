@@ -5,6 +5,8 @@
 //       "name": "Tavo Sample",
 //       "referenceResolution": [1920, 1080],
 //       "scenes": ["Start", "Room"],          build list: position = build index, file scenes/<Name>.json
+//                                             (a name may hold folders, "Chapter1/Hall", but never
+//                                             "..", an absolute path or a link out of the folder)
 //       "firstScene": "Start",                optional; default build index 0
 //       "layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Hotspot"],
 //       "tags": ["Untagged", "MainCamera", "Player"],

@@ -1,5 +1,6 @@
 #include "engine/scene/ReferenceResolver.h"
 
+#include <cstdint>
 #include <string_view>
 #include <typeindex>
 
@@ -66,6 +67,12 @@ void ReferenceResolver::Resolve(const std::vector<SceneObject*>& roots, Scene* s
                     FindByPath(pending.pointer, value.get<std::string>(), pending.referrer.Get(), roots)) {
                 Bind(pending, target);
             }
+        } else if (value.is_object() && value.size() == 1 && value.contains("id") &&
+                   value["id"].is_number_unsigned() &&
+                   value["id"].get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
+            errors_.Add(file_, pending.pointer,
+                        "the constant ID " + value["id"].dump() + " is out of range (at most " +
+                            std::to_string(INT64_MAX) + ")");
         } else if (value.is_object() && value.size() == 1 && value.contains("id") &&
                    value["id"].is_number_integer()) {
             const auto id = value["id"].get<std::int64_t>();

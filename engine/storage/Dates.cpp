@@ -220,19 +220,34 @@ std::string Format(const CivilTime& t, std::string_view pattern, const Culture& 
 }  // namespace
 
 std::int64_t SecondsSince2015(TimePoint time) {
-    return floor<seconds>(time - kEpoch2015).count();
+    // Whole seconds first: subtracting the epoch in clock ticks could overflow near the clock's ends.
+    return (floor<seconds>(time) - kEpoch2015).count();
 }
 
 std::int64_t SecondsSince2000Utc(TimePoint time) {
-    return floor<seconds>(time - kEpoch2000).count();
+    return (floor<seconds>(time) - kEpoch2000).count();
 }
 
+namespace {
+
+// The clock's tick holds only about 292 years either side of 1970, so counts beyond what the epoch
+// plus the count can show are clamped to the clock's first or last whole second.
+TimePoint TimeFromSecondsSince(sys_days epoch, std::int64_t count) {
+    const std::int64_t earliest = ceil<seconds>(TimePoint::min()).time_since_epoch().count();
+    const std::int64_t latest = floor<seconds>(TimePoint::max()).time_since_epoch().count();
+    const std::int64_t base = sys_seconds(epoch).time_since_epoch().count();
+    const std::int64_t since1970 = count < earliest - base ? earliest : count > latest - base ? latest : base + count;
+    return TimePoint(duration_cast<system_clock::duration>(seconds(since1970)));
+}
+
+}  // namespace
+
 TimePoint TimeFromSecondsSince2015(std::int64_t count) {
-    return time_point_cast<system_clock::duration>(kEpoch2015 + seconds(count));
+    return TimeFromSecondsSince(kEpoch2015, count);
 }
 
 TimePoint TimeFromSecondsSince2000Utc(std::int64_t count) {
-    return time_point_cast<system_clock::duration>(kEpoch2000 + seconds(count));
+    return TimeFromSecondsSince(kEpoch2000, count);
 }
 
 seconds DeviceUtcOffset(TimePoint time) {

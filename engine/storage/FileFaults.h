@@ -1,6 +1,7 @@
 #pragma once
-// Test seam for atomic file writes: while a ScopedFileFault lives, every atomic write fails at the chosen
-// step exactly as if the system call had failed with the given error number. Not for game code.
+// Test seam for file access: while a ScopedFileFault lives, every atomic write (or, for ReadOpen, every
+// whole-file read) fails at the chosen step exactly as if the system call had failed with the given
+// error number. Not for game code.
 
 #include <cerrno>
 
@@ -12,6 +13,7 @@ enum class FileStep : int {
     Flush = 2,   // forcing the contents to the disk
     Close = 3,   // closing the temporary file
     Rename = 4,  // putting the temporary file in place of the target
+    ReadOpen = 5,  // opening a file to read it (ReadTextFile, ReadBytesFile)
 };
 
 class ScopedFileFault {

@@ -65,10 +65,17 @@ void KeyValueStore::Load() {
     if (read.notFound) {
         return;
     }
-    std::string problem;
     if (!read) {
-        problem = read.error;
-    } else {
+        // The file is there but could not be opened or read (no permission, too many open files, ...):
+        // its content may be fine, so it is neither moved aside nor written over.
+        keepUnreadableFile_ = true;
+        Log::Error("The key-value store " + Quoted(file_) + " could not be opened (" + read.error +
+                       "); the store starts empty and will not be saved over it while the game runs",
+                   context);
+        return;
+    }
+    std::string problem;
+    {
         JsonParseResult parsed = ParseJson(read.contents);
         if (!parsed) {
             problem = parsed.Error();
@@ -92,12 +99,12 @@ void KeyValueStore::Load() {
     }
     const std::filesystem::path aside = MoveAside(file_);
     if (!aside.empty()) {
-        Log::Warning("The key-value store " + Quoted(file_) + " could not be read (" + problem +
+        Log::Warning("The key-value store " + Quoted(file_) + " could not be parsed (" + problem +
                          "); it was moved to " + Quoted(aside) + " and the store starts empty",
                      context);
     } else {
         keepUnreadableFile_ = true;
-        Log::Error("The key-value store " + Quoted(file_) + " could not be read (" + problem +
+        Log::Error("The key-value store " + Quoted(file_) + " could not be parsed (" + problem +
                        ") nor moved aside; the store starts empty and will not be saved over it",
                    context);
     }
@@ -164,7 +171,7 @@ void KeyValueStore::DeleteAll() {
 FileResult KeyValueStore::Save() {
     if (keepUnreadableFile_) {
         return FileResult::Failure("Could not write " + Quoted(file_) +
-                                   ": it holds data that could not be read and could not be moved aside");
+                                   ": it holds data that could not be read when the store was opened");
     }
     Json object = Json::object();
     for (const auto& [key, value] : values_) {

@@ -3,10 +3,12 @@
 // kept as one JSON object in a file: {"key": 3, "other": "text"}, keys sorted.
 //
 // Loading happens when the store is opened. A missing file gives an empty store. A file that exists but
-// cannot be read or parsed (or is not one JSON object) is never overwritten silently: a warning naming the
-// file and the reason is logged, the file is moved aside to "<file>.corrupt" (or "<file>.corrupt.1", ".2",
-// ... when that name is taken) so that it can be inspected or recovered, and the store starts empty. If it
-// cannot be moved aside, an error is logged and Save() refuses to write over it for the life of this store.
+// cannot be opened or read (no permission, too many open files, an interrupted open) may hold good data:
+// an error naming the file and the reason is logged, the store starts empty, and Save() refuses to write
+// over it for the life of this store. A file whose content does not parse (or is not one JSON object) is
+// moved aside to "<file>.corrupt" (or "<file>.corrupt.1", ".2", ... when that name is taken) with a warning,
+// so that it can be inspected or recovered, and the store starts empty; if it cannot be moved aside, Save()
+// refuses to write over it as well.
 // Entries whose value is neither a string nor an int are dropped with a warning.
 //
 // Writes are batched: Set*/Delete* change memory and mark the store dirty; Save() writes the whole file

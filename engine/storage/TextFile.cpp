@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -66,11 +70,47 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process ID of a name ".<name>.tmp.<pid>.<n>", or 0 when the name has another form.
+pid_t TemporaryFileOwner(std::string_view leaf) {
+    const std::size_t lastDot = leaf.rfind('.');
+    if (lastDot == std::string_view::npos || !AllDigits(leaf.substr(lastDot + 1)))
+        return 0;
+    const std::string_view head = leaf.substr(0, lastDot);
+    const std::size_t pidDot = head.rfind('.');
+    if (pidDot == std::string_view::npos)
+        return 0;
+    const std::string_view pid = head.substr(pidDot + 1);
+    constexpr std::string_view kMarker = ".tmp";
+    const std::string_view name = head.substr(0, pidDot);
+    if (!AllDigits(pid) || pid.size() > 9 || name.size() <= kMarker.size() + 1 || name.front() != '.' ||
+        name.substr(name.size() - kMarker.size()) != kMarker)
+        return 0;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool ProcessIsRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Each folder is swept once per run, on its first atomic write.
+void SweepFolderOnce(const std::filesystem::path& folder) {
+    static std::set<std::string> swept;
+    std::error_code error;
+    const std::string key = std::filesystem::weakly_canonical(folder, error).string();
+    if (swept.insert(error ? folder.string() : key).second)
+        RemoveStaleTemporaryFiles(folder);
+}
+
 FileResult WriteAtomic(const std::filesystem::path& path, const char* data, std::size_t size) {
     const std::string what = "Could not write " + QuotedTextPath(path) + ": ";
     if (path.filename().empty()) {
         return FileResult::Failure(what + "the path names no file");
     }
+    SweepFolderOnce(path.has_parent_path() ? path.parent_path() : ".");
     std::filesystem::path temporary;
     int fd = -1;
     if (const int error =
@@ -120,10 +160,18 @@ template <typename Contents>
 FileReadResult<Contents> ReadWhole(const std::filesystem::path& path) {
     FileReadResult<Contents> result;
     const std::string what = "Could not read " + QuotedTextPath(path) + ": ";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.notFound = errno == ENOENT;
-        result.error = what + Reason(errno);
+    int fd = -1;
+    int error = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        error = RunStep(FileStep::ReadOpen, [&] { return (fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) >= 0; });
+        if (error != EINTR)
+            break;
+    }
+    if (error != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        result.notFound = error == ENOENT;
+        result.error = what + Reason(error);
         return result;
     }
     struct stat info {};
@@ -170,6 +218,23 @@ TextReadResult ReadTextFile(const std::filesystem::path& path) {
 
 BytesReadResult ReadBytesFile(const std::filesystem::path& path) {
     return ReadWhole<std::vector<std::uint8_t>>(path);
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(folder, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const pid_t owner = TemporaryFileOwner(it->path().filename().string());
+        if (owner <= 0 || owner == ::getpid() || ProcessIsRunning(owner))
+            continue;
+        std::error_code kind;
+        if (it->is_symlink(kind) || !it->is_regular_file(kind))
+            continue;
+        if (::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 bool FileExists(const std::filesystem::path& path) {

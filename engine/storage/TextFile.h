@@ -41,8 +41,14 @@ using BytesReadResult = FileReadResult<std::vector<std::uint8_t>>;
 FileResult WriteTextFileAtomic(const std::filesystem::path& path, std::string_view text);
 FileResult WriteBytesFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// An open interrupted by a signal is retried a few times before it is reported.
 TextReadResult ReadTextFile(const std::filesystem::path& path);
 BytesReadResult ReadBytesFile(const std::filesystem::path& path);
+
+// Removes the temporary files ".<name>.tmp.<pid>.<n>" that interrupted atomic writes left in the folder:
+// only regular files of exactly that form whose process is no longer running (never this process's own).
+// Atomic writes do this the first time they write into a folder. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // True for a regular file (or a link to one); false for folders and missing paths.
 bool FileExists(const std::filesystem::path& path);

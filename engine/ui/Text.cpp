@@ -17,17 +17,6 @@ namespace {
 constexpr std::array<EnumName, 2> kHorizontalWrapNames{{{0, "Wrap"}, {1, "Overflow"}}};
 constexpr std::array<EnumName, 2> kVerticalWrapNames{{{0, "Overflow"}, {1, "Truncate"}}};
 
-bool SameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].text != b[i].text || !a[i].color.ExactlyEquals(b[i].color) || a[i].size != b[i].size ||
-            !a[i].offset.ExactlyEquals(b[i].offset))
-            return false;
-    }
-    return true;
-}
-
 float HorizontalAlignment(TextAlignment alignment) {
     return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f;
 }
@@ -46,47 +35,71 @@ std::span<const EnumName> EnumTraits<VerticalWrapMode>::Names() {
     return kVerticalWrapNames;
 }
 
+struct Text::Parsed {
+    bool valid = false;
+    std::string markup;
+    float fontSize = 0;
+    bool rich = false;
+    std::uint64_t revision = 0;
+    RichText text;
+};
+
 struct Text::Cache {
     bool valid = false;
-    std::vector<TextRun> runs;
+    std::uint64_t revision = 0;
+    float scale = 0;
     std::string font;
     float width = 0;
     float height = 0;
     TextAlignment alignment = TextAlignment::UpperLeft;
     float lineSpacing = 1;
     std::uint64_t rasterizer = 0;
+    RichText scaled;
     TextLayoutResult result;
 };
 
 Text::Text()
-    : drawCache_(std::make_unique<Cache>()),
+    : parsed_(std::make_unique<Parsed>()),
+      drawCache_(std::make_unique<Cache>()),
       preferredWidthCache_(std::make_unique<Cache>()),
       preferredHeightCache_(std::make_unique<Cache>()) {}
 
 Text::~Text() = default;
-
-void Text::BuildRuns(std::vector<TextRun>& runs) const {
-    runs.push_back(TextRun{text, color, fontSize, {0, 0}});
-}
 
 float Text::GetLayoutScale() const {
     const Canvas* canvas = GetCanvas();
     return canvas ? canvas->GetScaleFactor() : 1.0f;
 }
 
+const RichText& Text::GetRichText() const {
+    Parsed& parsed = *parsed_;
+    if (parsed.valid && parsed.fontSize == fontSize && parsed.rich == richText && parsed.markup == text)
+        return parsed.text;
+    // Colours are applied when drawing (GlyphColor), so a colour change keeps the layout.
+    const RichTextBase base{Color::White(), fontSize, 0};
+    if (richText)
+        ParseRichText(text, base, parsed.text);
+    else
+        PlainRichText(text, base, parsed.text);
+    parsed.valid = true;
+    parsed.markup = text;
+    parsed.fontSize = fontSize;
+    parsed.rich = richText;
+    ++parsed.revision;
+    return parsed.text;
+}
+
 const TextLayoutResult& Text::LayoutAt(float widthPixels, float heightPixels, Cache& cache) const {
     const float scale = GetLayoutScale();
-    std::vector<TextRun> runs;
-    BuildRuns(runs);
-    for (TextRun& run : runs) {
-        run.size = (run.size > 0 ? run.size : fontSize) * scale;
-        run.offset *= scale;
-    }
+    const RichText& rich = GetRichText();
     const std::uint64_t rasterizer = GlyphRasterizer::CurrentGeneration();
-    if (cache.valid && cache.width == widthPixels && cache.height == heightPixels && cache.font == font &&
-        cache.alignment == alignment && cache.lineSpacing == lineSpacing && cache.rasterizer == rasterizer &&
-        SameRuns(cache.runs, runs))
+    if (cache.valid && cache.revision == parsed_->revision && cache.scale == scale && cache.width == widthPixels &&
+        cache.height == heightPixels && cache.font == font && cache.alignment == alignment &&
+        cache.lineSpacing == lineSpacing && cache.rasterizer == rasterizer)
         return cache.result;
+    cache.scaled = rich;
+    for (RichTextRun& run : cache.scaled.runs)
+        run.size = (run.size > 0 ? run.size : fontSize) * scale;
     TextLayoutSettings settings;
     settings.font = font;
     settings.size = fontSize * scale;
@@ -94,9 +107,10 @@ const TextLayoutResult& Text::LayoutAt(float widthPixels, float heightPixels, Ca
     settings.height = heightPixels;
     settings.alignment = alignment;
     settings.lineSpacing = lineSpacing;
-    SharedLayout().Layout(runs, settings, cache.result);
+    SharedLayout().Layout(cache.scaled, settings, cache.result);
     cache.valid = true;
-    cache.runs = std::move(runs);
+    cache.revision = parsed_->revision;
+    cache.scale = scale;
     cache.font = font;
     cache.width = widthPixels;
     cache.height = heightPixels;
@@ -112,6 +126,17 @@ const TextLayoutResult& Text::GetLayout() {
     const float scale = GetLayoutScale();
     const float width = horizontalOverflow == HorizontalWrapMode::Wrap ? size.x * scale : 0.0f;
     return LayoutAt(width, size.y * scale, *drawCache_);
+}
+
+Color Text::GlyphColor(const LaidOutGlyph& glyph, const Color& tint) const {
+    const std::vector<RichTextRun>& runs = parsed_->text.runs;
+    const auto run = static_cast<std::size_t>(glyph.run);
+    if (run < runs.size() && runs[run].colored) {
+        Color own = runs[run].color;
+        own.a *= tint.a;
+        return own;
+    }
+    return tint;
 }
 
 void Text::CalculateLayoutInputHorizontal() {
@@ -150,6 +175,12 @@ void Text::AppendDrawItems(const UiDrawContext& context) {
             kept.firstGlyph = static_cast<int>(truncated.glyphs.size());
             for (int i = 0; i < line.glyphCount; ++i)
                 truncated.glyphs.push_back(laidOut.glyphs[static_cast<std::size_t>(line.firstGlyph + i)]);
+            kept.glyphCount = line.glyphCount;
+            const int lineIndex = static_cast<int>(&line - laidOut.lines.data());
+            for (const LaidOutGlyph& glyph : laidOut.rubyGlyphs) {
+                if (glyph.line == lineIndex)
+                    truncated.rubyGlyphs.push_back(glyph);
+            }
             truncated.lines.push_back(kept);
         }
         shown = &truncated;
@@ -172,10 +203,19 @@ void Text::AppendDrawItems(const UiDrawContext& context) {
             (local.width * scale - laidOut.preferredSize.x) * HorizontalAlignment(alignment) * extraScale;
 
     std::vector<DrawQuad> quads;
-    AppendTextQuads(*shown, GlyphCache::Current(), origin, quads, extraScale);
-    for (DrawQuad& quad : quads) {
-        quad.color = quad.color * GetTransitionTint();
-        quad.color.a *= context.groupAlpha;
+    std::vector<int> glyphIndices;
+    AppendTextQuads(*shown, GlyphCache::Current(), origin, quads, extraScale, &glyphIndices, revealAlpha_);
+    const Color tint = DrawColor(context.groupAlpha);
+    const std::size_t baseCount = shown->glyphs.size();
+    for (std::size_t q = 0; q < quads.size(); ++q) {
+        DrawQuad& quad = quads[q];
+        const auto glyph = static_cast<std::size_t>(glyphIndices[q]);
+        const LaidOutGlyph& drawn =
+            glyph < baseCount ? shown->glyphs[glyph] : shown->rubyGlyphs[glyph - baseCount];
+        const auto index = static_cast<std::size_t>(drawn.index);
+        const float reveal = index < revealAlpha_.size() ? revealAlpha_[index] : 1.0f;
+        quad.color = GlyphColor(drawn, tint);
+        quad.color.a *= reveal;
         context.Add(DrawItem{quad, {}});
     }
 }
@@ -189,6 +229,7 @@ void Text::VisitFields(FieldVisitor& visitor) {
     visitor.Field("horizontalOverflow", horizontalOverflow);
     visitor.Field("verticalOverflow", verticalOverflow);
     visitor.Field("lineSpacing", lineSpacing);
+    visitor.Field("richText", richText);
 }
 
 }  // namespace Engine

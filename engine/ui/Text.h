@@ -1,7 +1,12 @@
 #pragma once
-// A text in the element's rectangle: one run of `text` in `color` at `fontSize` (canvas units),
-// Japanese line breaking and wrapping from engine/text. Rich text builds several runs by
-// overriding BuildRuns.
+// A text in the element's rectangle, in `color` at `fontSize` (canvas units), with Japanese line
+// breaking and wrapping from engine/text. With `richText` on, the text's tags (engine/text/
+// RichText.h: bold, italic, size, colour, line breaks, ruby) are read; off, it is shown as written.
+//
+// - `color` tints the whole text; a part in a <color> tag takes that tag's colour, with its
+//   alpha multiplied by `color`'s alpha. Ruby readings take their base's colour.
+// - The text is parsed and laid out once and kept until its text, size, font, rectangle or
+//   canvas scale changes; a change of colour or a reveal (SetRevealAlpha) re-uses the layout.
 //
 // - horizontalOverflow Wrap breaks lines at the rectangle's width; Overflow keeps each line whole
 //   (lines still break at "\n") and aligns the block within the rectangle's width.
@@ -17,7 +22,7 @@
 // Fields: those of Graphic, "text" (UTF-8), "font" (a font name or path; "" = the default font),
 // "fontSize" (default 14), "alignment" (TextAlignment names, default "UpperLeft"),
 // "horizontalOverflow" ("Wrap" 0, "Overflow" 1), "verticalOverflow" ("Overflow" 0, "Truncate" 1),
-// "lineSpacing" (default 1).
+// "lineSpacing" (default 1), "richText" (default true).
 
 #include <memory>
 #include <span>
@@ -26,6 +31,7 @@
 
 #include "engine/core/reflect/FieldVisitor.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -55,6 +61,7 @@ public:
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
     float lineSpacing = 1;
+    bool richText = true;
 
     Text();
     ~Text() override;
@@ -68,6 +75,15 @@ public:
     const TextLayoutResult& GetLayout();
     // Pixels per canvas unit the layout is made at.
     float GetLayoutScale() const;
+    // The text as parsed for display (sizes in canvas units); remade only when the text, its
+    // size or `richText` changed.
+    const RichText& GetRichText() const;
+
+    // Opacity per character, by LaidOutGlyph::index (a typewriter's reveal): a character at 0 is
+    // not drawn, characters past the end are fully shown. Empty (the default) shows everything.
+    void SetRevealAlpha(std::span<const float> alpha) { revealAlpha_.assign(alpha.begin(), alpha.end()); }
+    void ClearReveal() { revealAlpha_.clear(); }
+    std::span<const float> GetRevealAlpha() const { return revealAlpha_; }
 
     void AppendDrawItems(const UiDrawContext& context) override;
 
@@ -82,14 +98,14 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
-protected:
-    // The runs to lay out; by default one run of `text` in `color` at `fontSize` (in canvas units:
-    // the layout scales sizes and offsets to pixels).
-    virtual void BuildRuns(std::vector<TextRun>& runs) const;
-
 private:
     struct Cache;
+    struct Parsed;
     const TextLayoutResult& LayoutAt(float widthPixels, float heightPixels, Cache& cache) const;
+    Color GlyphColor(const LaidOutGlyph& glyph, const Color& tint) const;
+
+    std::unique_ptr<Parsed> parsed_;
+    std::vector<float> revealAlpha_;
 
     std::unique_ptr<Cache> drawCache_;
     std::unique_ptr<Cache> preferredWidthCache_;

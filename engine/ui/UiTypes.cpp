@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Typewriter.h"
 #include "engine/ui/UiImage.h"
 
 namespace Engine {
@@ -40,6 +41,10 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Register<UiImage>("Image", component).Base<Graphic>();
     registry.Register<RawImage>("RawImage", component).Base<Graphic>();
     registry.Register<Text>("Text", component).Base<Graphic>().Method("SetText", &Text::SetText);
+    registry.Register<Typewriter>("Typewriter", component)
+        .Base<Component>()
+        .Method("ShowText", &Typewriter::ShowText)
+        .Method("SkipToEnd", &Typewriter::SkipToEnd);
 
     registry.Register<Selectable>("Selectable", component)
         .Base<Component>()

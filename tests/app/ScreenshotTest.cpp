@@ -53,10 +53,9 @@ class RoomScreenshot : public ::testing::Test {
 protected:
     void SetUp() override { Engine::SdlImageCodec::InstallAsDefault(); }
 
-    CommandResult Play(const std::string& extra, const std::filesystem::path& screenshot) {
-        return RunCommand(std::string(TAVO_PLAY_BINARY) +
-                          " --headless --scene Room --frames 10 --screenshot " + screenshot.string() + " " +
-                          extra);
+    CommandResult Play(const std::string& extra, const std::filesystem::path& screenshot, int frames = 10) {
+        return RunCommand(std::string(TAVO_PLAY_BINARY) + " --headless --scene Room --frames " +
+                          std::to_string(frames) + " --screenshot " + screenshot.string() + " " + extra);
     }
 
     std::filesystem::path Temp(const std::string& name) {
@@ -74,7 +73,8 @@ TEST_F(RoomScreenshot, MatchesTheReference) {
 
 TEST_F(RoomScreenshot, ReplayedTapsChangeTheSubtitleAndReachTheDetective) {
     const auto shot = Temp("room-taps");
-    const CommandResult run = Play("--replay tests/fixtures/replays/room_taps.replay", shot);
+    // Long enough for the new subtitle to be typed out whole.
+    const CommandResult run = Play("--replay tests/fixtures/replays/room_taps.replay", shot, 180);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("探偵をタップしました"), std::string::npos) << run.output;
     const Image after = ReadPng(shot);
@@ -82,6 +82,21 @@ TEST_F(RoomScreenshot, ReplayedTapsChangeTheSubtitleAndReachTheDetective) {
     // The subtitle really changed: the untouched room differs where the text is.
     EXPECT_GT(DifferingShare(after, ReadPng("tests/fixtures/screenshots/room.png")), 0.002);
     std::filesystem::remove(shot);
+}
+
+TEST_F(RoomScreenshot, TheSubtitleIsTypedOutWithItsRuby) {
+    const auto half = Temp("room-half-typed");
+    const auto whole = Temp("room-typed");
+    ASSERT_EQ(Play("", half, 60).exitCode, 0);
+    ASSERT_EQ(Play("", whole, 200).exitCode, 0);
+    const Image halfShot = ReadPng(half);
+    const Image wholeShot = ReadPng(whole);
+    EXPECT_LT(DifferingShare(halfShot, ReadPng("tests/fixtures/screenshots/room_half_typed.png")), 0.002);
+    EXPECT_LT(DifferingShare(wholeShot, ReadPng("tests/fixtures/screenshots/room_typed.png")), 0.002);
+    // Typing went on: the whole line shows more than the half-typed one (a dozen characters).
+    EXPECT_GT(DifferingShare(halfShot, wholeShot), 0.001);
+    std::filesystem::remove(half);
+    std::filesystem::remove(whole);
 }
 
 TEST_F(RoomScreenshot, RecordedTapsReplayToTheSameResult) {

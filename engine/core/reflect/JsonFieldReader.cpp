@@ -86,8 +86,11 @@ bool ToInteger(const Json& value, T& out) {
     }
     if (value.is_number_float()) {
         const double d = value.get<double>();
-        if (std::trunc(d) != d || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-            d > static_cast<double>(std::numeric_limits<T>::max())) {
+        // T's maximum rounds up to 2^digits as a double, so the upper bound is exclusive; the
+        // minimum (0 or -2^digits) is exact.
+        const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (!std::isfinite(d) || std::trunc(d) != d || d < static_cast<double>(std::numeric_limits<T>::min()) ||
+            d >= limit) {
             return false;
         }
         out = static_cast<T>(d);
@@ -180,14 +183,28 @@ namespace {
 
 template <class T>
 std::string ReadWholeNumber(const Json& json, T& out) {
-    return ToInteger(json, out) ? std::string() : Expected("a whole number", json);
+    if (ToInteger(json, out))
+        return {};
+    const bool whole = json.is_number_integer() ||
+                       (json.is_number_float() && std::isfinite(json.get<double>()) &&
+                        std::trunc(json.get<double>()) == json.get<double>());
+    if (whole) {
+        return "the number " + json.dump() + " is out of range: expected a whole number from " +
+               std::to_string(std::numeric_limits<T>::min()) + " to " +
+               std::to_string(std::numeric_limits<T>::max());
+    }
+    return Expected("a whole number", json);
 }
 
 template <class T>
 std::string ReadNumber(const Json& json, T& out) {
     if (!json.is_number())
         return Expected("a number", json);
-    out = json.get<T>();
+    const double d = json.get<double>();
+    // A finite value beyond what T holds has no conversion.
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        return "the number " + json.dump() + " is out of range";
+    out = static_cast<T>(d);
     return {};
 }
 
@@ -434,8 +451,12 @@ void JsonFieldReader::ObjectReference(std::string_view key, const ObjectReferenc
         return;
     }
     std::int64_t id = 0;
-    const bool byId =
-        json->is_object() && json->size() == 1 && json->contains("id") && ToInteger((*json)["id"], id);
+    const bool idForm = json->is_object() && json->size() == 1 && json->contains("id");
+    const bool byId = idForm && ToInteger((*json)["id"], id);
+    if (idForm && !byId) {
+        Fail(pointer + "/id", ReadWholeNumber((*json)["id"], id));
+        return;
+    }
     if (!json->is_string() && !byId) {
         Fail(pointer, Expected("an object path \"a/b/c\" or {\"id\": <constant ID>}", *json));
         return;

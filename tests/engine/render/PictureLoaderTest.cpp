@@ -107,7 +107,7 @@ TEST_F(PictureLoaderTest, UnreadablePicturesBecomeMagentaPlaceholdersNamingThePa
     };
     const Case cases[] = {
         {"missing.png", nullptr, true, "does not exist"},
-        {"garbage.png", "not a picture at all", true, "not a test picture"},
+        {"garbage.png", "not a picture at all", true, "only those formats are read"},
         {"nocodec.png", "TIMG 1 1\nabcd", false, "no image codec is installed"},
     };
     for (const Case& c : cases) {

@@ -12,8 +12,30 @@
 
 namespace Engine::Testing {
 
+namespace {
+
+// What the engine checks before any codec runs: the PNG signature and a header with the size.
+constexpr std::size_t kTestPngHeaderSize = 33;
+
+std::string TestPngHeader(int width, int height) {
+    std::string header = "\x89PNG\r\n\x1a\n";
+    header += std::string("\0\0\0\x0dIHDR", 8);
+    for (const int value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header.push_back(static_cast<char>((static_cast<unsigned>(value) >> shift) & 0xFF));
+    }
+    header += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+    return header;
+}
+
+}  // namespace
+
 bool TestImageCodec::Decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error) {
-    const std::string text(bytes.begin(), bytes.end());
+    if (bytes.size() < kTestPngHeaderSize) {
+        error = "not a test picture";
+        return false;
+    }
+    const std::string text(bytes.begin() + kTestPngHeaderSize, bytes.end());
     std::istringstream in(text);
     std::string magic;
     int w = 0, h = 0;
@@ -44,7 +66,7 @@ bool TestImageCodec::Encode(const Image& image, ImageFormat, int, std::vector<st
 }
 
 std::string TestImageCodec::EncodeText(const Image& image) {
-    std::string text = "TIMG " + std::to_string(image.width) + " " + std::to_string(image.height) + "\n";
+    std::string text = TestPngHeader(image.width, image.height) + "TIMG " + std::to_string(image.width) + " " + std::to_string(image.height) + "\n";
     for (const ColorBytes& c : image.pixels) {
         text.push_back(static_cast<char>(c.r));
         text.push_back(static_cast<char>(c.g));

@@ -21,8 +21,8 @@
 
 namespace Engine::Testing {
 
-// "Decodes" the test format "TIMG <width> <height>\n" followed by width * height RGBA bytes, rows
-// from the bottom, and encodes into it.
+// "Decodes" the test format: a PNG signature and header giving the size, then "TIMG <width>
+// <height>\n" followed by width * height RGBA bytes, rows from the bottom; and encodes into it.
 class TestImageCodec final : public ImageCodec {
 public:
     bool Decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error) override;

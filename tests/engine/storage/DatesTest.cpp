@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/storage/Dates.h"
 
 using namespace Engine;
@@ -25,6 +27,21 @@ TEST(Dates, CountsWholeSecondsFromTheTwoEpochs) {
     EXPECT_EQ(TimeFromSecondsSince2015(10), Utc(2015, 1, 1, 0, 0, 10));
     EXPECT_EQ(TimeFromSecondsSince2000Utc(SecondsSince2000Utc(Utc(2031, 7, 9, 4, 5, 6))),
               Utc(2031, 7, 9, 4, 5, 6));
+}
+
+TEST(Dates, CountsBeyondTheClockAreClampedToItsEnds) {
+    const TimePoint clockEnd = floor<seconds>(TimePoint::max());
+    const TimePoint clockStart = ceil<seconds>(TimePoint::min());
+    for (const std::int64_t huge : {std::numeric_limits<std::int64_t>::max(), std::int64_t{1} << 40}) {
+        EXPECT_EQ(TimeFromSecondsSince2015(huge), clockEnd) << huge;
+        EXPECT_EQ(TimeFromSecondsSince2000Utc(huge), clockEnd) << huge;
+        EXPECT_EQ(TimeFromSecondsSince2015(-huge), clockStart) << huge;
+    }
+    EXPECT_EQ(TimeFromSecondsSince2015(std::numeric_limits<std::int64_t>::min()), clockStart);
+    // Counting back from the clock's ends and writing them as text stays in range too.
+    EXPECT_EQ(TimeFromSecondsSince2015(SecondsSince2015(clockEnd)), clockEnd);
+    EXPECT_EQ(TimeFromSecondsSince2000Utc(SecondsSince2000Utc(clockStart)), clockStart);
+    EXPECT_EQ(FormatShortDate(clockEnd, "ja-JP", hours(9)), "2262/04/12");
 }
 
 TEST(Dates, ShortDatesAndTimesFollowTheCulture) {

@@ -152,6 +152,29 @@ TEST(KeyValueStore, RefusesToSaveOverWhatItCouldNeitherReadNorMoveAside) {
     EXPECT_TRUE(std::filesystem::exists(file / "inside"));
 }
 
+TEST(KeyValueStore, AFileThatCannotBeOpenedIsKeptAsItIsAndNeverSavedOver) {
+    TempFolder folder;
+    const auto file = folder / "prefs.json";
+    const std::string options = "{\n    \"volume\": 7\n}\n";
+    for (const int openError : {EACCES, EMFILE, EINTR}) {
+        ASSERT_TRUE(WriteTextFileAtomic(file, options));
+        ScopedLogCapture capture;
+        {
+            ScopedFileFault fault(FileStep::ReadOpen, openError);
+            KeyValueStore store(file);
+            EXPECT_EQ(capture.Count(LogLevel::Error, file.string()), 1) << openError;
+            EXPECT_FALSE(store.HasKey("volume"));
+            store.SetInt("volume", 1);
+            const FileResult saved = store.Save();
+            EXPECT_FALSE(saved) << openError;
+            EXPECT_NE(saved.error.find(file.string()), std::string::npos) << saved.error;
+        }
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"prefs.json"}) << openError;
+        EXPECT_EQ(ReadTextFile(file).contents, options) << openError;
+        EXPECT_EQ(KeyValueStore(file).GetInt("volume"), 7) << openError;
+    }
+}
+
 TEST(KeyValueStore, DropsValuesOfOtherTypesWithAWarning) {
     TempFolder folder;
     const auto file = folder / "prefs.json";

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/storage/FileFaults.h"
 #include "engine/storage/TextFile.h"
@@ -90,4 +96,50 @@ TEST(TextFile, RealFailuresAreReportedToo) {
     EXPECT_FALSE(overFolder);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "taken"));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"taken"});
+}
+
+TEST(TextFile, StaleTemporaryFilesOfGoneProcessesAreRemovedOnTheFolderNextWrite) {
+    TempFolder folder;
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // its ID now names no running process
+    const std::string gone = std::to_string(child);
+    const std::string ours = std::to_string(::getpid());
+    const std::vector<std::string> stale = {".prefs.json.tmp." + gone + ".1", ".save 1.dat.tmp." + gone + ".27",
+                                            ".prefs.json.tmp.999999999.3"};
+    const std::vector<std::string> kept = {
+        ".prefs.json.tmp." + ours + ".1",   // this process's own
+        ".prefs.json.tmp.1.2",              // a running process's
+        "prefs.json.tmp." + gone + ".1",    // not hidden
+        ".prefs.json.tmp." + gone + ".x",   // no counter
+        ".prefs.json.tmp." + gone,          // no counter
+        ".tmp." + gone + ".1",              // no target name
+        ".prefs.json.bak." + gone + ".1",   // another marker
+        "notes.txt",
+    };
+    for (const auto& name : stale)
+        ASSERT_TRUE(WriteTextFileAtomic(folder / name, "half"));
+    for (const auto& name : kept)
+        ASSERT_TRUE(WriteTextFileAtomic(folder / name, "keep"));
+    std::filesystem::create_directory(folder / (".dir.tmp." + gone + ".4"));  // a folder is never removed
+
+    // The sweep runs on the folder's first atomic write in this process, which was the first of the
+    // writes above; a fresh look at the folder removes what they made.
+    EXPECT_EQ(RemoveStaleTemporaryFiles(folder.Path()), 3);
+    std::vector<std::string> expected = kept;
+    expected.push_back(".dir.tmp." + gone + ".4");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.Entries(), expected);
+}
+
+TEST(TextFile, TheFirstWriteIntoAFolderSweepsItsStaleTemporaryFiles) {
+    TempFolder folder;
+    const std::string leftOver = ".options.json.tmp.999999999.12";
+    {
+        std::ofstream(folder / leftOver) << "half";
+    }
+    ASSERT_TRUE(WriteTextFileAtomic(folder / "options.json", "{}"));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"options.json"});
 }

@@ -1,0 +1,196 @@
+// The frame cost of the framework at ten and at twenty times the demo game's load, on the headless
+// runtime. One unit of load is: 50 hotspot-like objects with colliders, 5 moving characters (a sprite
+// and a collider, one in five a trigger), 20 running lists finishing Actions, and 3 menus of 10
+// visible user-interface elements. The goals: the framework's part of the ten-times frame at most
+// 0.5 ms, and the twenty-times frame at most 2.2 times the ten-times one (compare the two rows of
+// FrameAtScale). FrameRasterisedAtScale adds drawing that frame through the software rasteriser.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/core/reflect/TypeRegistry.h"
+#include "engine/math/Random.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "tavo/TavoTypes.h"
+#include "tavo/actions/ListKinds.h"
+#include "tavo/actions/library/engine/ActionPause.h"
+#include "tavo/actions/library/variable/ActionVarSet.h"
+#include "tavo/kernel/ConstantID.h"
+#include "tavo/kernel/EventManager.h"
+#include "tavo/kernel/KickStarter.h"
+
+namespace {
+
+using namespace Tavo;
+
+constexpr double kScaleBenchFrame = 1.0 / 60.0;
+constexpr int kHotspotsPerUnit = 50;
+constexpr int kCharactersPerUnit = 5;
+constexpr int kListsPerUnit = 20;
+constexpr int kMenusPerUnit = 3;
+constexpr int kElementsPerMenu = 10;
+
+// Walks back and forth along x, as a character crossing a horizontally scrolling scene does.
+class ScaleBenchWalker : public Engine::Component {
+public:
+    explicit ScaleBenchWalker(float phase) : phase_(phase) {}
+    void Update() override {
+        phase_ += 0.02f;
+        Engine::Transform& transform = GetTransform();
+        const Engine::Vector3 at = transform.GetPosition();
+        transform.SetPosition({at.x + 0.05f * std::sin(phase_), at.y, at.z});
+    }
+
+private:
+    float phase_;
+};
+
+std::shared_ptr<Action> ScaleBenchWait(float seconds) {
+    auto pause = std::make_shared<ActionPause>();
+    pause->timeToPause = seconds;
+    return pause;
+}
+
+std::shared_ptr<Action> ScaleBenchCount() {
+    auto set = std::make_shared<ActionVarSet>();
+    set->variableID = 0;
+    set->intValue = 1;
+    set->setVarMethod = SetVarMethod::IncreaseByValue;
+    return set;
+}
+
+// The framework on the action-list sample content, loaded with `units` units of the load above.
+class ScaledGame {
+public:
+    explicit ScaledGame(int units) {
+        Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
+        RegisterTavoTypes(Engine::TypeRegistry::Global());
+        KickStarter::ResetRegistry();
+        EventManager::ClearAllSubscribers();
+        Engine::Screen::SetSize(1280, 720);
+        runtime_ = std::make_unique<Engine::Runtime>();
+        runtime_->OpenContent(std::string(TAVO_SOURCE_DIR) + "/tests/fixtures/actions/sample");
+        InstallConstantIdResolver(*runtime_->Content());
+        runtime_->OpenScene("Start");
+        for (int i = 0; i < 120; ++i)
+            runtime_->RunFrame(kScaleBenchFrame);
+
+        texture_ = std::make_unique<Engine::Texture>(32, 64, Engine::Color(0.6f, 0.5f, 0.4f, 1));
+        sprite_ = Engine::Sprite::Whole(texture_.get());
+        Engine::World& world = Engine::World::Instance();
+        Engine::Random random(99);
+        // A scene ten screens wide: the camera sees a tenth of it, as in a scrolling location.
+        const float sceneWidth = 180;
+        for (int i = 0; i < units * kHotspotsPerUnit; ++i) {
+            Engine::SceneObject* hotspot = world.CreateObject("Hotspot");
+            hotspot->GetTransform().SetPosition({random.Range(0.0f, sceneWidth), random.Range(-4.0f, 4.0f), 0});
+            hotspot->AddComponent<Engine::BoxCollider2D>()->SetSize({random.Range(0.5f, 2.0f), random.Range(0.5f, 3.0f)});
+        }
+        for (int i = 0; i < units * kCharactersPerUnit; ++i) {
+            Engine::SceneObject* character = world.CreateObject("Character");
+            character->GetTransform().SetPosition({random.Range(0.0f, sceneWidth), random.Range(-3.0f, 0.0f), 0});
+            character->AddComponent<Engine::SpriteRenderer>()->SetSprite(sprite_.get());
+            auto* collider = character->AddComponent<Engine::BoxCollider2D>();
+            collider->SetSize({0.6f, 1.8f});
+            collider->SetTrigger(i % 5 == 0);
+            character->AddComponent<ScaleBenchWalker>(static_cast<float>(i));
+        }
+        for (int i = 0; i < units * kListsPerUnit; ++i) {
+            // Waits a few frames, counts, and starts again: lists finish Actions every frame.
+            auto wait = ScaleBenchWait(static_cast<float>(1 + i % 4) * static_cast<float>(kScaleBenchFrame));
+            auto count = ScaleBenchCount();
+            count->endAction = ResultAction::Skip;
+            count->skipAction = 0;
+            Engine::SceneObject* object = world.CreateObject("List");
+            auto* list = object->AddComponent<Cutscene>();
+            list->actionListType = ActionListType::RunInBackground;
+            list->actions = {wait, count};
+            list->Interact();
+        }
+        for (int m = 0; m < units * kMenusPerUnit; ++m)
+            AddMenu(world, m);
+        for (int i = 0; i < 10; ++i)
+            runtime_->RunFrame(kScaleBenchFrame);
+    }
+    ~ScaledGame() {
+        runtime_.reset();
+        KickStarter::ResetRegistry();
+        EventManager::ClearAllSubscribers();
+    }
+    ScaledGame(const ScaledGame&) = delete;
+    ScaledGame& operator=(const ScaledGame&) = delete;
+
+    void Frame() { runtime_->RunFrame(kScaleBenchFrame); }
+    Engine::DrawList& Drawn() { return runtime_->Render().GetDrawList(); }
+
+private:
+    static void AddMenu(Engine::World& world, int index) {
+        Engine::SceneObject* canvasObject = world.CreateObject("Menu" + std::to_string(index));
+        canvasObject->AddComponent<Engine::RectTransform>();
+        canvasObject->AddComponent<Engine::Canvas>()->sortingOrder = index;
+        for (int e = 0; e < kElementsPerMenu; ++e) {
+            Engine::SceneObject* element = world.CreateObject("Element", nullptr, canvasObject);
+            auto* rect = element->AddComponent<Engine::RectTransform>();
+            rect->anchorMin = {0.1f * static_cast<float>(e % 5), 0.05f * static_cast<float>(index % 20)};
+            rect->anchorMax = {rect->anchorMin.x + 0.09f, rect->anchorMin.y + 0.04f};
+            if (e % 2 == 0) {
+                element->AddComponent<Engine::UiImage>()->color = Engine::Color(0.1f, 0.1f, 0.2f, 0.5f);
+            } else {
+                auto* text = element->AddComponent<Engine::Text>();
+                text->text = "証言 " + std::to_string(e);
+                text->fontSize = 14;
+            }
+        }
+    }
+
+    std::unique_ptr<Engine::Runtime> runtime_;
+    std::unique_ptr<Engine::Texture> texture_;
+    std::unique_ptr<Engine::Sprite> sprite_;
+};
+
+void FrameAtScale(benchmark::State& state) {
+    const int times = static_cast<int>(state.range(0));
+    ScaledGame game(times);
+    for (auto _ : state)
+        game.Frame();
+    state.SetLabel(std::to_string(times) + "x the demo's load");
+    state.counters["objects"] = times * (kHotspotsPerUnit + kCharactersPerUnit + kListsPerUnit +
+                                         kMenusPerUnit * (1 + kElementsPerMenu));
+}
+BENCHMARK(FrameAtScale)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void FrameRasterisedAtScale(benchmark::State& state) {
+    const int times = static_cast<int>(state.range(0));
+    ScaledGame game(times);
+    Engine::Image frame;
+    const Engine::SoftwareRenderer renderer;
+    for (auto _ : state) {
+        game.Frame();
+        renderer.Render(game.Drawn(), frame);
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+    state.SetLabel(std::to_string(times) + "x the demo's load, software rasteriser");
+}
+BENCHMARK(FrameRasterisedAtScale)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

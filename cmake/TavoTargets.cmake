@@ -41,8 +41,12 @@ function(tavo_test target)
         set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
         target_link_libraries(${target} PRIVATE tavo_test_support GTest::gtest GTest::gmock tavo_warnings)
         gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 120)
+        # A jumbo build compiles each folder's tests together, never with another folder's.
+        set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
     endif()
     target_sources(${target} PRIVATE ${ARG_SOURCES})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set_source_files_properties(${ARG_SOURCES} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${folder})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS})
 endfunction()
 

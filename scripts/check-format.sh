@@ -19,10 +19,12 @@ if [ "${1:-}" = "--fix" ]; then
 fi
 
 mapfile -t files < <(printf '%s\n' "${all[@]}" | grep -vxF -f "$pending" || true)
-# clang-format names each differing file in its messages ("<file>:<line>:<col>: error: ...").
+# Batches of files checked in parallel. Each batch prints the names of its differing files in
+# one short write at its end (clang-format's own messages interleave across batches).
 mapfile -t differing < <(printf '%s\0' "${files[@]}" |
-    xargs -0 -n 32 -P "$(nproc)" "$format" --dry-run --Werror 2>&1 |
-    sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u)
+    xargs -0 -n 32 -P "$(nproc)" sh -c '"$0" --dry-run --Werror "$@" 2>&1 >/dev/null |
+        sed -n "s/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p" | sort -u' "$format" |
+    sort -u)
 if [ ${#differing[@]} -gt 0 ]; then
     printf 'Not formatted: %s\n' "${differing[@]}"
     echo "${#differing[@]} files differ from .clang-format; run scripts/check-format.sh --fix"

@@ -27,7 +27,7 @@ void ActionListAssetManager::AddToList(RuntimeActionList& copy, ActionListAsset&
                                        int startIndex, bool removeMultipleInstances) {
     const bool replacesOtherRuns = !asset.canRunMultipleInstances || removeMultipleInstances;
     std::vector<std::shared_ptr<ActiveList>> replaced;
-    activeLists_.EraseIf( [&](const std::shared_ptr<ActiveList>& record) {
+    activeLists_.EraseIf([&](const std::shared_ptr<ActiveList>& record) {
         // One record per run: a resumed run's old record goes, so ending the run ends its only one.
         if (record->IsFor(&copy))
             return true;
@@ -182,8 +182,7 @@ void ActionListAssetManager::Resume(ActionListAsset& asset, bool rerunPausedActi
 }
 
 void ActionListAssetManager::PurgeLists() {
-    activeLists_.EraseIf(
-                  [](const std::shared_ptr<ActiveList>& record) { return !record->IsNecessary(); });
+    activeLists_.EraseIf([](const std::shared_ptr<ActiveList>& record) { return !record->IsNecessary(); });
 }
 
 void ActionListAssetManager::KillAllLists() {

@@ -58,8 +58,7 @@ std::shared_ptr<ActiveList> ActionListManager::FindRecord(const ActionList& list
 }
 
 void ActionListManager::AddToList(ActionList& list, bool addToSkipQueue, int startIndex) {
-    activeLists_.EraseIf(
-                  [&list](const std::shared_ptr<ActiveList>& record) { return record->IsFor(&list); });
+    activeLists_.EraseIf([&list](const std::shared_ptr<ActiveList>& record) { return record->IsFor(&list); });
     const bool inSkipQueue = CanAddToSkipQueue(list, addToSkipQueue);
     activeLists_.Add(std::make_shared<ActiveList>(list, inSkipQueue, startIndex));
 }
@@ -167,7 +166,7 @@ void ActionListManager::PurgeLists() {
 
 bool ActionListManager::PurgeAndNoteAutosave() {
     bool autosave = false;
-    activeLists_.EraseIf( [this, &autosave](const std::shared_ptr<ActiveList>& record) {
+    activeLists_.EraseIf([this, &autosave](const std::shared_ptr<ActiveList>& record) {
         if (record->IsNecessary())
             return false;
         if (!saveAfterCutscene) {

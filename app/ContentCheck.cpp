@@ -14,6 +14,7 @@
 #include "tavo/actions/ActionList.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/ListCycleCheck.h"
+#include "tavo/inventory/InventoryContentCheck.h"
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
 #include "tavo/variables/GVar.h"
@@ -95,6 +96,7 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     Engine::ContentErrors projectErrors;
     const Engine::Project project = Engine::Project::Load(folder, projectErrors);
     Engine::NamedInputs::Load(project.InputsJson(), (folder / "project.json").string(), "/inputs", errors);
+    Tavo::CheckInventoryContent(folder, errors);
     return errors;
 }
 

@@ -12,15 +12,17 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 
-Runtime::Runtime() : scheduler_(clock_), driver_(clock_), world_(World::Instance()) {
+Runtime::Runtime() : scheduler_(clock_), driver_(clock_), tweens_(clock_), world_(World::Instance()) {
     Time::SetCurrent(&clock_);
     Tasks::SetCurrent(&scheduler_);
     Input::SetCurrent(&input_);
     Physics2D::SetCurrent(&physics_);
     RenderSystem::SetCurrent(&render_);
+    Engine::Tweens::SetCurrent(&tweens_);
     // What is drawn on top is hit first: rank colliders by their object's renderer.
     physics_.SetSortKeyProvider([](const Collider2D& collider) -> std::int64_t {
         const auto* renderer = collider.GetSceneObject().GetComponent<Renderer>();
@@ -37,6 +39,7 @@ Runtime::~Runtime() {
     world_.Reset();
     content_.reset();
     // A newer runtime may already be current; leave it in place.
+    if (Engine::Tweens::Current() == &tweens_) Engine::Tweens::SetCurrent(nullptr);
     if (RenderSystem::Current() == &render_) RenderSystem::SetCurrent(nullptr);
     if (Physics2D::CurrentOrNull() == &physics_) Physics2D::SetCurrent(nullptr);
     if (&Input::Current() == &input_) Input::SetCurrent(nullptr);
@@ -59,6 +62,7 @@ void Runtime::AddCoreSteps() {
         world_.RunUpdate();
     });
     driver_.AddStep(FramePhase::AfterUpdate, "tasks after update", [this] { scheduler_.ResumeAfterUpdate(); });
+    driver_.AddStep(FramePhase::AfterUpdate, "tweens", [this] { tweens_.Step(); });
     driver_.AddStep(FramePhase::LateUpdate, "world late update", [this] { world_.RunLateUpdate(); });
     driver_.AddStep(FramePhase::Render, "record the frame", [this] {
         render_.RecordFrame();

@@ -1,8 +1,9 @@
 #pragma once
 // The composition root of the engine: one clock, task scheduler, input, 2D physics, render system,
-// world, content store and scene manager, wired into a frame driver in the fixed phase order. While a Runtime lives it is
-// the process's current clock, scheduler and input. Presentation modules (physics, rendering, the
-// user interface) and backends plug further steps into Driver().
+// tween system, world, content store and scene manager, wired into a frame driver in the fixed phase
+// order. While a Runtime lives it is the process's current clock, scheduler, input and tween system.
+// Presentation modules (physics, rendering, the user interface) and backends plug further steps
+// into Driver().
 //
 // Frame steps added here, by phase:
 //   PollInput       input.Poll(unscaled delta, the events queued with QueueInput)
@@ -11,7 +12,7 @@
 //   AfterFixedStep  tasks waiting for a physics step
 //   UiEvents        the user interface's pointer and navigation events
 //   Update          world.RunUpdate (pending Starts run first)
-//   AfterUpdate     tasks waiting for a time or the next frame; delayed calls
+//   AfterUpdate     tasks waiting for a time or the next frame; delayed calls; then tweens
 //   LateUpdate      world.RunLateUpdate
 //   Render          the draw list is recorded: cameras' world views, then the canvases
 //   ImmediateDraw   the immediate drawing pass, recorded afresh each time it runs
@@ -32,6 +33,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace Engine {
 
@@ -67,6 +69,8 @@ public:
     Input& GetInput() { return input_; }
     Physics2D& Physics() { return physics_; }
     RenderSystem& Render() { return render_; }
+    // Also reachable from components as Tweens::Current() while this runtime lives.
+    TweenSystem& Tweens() { return tweens_; }
     World& GetWorld() { return world_; }
     // Null before OpenContent succeeds.
     ContentStore* Content() { return content_.get(); }
@@ -83,6 +87,7 @@ private:
     Input input_;
     Physics2D physics_;
     RenderSystem render_;
+    TweenSystem tweens_;
     World& world_;
     std::unique_ptr<Project> project_;
     std::unique_ptr<ContentStore> content_;

@@ -9,11 +9,13 @@
 // ReverseOnly, default ForwardOnly), "pathSpeed" (Walk | Run), "teleportToStart" (false),
 // "affectY" (false: move in height too), "nodePause" (seconds to wait at each node, 0).
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"

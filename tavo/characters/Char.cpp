@@ -15,6 +15,9 @@
 namespace Tavo {
 namespace {
 
+// Nearer than this to its destination a stopping character is there.
+constexpr float kCharArrived = 0.005f;
+
 Engine::Vector2 CharFlat(const Engine::Vector3& v) {
     return {v.x, v.y};
 }
@@ -264,6 +267,16 @@ void Char::SpeedUpdate(float deltaTime) {
         case CharState::Custom:
         case CharState::Decelerate:
             moveSpeed_ += (0.0f - moveSpeed_) * std::min(1.0f, deltaTime * down);
+            if (charState == CharState::Decelerate && hasExactDestination_ && !activePath_.IsAlive()) {
+                // Slow down over what is left, so the character ends at its destination rather
+                // than short of it.
+                const float left = (CharFlat(exactDestination_) - CharFlat(GetTransform().GetPosition())).Magnitude();
+                const float pace = walkSpeedScale * sortingMapScale_;
+                if (left > kCharArrived && pace > 0.0f) {
+                    moveSpeed_ = std::max(moveSpeed_, std::min(1.0f, left * down / pace));
+                    return;
+                }
+            }
             if (moveSpeed_ < 0.01f) {
                 moveSpeed_ = 0.0f;
                 if (charState != CharState::Custom)
@@ -290,7 +303,7 @@ void Char::MoveUpdate(float deltaTime) {
     if (charState == CharState::Decelerate && hasExactDestination_ && !activePath_.IsAlive()) {
         const Engine::Vector2 rest = CharFlat(exactDestination_) - CharFlat(position);
         const float left = rest.Magnitude();
-        if (left <= step.Magnitude()) {
+        if (left <= std::max(step.Magnitude(), kCharArrived)) {
             step = rest;
             moveSpeed_ = 0.0f;
             charState = CharState::Idle;

@@ -89,8 +89,8 @@ TEST_F(CharactersTest, ACharacterWalksItsPointsRampingItsSpeedAndStopsAtTheEnd) 
     EXPECT_EQ(walker->charState, Tavo::CharState::Idle);
     EXPECT_FALSE(walker->IsMovingAlongPath());
     const Engine::Vector3 at = object->GetTransform().GetPosition();
-    EXPECT_NEAR(at.x, 2.0f, 0.11f);
-    EXPECT_NEAR(at.y, 2.0f, 0.11f);
+    EXPECT_NEAR(at.x, 2.0f, 0.01f);
+    EXPECT_NEAR(at.y, 2.0f, 0.01f);
     EXPECT_FALSE(walker->IsFlipped());
 }
 

@@ -1,5 +1,6 @@
 #include "tavo/navigation/PolygonPathFinder.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "tavo/navigation/ShortestPath.h"
@@ -25,9 +26,11 @@ void PolygonPathFinder::SetPolygons(std::vector<Engine::Geometry2D::Paths> polyg
         const std::size_t n = corners.size();
         std::vector<float> weights(n * n, -1.0f);
         for (std::size_t i = 0; i < n; ++i) {
-            for (std::size_t j = 0; j < n; ++j) {
-                if (i != j && IsLineClear(corners[i], corners[j]))
+            for (std::size_t j = i + 1; j < n; ++j) {
+                if (IsLineClear(corners[i], corners[j])) {
                     weights[i * n + j] = Engine::Vector2::Distance(corners[i], corners[j]);
+                    weights[j * n + i] = weights[i * n + j];
+                }
             }
         }
         cache_.push_back(std::move(weights));
@@ -93,11 +96,13 @@ PolygonPathFinder::Result PolygonPathFinder::FindPath(const Engine::Vector2& sta
     auto pointAt = [&](int i) -> const Engine::Vector2& {
         return i == 0 ? result.snappedStart : i == 1 ? result.snappedTarget : corners[static_cast<std::size_t>(i - 2)];
     };
+    // A pair is tested once, from its lower entry: rows of the start and of the target share
+    // their first point.
     auto tested = [&](int i, int j) {
         if (i == j)
             return -1.0f;
-        const Engine::Vector2& a = pointAt(i);
-        const Engine::Vector2& b = pointAt(j);
+        const Engine::Vector2& a = pointAt(std::min(i, j));
+        const Engine::Vector2& b = pointAt(std::max(i, j));
         return IsLineClear(a, b) ? Engine::Vector2::Distance(a, b) : -1.0f;
     };
     const bool cached = useCache && hasCache_ && chosen < cache_.size();
@@ -107,7 +112,21 @@ PolygonPathFinder::Result PolygonPathFinder::FindPath(const Engine::Vector2& sta
             return cache_[chosen][static_cast<std::size_t>(i - 2) * n + static_cast<std::size_t>(j - 2)];
         return tested(i, j);
     };
-    const std::vector<int> chain = ShortestPath(count, weight, 0, 1, MAXNODES);
+    const std::vector<int> chain = ShortestPathByRows(
+        count,
+        [&](int current, float* row, const char* done) {
+            if (cached && current >= 2) {
+                // The corner's cached row, and the start and target tested now.
+                const float* cachedRow = cache_[chosen].data() + static_cast<std::size_t>(current - 2) * n;
+                std::copy(cachedRow, cachedRow + n, row + 2);
+                row[0] = -1.0f;  // the start is always done first
+                row[1] = tested(current, 1);
+                return;
+            }
+            for (int j = 0; j < count; ++j)
+                row[j] = done[j] ? -1.0f : weight(current, j);
+        },
+        0, 1, MAXNODES);
     if (chain.empty()) {
         result.outcome = Outcome::NoSpanningTree;
         result.points = {target};

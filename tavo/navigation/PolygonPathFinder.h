@@ -5,7 +5,9 @@
 // The walkable ground is a list of polygons (outer path, then holes). Each polygon's corners, path
 // by path, are the candidate turning points. With the cache, the walkability of every pair of
 // corners of each polygon is worked out once (SetPolygons) and each query only tests the start and
-// the target against the corners; without it, every pair a query reads is tested again.
+// the target against the corners; without it, every pair a query reads is tested again. A pair is
+// walkable when the straight line from its lower entry (start, target, then the corners in order)
+// to the other is clear, and then in both directions.
 //
 // FindPath(start, target):
 // 1. When the straight segment is clear, the path is [target].

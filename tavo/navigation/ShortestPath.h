@@ -18,34 +18,38 @@ namespace Tavo {
 
 inline constexpr int kNoPredecessor = 100000;
 
-template <class WeightFn>
-std::vector<int> ShortestPath(int count, WeightFn&& weight, int from, int to, int maxNodes) {
+// The search with rows: fillRow(i, row, done) writes the weights from i to every node not yet done
+// (done[j] != 0) into row[0..count).
+template <class RowFn>
+std::vector<int> ShortestPathByRows(int count, RowFn&& fillRow, int from, int to, int maxNodes) {
     std::vector<int> chain;
     if (from < 0 || to < 0 || from >= count || to >= count || maxNodes <= 0)
         return chain;
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    std::vector<float> distance(static_cast<std::size_t>(count), kInfinity);
-    std::vector<int> predecessor(static_cast<std::size_t>(count), kNoPredecessor);
-    std::vector<char> done(static_cast<std::size_t>(count), 0);
+    const auto n = static_cast<std::size_t>(count);
+    std::vector<float> distance(n, kInfinity);
+    std::vector<int> predecessor(n, kNoPredecessor);
+    std::vector<char> done(n, 0);
+    std::vector<float> row(n, -1.0f);
     distance[static_cast<std::size_t>(from)] = 0.0f;
     int current = from;
     while (current != to) {
         done[static_cast<std::size_t>(current)] = 1;
+        fillRow(current, row.data(), done.data());
         const float base = distance[static_cast<std::size_t>(current)];
         int next = -1;
         float nextDistance = kInfinity;
-        for (int j = 0; j < count; ++j) {
-            const auto jj = static_cast<std::size_t>(j);
-            if (done[jj])
+        for (std::size_t j = 0; j < n; ++j) {
+            if (done[j])
                 continue;
-            const float w = weight(current, j);
-            if (w != -1.0f && base + w < distance[jj]) {
-                distance[jj] = base + w;
-                predecessor[jj] = current;
+            const float w = row[j];
+            if (w != -1.0f && base + w < distance[j]) {
+                distance[j] = base + w;
+                predecessor[j] = current;
             }
-            if (distance[jj] < nextDistance) {
-                nextDistance = distance[jj];
-                next = j;
+            if (distance[j] < nextDistance) {
+                nextDistance = distance[j];
+                next = static_cast<int>(j);
             }
         }
         if (next < 0)
@@ -59,6 +63,18 @@ std::vector<int> ShortestPath(int count, WeightFn&& weight, int from, int to, in
             break;
     }
     return {chain.rbegin(), chain.rend()};
+}
+
+// The same with a weight function; only the entries of nodes not yet done are asked for.
+template <class WeightFn>
+std::vector<int> ShortestPath(int count, WeightFn&& weight, int from, int to, int maxNodes) {
+    return ShortestPathByRows(
+        count,
+        [&](int current, float* row, const char* done) {
+            for (int j = 0; j < count; ++j)
+                row[j] = done[j] ? -1.0f : weight(current, j);
+        },
+        from, to, maxNodes);
 }
 
 }  // namespace Tavo

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kWalkableMinRadius = 1e-4f;
 constexpr float kWalkableInfinity = std::numeric_limits<float>::infinity();
+// Edges are filed in every grid cell within this of them; probes wider than it use every edge.
+constexpr float kWalkableGridPad = 0.1f;
 
 // Where f0 + s·f1 lies in [lo, hi], as a span of s (empty when from > to).
 void WalkableClipLinear(float f0, float f1, float lo, float hi, float& from, float& to) {
@@ -55,18 +57,32 @@ void WalkableArea::SetPolygons(std::vector<Engine::Geometry2D::Paths> polygons) 
                       polygon.end());
     }
     polygons_ = std::move(polygons);
-    edges_.clear();
+    hasLastPoint_ = false;
+    cornerX_.clear();
+    cornerY_.clear();
+    next_.clear();
+    edgeMinX_.clear();
+    edgeMinY_.clear();
+    edgeMaxX_.clear();
+    edgeMaxY_.clear();
     if (polygons_.size() != 1)
         return;
     for (const auto& path : polygons_[0]) {
+        const auto first = static_cast<std::uint32_t>(cornerX_.size());
         const std::size_t n = path.size();
-        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-            const Engine::Vector2& p = path[j];
-            const Engine::Vector2& q = path[i];
-            edges_.push_back({p.x, p.y, q.x, q.y, std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x),
-                              std::max(p.y, q.y)});
+        for (std::size_t i = 0; i < n; ++i) {
+            const Engine::Vector2& p = path[i];
+            const Engine::Vector2& q = path[(i + 1) % n];
+            cornerX_.push_back(p.x);
+            cornerY_.push_back(p.y);
+            next_.push_back(i + 1 < n ? first + static_cast<std::uint32_t>(i + 1) : first);
+            edgeMinX_.push_back(std::min(p.x, q.x));
+            edgeMinY_.push_back(std::min(p.y, q.y));
+            edgeMaxX_.push_back(std::max(p.x, q.x));
+            edgeMaxY_.push_back(std::max(p.y, q.y));
         }
     }
+    BuildGrid();
 }
 
 bool WalkableArea::IsEmpty() const {
@@ -99,46 +115,149 @@ bool WalkableArea::IsLineClearByProbes(const Engine::Vector2& a, const Engine::V
     }
 }
 
+void WalkableArea::BuildGrid() {
+    grid_.cells.clear();
+    grid_.cellStart.clear();
+    if (cornerX_.empty())
+        return;
+    const auto [minX, maxX] = std::minmax_element(cornerX_.begin(), cornerX_.end());
+    const auto [minY, maxY] = std::minmax_element(cornerY_.begin(), cornerY_.end());
+    grid_.x0 = *minX - kWalkableGridPad;
+    grid_.y0 = *minY - kWalkableGridPad;
+    const float width = *maxX - *minX + 2 * kWalkableGridPad;
+    const float height = *maxY - *minY + 2 * kWalkableGridPad;
+    const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<float>(cornerX_.size())) * 2.0f), 4, 64);
+    grid_.size = std::max(width, height) / static_cast<float>(side);
+    grid_.columns = std::max(1, static_cast<int>(std::ceil(width / grid_.size)));
+    grid_.rows = std::max(1, static_cast<int>(std::ceil(height / grid_.size)));
+    std::vector<std::vector<std::uint32_t>> buckets(static_cast<std::size_t>(grid_.columns * grid_.rows));
+    for (std::size_t k = 0; k < cornerX_.size(); ++k) {
+        const int c0 = grid_.Column(edgeMinX_[k] - kWalkableGridPad);
+        const int c1 = grid_.Column(edgeMaxX_[k] + kWalkableGridPad);
+        const int r0 = grid_.Row(edgeMinY_[k] - kWalkableGridPad);
+        const int r1 = grid_.Row(edgeMaxY_[k] + kWalkableGridPad);
+        for (int row = r0; row <= r1; ++row) {
+            for (int column = c0; column <= c1; ++column)
+                buckets[static_cast<std::size_t>(row * grid_.columns + column)].push_back(static_cast<std::uint32_t>(k));
+        }
+    }
+    for (const auto& bucket : buckets) {
+        grid_.cellStart.push_back(static_cast<std::uint32_t>(grid_.cells.size()));
+        grid_.cells.insert(grid_.cells.end(), bucket.begin(), bucket.end());
+    }
+    grid_.cellStart.push_back(static_cast<std::uint32_t>(grid_.cells.size()));
+    stamp_.assign(cornerX_.size(), 0);
+}
+
+void WalkableArea::CollectCandidates(const Engine::Vector2& a, const Engine::Vector2& b, float r) const {
+    candidates_.clear();
+    if (r > kWalkableGridPad || grid_.cellStart.empty()) {
+        for (std::size_t k = 0; k < cornerX_.size(); ++k)
+            candidates_.push_back(static_cast<std::uint32_t>(k));
+        return;
+    }
+    if (++stampValue_ == 0) {
+        std::fill(stamp_.begin(), stamp_.end(), 0);
+        stampValue_ = 1;
+    }
+    // Every cell the segment passes through (a grid walk): an edge within the pad of a point of
+    // the segment is filed in that point's cell.
+    auto visit = [&](int column, int row) {
+        const auto cell = static_cast<std::size_t>(row * grid_.columns + column);
+        for (std::uint32_t at = grid_.cellStart[cell]; at < grid_.cellStart[cell + 1]; ++at) {
+            const std::uint32_t k = grid_.cells[at];
+            if (stamp_[k] != stampValue_) {
+                stamp_[k] = stampValue_;
+                candidates_.push_back(k);
+            }
+        }
+    };
+    const float fx = (a.x - grid_.x0) / grid_.size;
+    const float fy = (a.y - grid_.y0) / grid_.size;
+    const float gx = (b.x - grid_.x0) / grid_.size;
+    const float gy = (b.y - grid_.y0) / grid_.size;
+    int column = grid_.Column(a.x);
+    int row = grid_.Row(a.y);
+    const int endColumn = grid_.Column(b.x);
+    const int endRow = grid_.Row(b.y);
+    const int stepX = gx > fx ? 1 : -1;
+    const int stepY = gy > fy ? 1 : -1;
+    const float dx = std::fabs(gx - fx);
+    const float dy = std::fabs(gy - fy);
+    const float tDeltaX = dx > 0 ? 1.0f / dx : kWalkableInfinity;
+    const float tDeltaY = dy > 0 ? 1.0f / dy : kWalkableInfinity;
+    // Distances (in segment fractions) to the first column and row boundaries; points outside
+    // the grid are clamped to its border cells, which then stand for them.
+    float tMaxX = dx > 0 ? ((stepX > 0 ? std::floor(fx) + 1.0f - fx : fx - std::floor(fx)) * tDeltaX) : kWalkableInfinity;
+    float tMaxY = dy > 0 ? ((stepY > 0 ? std::floor(fy) + 1.0f - fy : fy - std::floor(fy)) * tDeltaY) : kWalkableInfinity;
+    visit(column, row);
+    const int limit = grid_.columns + grid_.rows + 4;
+    for (int guard = 0; guard < limit && (column != endColumn || row != endRow); ++guard) {
+        if (tMaxX < tMaxY) {
+            tMaxX += tDeltaX;
+            column = EdgeGrid::Clamp(column + stepX, grid_.columns);
+        } else {
+            tMaxY += tDeltaY;
+            row = EdgeGrid::Clamp(row + stepY, grid_.rows);
+        }
+        visit(column, row);
+    }
+    // Clamping may leave the walk short of the far cell (a segment leaving the grid); the cells
+    // of the end and its neighbours on the border cover what it skipped.
+    visit(endColumn, endRow);
+}
+
+bool WalkableArea::OnGround(const Engine::Vector2& p) const {
+    if (hasLastPoint_ && lastPoint_.ExactlyEquals(p))
+        return lastPointOnGround_;
+    hasLastPoint_ = true;
+    lastPoint_ = p;
+    lastPointOnGround_ = Engine::Geometry2D::PointInPolygon(p, polygons_[0]);
+    return lastPointOnGround_;
+}
+
 bool WalkableArea::LineClearSinglePolygon(const Engine::Vector2& a, const Engine::Vector2& b, float r) const {
     const float d = Engine::Vector2::Distance(a, b);
     const float ux = (b.x - a.x) / d;
     const float uy = (b.y - a.y) / d;
-    const float boxMinX = std::min(a.x, b.x) - r;
-    const float boxMinY = std::min(a.y, b.y) - r;
-    const float boxMaxX = std::max(a.x, b.x) + r;
-    const float boxMaxY = std::max(a.y, b.y) + r;
+    const float* xs = cornerX_.data();
+    const float* ys = cornerY_.data();
 
+    CollectCandidates(a, b, r);
     near_.clear();
     crossings_.clear();
-    for (const Edge& e : edges_) {
-        // Crossings of the whole line before the segment's end, with a half-open side rule so that
-        // a corner on the line is counted once: the parity before a point says whether it is on
-        // the ground.
-        const float cp = ux * (e.ay - a.y) - uy * (e.ax - a.x);
-        const float cq = ux * (e.by - a.y) - uy * (e.bx - a.x);
+    for (std::uint32_t k : candidates_) {
+        const std::uint32_t m = next_[k];
+        const float cp = ux * (ys[k] - a.y) - uy * (xs[k] - a.x);
+        const float cq = ux * (ys[m] - a.y) - uy * (xs[m] - a.x);
+        // Crossings of the segment, with a half-open side rule so that a corner on the line is
+        // counted once: the parity between two points off the edges says whether the ground
+        // changes between them.
         if ((cp > 0.0f) != (cq > 0.0f)) {
             const float t = cp / (cp - cq);
-            const float px = e.ax + (e.bx - e.ax) * t;
-            const float py = e.ay + (e.by - e.ay) * t;
+            const float px = xs[k] + (xs[m] - xs[k]) * t;
+            const float py = ys[k] + (ys[m] - ys[k]) * t;
             const float s = (px - a.x) * ux + (py - a.y) * uy;
-            if (s < d)
+            if (s > -r && s < d + r)
                 crossings_.push_back(s);
         }
-        if (e.maxX < boxMinX || e.minX > boxMaxX || e.maxY < boxMinY || e.minY > boxMaxY)
+        // Both ends further than r on the same side of the line: the whole edge is.
+        if ((cp > r && cq > r) || (cp < -r && cq < -r))
             continue;
+        const float eax = xs[k], eay = ys[k], ebx = xs[m], eby = ys[m];
         // Where the segment is within r of this edge: the capsule around it, a convex set.
         float from = kWalkableInfinity;
         float to = -kWalkableInfinity;
-        WalkableCircleSpan(a.x, a.y, ux, uy, e.ax, e.ay, r, from, to);
-        WalkableCircleSpan(a.x, a.y, ux, uy, e.bx, e.by, r, from, to);
-        const float ex = e.bx - e.ax;
-        const float ey = e.by - e.ay;
+        WalkableCircleSpan(a.x, a.y, ux, uy, eax, eay, r, from, to);
+        WalkableCircleSpan(a.x, a.y, ux, uy, ebx, eby, r, from, to);
+        const float ex = ebx - eax;
+        const float ey = eby - eay;
         const float length = std::sqrt(ex * ex + ey * ey);
         if (length > 0.0f) {
             const float tx = ex / length;
             const float ty = ey / length;
-            const float ox = a.x - e.ax;
-            const float oy = a.y - e.ay;
+            const float ox = a.x - eax;
+            const float oy = a.y - eay;
             float slabFrom = -kWalkableInfinity;
             float slabTo = kWalkableInfinity;
             WalkableClipLinear(ox * tx + oy * ty, ux * tx + uy * ty, 0.0f, length, slabFrom, slabTo);
@@ -156,6 +275,11 @@ bool WalkableArea::LineClearSinglePolygon(const Engine::Vector2& a, const Engine
 
     std::sort(near_.begin(), near_.end(), [](const Span& x, const Span& y) { return x.from < y.from; });
     const float step = ProbeStep(r);
+    // The ground is known at one probe of a stretch; the next stretch's differs by the parity of
+    // the crossings in between.
+    bool haveReference = false;
+    float referenceAt = 0.0f;
+    bool referenceOnGround = false;
     // Each stretch between near spans lies wholly on or off the ground; only its first probe
     // needs a look.
     auto stretchIsOffGround = [&](float from, float to, bool fromIsStart) {
@@ -167,10 +291,19 @@ bool WalkableArea::LineClearSinglePolygon(const Engine::Vector2& a, const Engine
         }
         if (s >= to || s >= d)
             return false;
-        int before = 0;
-        for (float c : crossings_)
-            before += c < s ? 1 : 0;
-        return (before % 2) == 0;
+        bool onGround;
+        if (!haveReference) {
+            onGround = s == 0.0f ? OnGround(a) : Engine::Geometry2D::PointInPolygon({a.x + ux * s, a.y + uy * s}, polygons_[0]);
+        } else {
+            int between = 0;
+            for (float c : crossings_)
+                between += (c > referenceAt && c < s) ? 1 : 0;
+            onGround = referenceOnGround != ((between % 2) == 1);
+        }
+        haveReference = true;
+        referenceAt = s;
+        referenceOnGround = onGround;
+        return !onGround;
     };
     float reached = 0.0f;
     bool atStart = true;

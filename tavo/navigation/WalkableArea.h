@@ -16,6 +16,7 @@
 // holes that are not.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -49,10 +50,6 @@ public:
     static float ProbeStep(float radius) { return 100.0f * radius * radius; }
 
 private:
-    struct Edge {
-        float ax, ay, bx, by;
-        float minX, minY, maxX, maxY;
-    };
     // Segment-local spans, in distance along the segment.
     struct Span {
         float from;
@@ -62,7 +59,35 @@ private:
     bool LineClearSinglePolygon(const Engine::Vector2& a, const Engine::Vector2& b, float radius) const;
 
     std::vector<Engine::Geometry2D::Paths> polygons_;
-    std::vector<Edge> edges_;  // every edge of every path of the first polygon
+    // The first polygon's corners, path after path, as flat arrays the edge walk runs through;
+    // edge k goes from corner k to corner next_[k].
+    std::vector<float> cornerX_, cornerY_;
+    std::vector<std::uint32_t> next_;
+    std::vector<float> edgeMinX_, edgeMinY_, edgeMaxX_, edgeMaxY_;
+    // A uniform grid filing each edge in the cells near it (compressed rows).
+    struct EdgeGrid {
+        float x0 = 0, y0 = 0, size = 1;
+        int columns = 0, rows = 0;
+        std::vector<std::uint32_t> cellStart;
+        std::vector<std::uint32_t> cells;
+        int Column(float x) const { return Clamp(static_cast<int>((x - x0) / size), columns); }
+        int Row(float y) const { return Clamp(static_cast<int>((y - y0) / size), rows); }
+        static int Clamp(int v, int n) { return v < 0 ? 0 : v >= n ? n - 1 : v; }
+    };
+    void BuildGrid();
+    // The edges that may lie within r of the segment, into candidates_.
+    void CollectCandidates(const Engine::Vector2& a, const Engine::Vector2& b, float r) const;
+    // Point-in-polygon for the first polygon, remembering the last point asked about (a row of
+    // queries shares its start).
+    bool OnGround(const Engine::Vector2& p) const;
+
+    EdgeGrid grid_;
+    mutable std::vector<std::uint32_t> candidates_;
+    mutable std::vector<std::uint32_t> stamp_;
+    mutable std::uint32_t stampValue_ = 0;
+    mutable bool hasLastPoint_ = false;
+    mutable Engine::Vector2 lastPoint_;
+    mutable bool lastPointOnGround_ = false;
     mutable std::vector<Span> near_;
     mutable std::vector<float> crossings_;
 };

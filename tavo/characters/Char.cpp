@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+#include "tavo/actions/ActionList.h"
+#include "tavo/actions/ActionListAsset.h"
+#include "tavo/actions/ActionListManager.h"
+#include "tavo/actions/RunActionListAsset.h"
+#include "tavo/actions/RuntimeActionList.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SceneSettings.h"
@@ -178,6 +183,8 @@ void Char::PathUpdate(float deltaTime) {
     if (!path || path->nodes.empty())
         return;
     if (pausePath_) {
+        if (IsNodeListRunning())
+            return;
         pausePathTime_ -= deltaTime;
         if (pausePathTime_ <= 0.0f)
             SetNextNodes(true);
@@ -208,10 +215,44 @@ void Char::PathUpdate(float deltaTime) {
         return;
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnCharacterReachNode(this, path, targetNode_);
+    if (const NodeCommand* command = path->CommandAt(targetNode_)) {
+        if (RunNodeCommand(*path, *command)) {
+            PausePath(path->nodePause);
+            return;
+        }
+    }
     if (path->nodePause > 0.0f && path->GetNextNode(targetNode_, prevNode_, IsPlayerControlled()) != -1)
         PausePath(path->nodePause);
     else
         SetNextNodes(false);
+}
+
+bool Char::RunNodeCommand(const Paths& path, const NodeCommand& command) {
+    ActionList* started = nullptr;
+    if (path.commandSource == Paths::CommandSource::InScene) {
+        Engine::SceneObject* object = command.cutscene.Get();
+        ActionList* list = object ? object->GetComponent<ActionList>() : nullptr;
+        if (!list)
+            return false;
+        if (ActionParameter* parameter = FindParameter(&list->parameters, command.parameterID))
+            parameter->SetValue(&GetSceneObject());
+        list->Interact();
+        started = list;
+    } else {
+        auto* asset = dynamic_cast<ActionListAsset*>(command.actionListAsset.Get());
+        if (!asset)
+            return false;
+        started = command.parameterID >= 0 ? RunActionListAsset(asset, &GetSceneObject())
+                                           : RunActionListAsset(asset, 0, false);
+    }
+    nodeActionList_ = Engine::Handle<ActionList>(started);
+    return command.pausesCharacter && started;
+}
+
+bool Char::IsNodeListRunning() const {
+    const ActionList* list = nodeActionList_.Get();
+    const ActionListManager* manager = KickStarter::actionListManager();
+    return list && manager && manager->IsListRunning(*list);
 }
 
 void Char::SetNextNodes(bool justResumedPath) {

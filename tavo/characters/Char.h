@@ -39,6 +39,7 @@ class Animator;
 
 namespace Tavo {
 
+class ActionList;
 class FollowSortingMap;
 
 struct Expression {
@@ -165,6 +166,10 @@ private:
     void TurnUpdate(float deltaTime);
     void AnimUpdate();
     void SetNextNodes(bool justResumedPath);
+    // Runs the node's command with its parameter set to this character; true when the path should
+    // wait for it.
+    bool RunNodeCommand(const Paths& path, const NodeCommand& command);
+    bool IsNodeListRunning() const;
     void EndReachedPath();
     void RememberLastPath();
     float ArrivalRadius() const;
@@ -174,6 +179,7 @@ private:
     Engine::Transform& SpriteTransform() const;
 
     Engine::Handle<Paths> activePath_;
+    Engine::Handle<ActionList> nodeActionList_;
     Engine::Handle<Paths> lastPath_;
     int targetNode_ = 0;
     int prevNode_ = 0;

@@ -9,6 +9,8 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Screen.h"
 #include "tavo/actions/library/character/ActionCharPathFind.h"
+#include "tavo/actions/ListKinds.h"
+#include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/actions/library/scene/ActionNavMesh.h"
 #include "tavo/characters/NPC.h"
 #include "tavo/kernel/KickStarter.h"
@@ -182,6 +184,38 @@ TEST_F(NavigationSceneTest, MoveToPointWalksACharacterToItsMarkerAndSkippingPuts
     Engine::ScopedLogCapture capture;
     EXPECT_EQ(action->Run(), 0.0f);
     EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "Cannot move a character with no Paths component"), 1);
+}
+
+TEST_F(NavigationSceneTest, ANodeCommandThatPausesTheCharacterHoldsItUntilTheListEnds) {
+    auto* assistant = Engine::World::Instance().FindByPath("Assistant")->GetComponent<Tavo::NPC>();
+    assistant->Halt();
+    assistant->Teleport({-4.0f, -3.0f, 0});
+    Engine::SceneObject* listObject = Make("AtTheCorner", {0, 0, 0});
+    auto* list = listObject->AddComponent<Tavo::Cutscene>();
+    auto pause = std::make_shared<Tavo::ActionPause>();
+    pause->timeToPause = 1.0f;
+    list->actions = {pause};
+    Engine::SceneObject* pathObject = Make("Errand", {-4.0f, -3.0f, 0});
+    auto* path = pathObject->AddComponent<Tavo::Paths>();
+    path->nodes = {{-4.0f, -3.0f, 0}, {-3.0f, -3.0f, 0}, {-2.0f, -3.0f, 0}};
+    path->nodeCommands.resize(3);
+    path->nodeCommands[1].cutscene = Engine::Handle<Engine::SceneObject>(listObject);
+    path->nodeCommands[1].pausesCharacter = true;
+    assistant->SetPath(path);
+    // Walk to node 1, where the list holds her for a second.
+    int frames = 0;
+    while (assistant->charState != Tavo::CharState::Decelerate && frames++ < 300)
+        RunFrames(1);
+    ASSERT_EQ(assistant->GetTargetNode(), 1);
+    const float xAtNode = assistant->GetTransform().GetPosition().x;
+    RunFrames(40);
+    EXPECT_NEAR(assistant->GetTransform().GetPosition().x, xAtNode, 0.25f);  // slowed down, not walking on
+    EXPECT_EQ(assistant->GetTargetNode(), 1);
+    RunFrames(40);
+    EXPECT_EQ(assistant->GetTargetNode(), 2);  // the list has ended
+    for (int more = 0; more < 300 && assistant->IsMovingAlongPath(); ++more)
+        RunFrames(1);
+    EXPECT_FALSE(assistant->IsMovingAlongPath());
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ public:
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     void Awake() override;
+    void Start() override { OnEnable(); }
     void OnEnable() override;
     void OnDisable() override;
 

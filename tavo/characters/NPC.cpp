@@ -3,7 +3,7 @@
 namespace Tavo {
 
 void NPC::Start() {
-    OnEnable();
+    Char::Start();
     if (Engine::SceneObject* object = startPath.Get()) {
         if (Paths* path = object->GetComponent<Paths>())
             SetPath(path);

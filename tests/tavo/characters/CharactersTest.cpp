@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/log/ScopedLogCapture.h"
 #include "tavo/characters/Char.h"
 #include "tavo/characters/SortingMap.h"
 #include "tavo/kernel/EventManager.h"
@@ -138,6 +139,55 @@ TEST_F(CharactersTest, SortingMapScalesAtBandEdgesAndGuardsEqualDepths) {
     map->sortingAreas = {{2, 1, "", Engine::Color::White(), 0}, {4, 2, "", Engine::Color::White(), 20}};
     map->SetInBetweenScales();
     EXPECT_EQ(map->sortingAreas[0].scale, 60);
+}
+
+TEST_F(CharactersTest, ExpressionsAreFoundByIDAndLabelAndUnknownOnesWarn) {
+    auto* speaker = Engine::World::Instance().CreateObject("Speaker", scene)->AddComponent<Tavo::Char>();
+    speaker->useExpressions = true;
+    speaker->portraitIcon = "Portraits/Plain";
+    speaker->expressions = {{1, "Happy", "Portraits/Happy"}, {2, "Sad", ""}};
+    speaker->SetExpression(1);
+    EXPECT_EQ(speaker->GetExpressionID(), 1);
+    EXPECT_EQ(speaker->GetPortrait(), "Portraits/Happy");
+    speaker->SetExpression(2);
+    EXPECT_EQ(speaker->GetPortrait(), "Portraits/Plain");  // no portrait of its own
+    EXPECT_EQ(speaker->GetExpressionID("Sad"), 2);
+    EXPECT_EQ(speaker->GetExpressionID("none"), 99);
+    EXPECT_EQ(speaker->GetExpressionID("Angry"), -1);
+    Engine::ScopedLogCapture capture;
+    speaker->SetExpression(7);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "Cannot find expression with ID=7 on character Speaker"), 1);
+    EXPECT_EQ(speaker->GetExpressionID(), 2);
+    speaker->SetExpression(99);
+    EXPECT_EQ(speaker->GetExpressionID(), 99);
+}
+
+TEST_F(CharactersTest, TheSaveFieldsBringBackTheOwnPathMidWay) {
+    Engine::SceneObject* object = Engine::World::Instance().CreateObject("Saver", scene);
+    object->AddComponent<Tavo::Paths>();
+    auto* walker = object->AddComponent<Tavo::Char>();
+    walker->walkSpeedScale = 1.5f;
+    walker->lockDirection = true;
+    walker->spriteDirection = "L";
+    walker->MoveAlongPoints({{2, 0, 0}, {2, 2.5f, 0}}, true);
+    for (int frame = 0; frame < 10; ++frame)
+        walker->Step(1.0f / 60.0f);
+    const Tavo::CharacterData saved = walker->SaveData();
+    EXPECT_EQ(saved.pathData.substr(saved.pathData.find('|')), "|2:0:0|2:2.5:0");
+    EXPECT_EQ(saved.targetNode, 1);
+    EXPECT_TRUE(saved.isRunning);
+
+    Engine::SceneObject* other = Engine::World::Instance().CreateObject("Loader", scene);
+    other->AddComponent<Tavo::Paths>();
+    auto* loaded = other->AddComponent<Tavo::Char>();
+    loaded->LoadData(saved);
+    EXPECT_EQ(loaded->walkSpeedScale, 1.5f);
+    EXPECT_TRUE(loaded->lockDirection);
+    EXPECT_EQ(loaded->spriteDirection, "L");
+    ASSERT_TRUE(loaded->IsMovingAlongPath());
+    EXPECT_EQ(loaded->GetTargetNode(), 1);
+    EXPECT_TRUE(loaded->IsRunning());
+    EXPECT_EQ(loaded->GetOwnPath()->nodes.back(), (Engine::Vector3{2, 2.5f, 0}));
 }
 
 }  // namespace

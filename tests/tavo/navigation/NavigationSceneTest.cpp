@@ -12,6 +12,8 @@
 #include "tavo/actions/ListKinds.h"
 #include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/actions/library/scene/ActionNavMesh.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tavo/characters/FollowSortingMap.h"
 #include "tavo/characters/NPC.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/navigation/NavigationEngine_PolygonCollider.h"
@@ -216,6 +218,33 @@ TEST_F(NavigationSceneTest, ANodeCommandThatPausesTheCharacterHoldsItUntilTheLis
     for (int more = 0; more < 300 && assistant->IsMovingAlongPath(); ++more)
         RunFrames(1);
     EXPECT_FALSE(assistant->IsMovingAlongPath());
+}
+
+TEST_F(NavigationSceneTest, FollowersSharingABandAreSetApartInDepthAndLockedOnesKeepTheirOrder) {
+    auto follower = [&](const char* name, const Vector3& at) {
+        Engine::SceneObject* object = Make(name, at);
+        object->AddComponent<Engine::SpriteRenderer>();
+        return object->AddComponent<Tavo::FollowSortingMap>();
+    };
+    Tavo::FollowSortingMap* upper = follower("Upper", {0, -2.8f, 0});
+    Tavo::FollowSortingMap* lower = follower("Lower", {1, -3.0f, 0});
+    RunFrames(2);
+    EXPECT_EQ(upper->SortingOrder(), 5);  // the front band
+    EXPECT_EQ(lower->SortingOrder(), 5);
+    EXPECT_EQ(lower->SharedDepth(), 0);
+    EXPECT_EQ(upper->SharedDepth(), 1);
+    EXPECT_FLOAT_EQ(lower->GetTransform().GetPosition().z, 0.0f);
+    EXPECT_FLOAT_EQ(upper->GetTransform().GetPosition().z, 0.001f);
+
+    upper->LockSortingOrder(42);
+    upper->GetTransform().SetPosition({0, -1.4f, 0});  // into the back band
+    RunFrames(2);
+    EXPECT_EQ(upper->GetComponent<Engine::SpriteRenderer>()->GetSortingOrder(), 42);
+    lower->GetTransform().SetPosition({1, -1.4f, 0});
+    RunFrames(2);
+    EXPECT_EQ(lower->GetComponent<Engine::SpriteRenderer>()->GetSortingOrder(), -1);
+    EXPECT_LT(lower->GetLocalScale(), 0.8f);
+    EXPECT_GT(lower->GetLocalScale(), 0.7f);
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ void Char::SetPath(Paths* path, PathSpeed speed, int targetNode, int prevNode) {
         exactDestination_ = path->nodes.back();
     hasExactDestination_ = true;
     isRunning_ = speed == PathSpeed::Run;
+    isTurningBeforeWalking_ = turnBeforeWalking && moveSpeed_ <= 0.0f;
     if (charState == CharState::Custom || charState == CharState::Idle || charState == CharState::Decelerate)
         charState = CharState::Move;
     pathfindUpdateTime_ = -1.0f;
@@ -273,7 +274,8 @@ void Char::SetNextNodes(bool justResumedPath) {
         return;
     }
     charState = CharState::Move;
-    (void)justResumedPath;
+    if (justResumedPath && turnBeforeWalking)
+        isTurningBeforeWalking_ = true;
 }
 
 void Char::EndReachedPath() {
@@ -303,6 +305,15 @@ void Char::SpeedUpdate(float deltaTime) {
     switch (charState) {
         case CharState::Idle: moveSpeed_ = 0.0f; return;
         case CharState::Move:
+            if (isTurningBeforeWalking_) {
+                // Turning on the spot first; walking starts once the facing has caught up.
+                moveSpeed_ = 0.0f;
+                if (moveDirection_.SqrMagnitude() > 0.0f)
+                    targetLookDirection_ = moveDirection_;
+                isTurningBeforeWalking_ = IsTurning() || targetLookDirection_.SqrMagnitude() <= 0.0f;
+                if (isTurningBeforeWalking_)
+                    return;
+            }
             moveSpeed_ = retroPathfinding ? target : moveSpeed_ + (target - moveSpeed_) * std::min(1.0f, deltaTime * acceleration);
             return;
         case CharState::Custom:
@@ -372,12 +383,19 @@ bool Char::IsTurning() const {
 void Char::TurnUpdate(float deltaTime) {
     if (charState == CharState::Move && moveDirection_.SqrMagnitude() > 0.0f)
         targetLookDirection_ = moveDirection_;
-    const Engine::Vector2 blended =
-        Engine::Vector2::Lerp(lookDirection_, targetLookDirection_, std::min(1.0f, deltaTime * turnSpeed));
-    if (blended.SqrMagnitude() > 1e-6f)
-        lookDirection_ = blended.Normalized();
-    else
+    if (targetLookDirection_.SqrMagnitude() <= 0.0f)
+        return;
+    // Turn through the angle between the two (a blend of opposite directions would never turn).
+    const float current = std::atan2(lookDirection_.y, lookDirection_.x);
+    const float wanted = std::atan2(targetLookDirection_.y, targetLookDirection_.x);
+    constexpr float kPi = 3.14159265358979f;
+    float delta = std::remainder(wanted - current, 2.0f * kPi);
+    if (std::fabs(delta) < 1e-4f) {
         lookDirection_ = targetLookDirection_;
+        return;
+    }
+    const float turned = current + delta * std::min(1.0f, deltaTime * turnSpeed);
+    lookDirection_ = {std::cos(turned), std::sin(turned)};
 }
 
 void Char::_Update() {

@@ -188,6 +188,7 @@ private:
     int lastPrevNode_ = 0;
     bool isRunning_ = false;
     bool pausePath_ = false;
+    bool isTurningBeforeWalking_ = false;
     float pausePathTime_ = 0.0f;
     float moveSpeed_ = 0.0f;
     float pathfindUpdateTime_ = -1.0f;

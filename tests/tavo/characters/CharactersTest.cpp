@@ -111,6 +111,24 @@ TEST_F(CharactersTest, WalkingLeftWithLeftMirroringRightShowsTheRightClipsMirror
     EXPECT_LT(object->GetTransform().GetLocalScale().x, 0.0f);
 }
 
+TEST_F(CharactersTest, TurningBeforeWalkingTurnsOnTheSpotFirst) {
+    Engine::SceneObject* object = Engine::World::Instance().CreateObject("Turner", scene);
+    object->AddComponent<Tavo::Paths>();
+    auto* walker = object->AddComponent<Tavo::Char>();
+    walker->turnBeforeWalking = true;
+    walker->SetLookDirection({0, -1}, true);  // facing the viewer
+    walker->MoveAlongPoints({{0, 3, 0}}, false);  // then sent away from the viewer
+    walker->Step(1.0f / 60.0f);
+    EXPECT_EQ(walker->GetMoveSpeed(), 0.0f);
+    EXPECT_TRUE(walker->IsTurning());
+    int frames = 0;
+    while (walker->GetMoveSpeed() == 0.0f && frames++ < 120)
+        walker->Step(1.0f / 60.0f);
+    EXPECT_GT(frames, 5);
+    EXPECT_LT(frames, 120);
+    EXPECT_FALSE(walker->IsTurning());
+}
+
 TEST_F(CharactersTest, WithoutAPathComponentAWalkIsRefused) {
     auto* walker = Engine::World::Instance().CreateObject("NoPath", scene)->AddComponent<Tavo::Char>();
     walker->MoveToPoint({1, 1, 0});

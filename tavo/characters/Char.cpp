@@ -80,6 +80,13 @@ void Char::MoveAlongPoints(const std::vector<Engine::Vector3>& points, bool run,
 void Char::SetPath(Paths* path, PathSpeed speed, int targetNode, int prevNode) {
     if (!path)
         return;
+    if (path->NodeCount() < 2 || targetNode < 0 || targetNode >= path->NodeCount()) {
+        TavoDebug::LogWarning("Cannot move " + GetSceneObject().GetName() + " along the path " +
+                                  path->GetSceneObject().GetName() + ": it has no node " + std::to_string(targetNode) +
+                                  " to walk to.",
+                              this);
+        return;
+    }
     if (path != activePath_.Get())
         pausePath_ = false;
     targetNode_ = targetNode;

@@ -129,10 +129,20 @@ TEST_F(CharactersTest, TurningBeforeWalkingTurnsOnTheSpotFirst) {
     EXPECT_FALSE(walker->IsTurning());
 }
 
-TEST_F(CharactersTest, WithoutAPathComponentAWalkIsRefused) {
+TEST_F(CharactersTest, WalksWithoutAPathComponentOrAlongAPathWithoutNodesAreRefused) {
     auto* walker = Engine::World::Instance().CreateObject("NoPath", scene)->AddComponent<Tavo::Char>();
+    Engine::ScopedLogCapture capture;
     walker->MoveToPoint({1, 1, 0});
     EXPECT_FALSE(walker->IsMovingAlongPath());
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "NoPath cannot pathfind without a Paths component"), 1);
+    auto* empty = Engine::World::Instance().CreateObject("Empty", scene)->AddComponent<Tavo::Paths>();
+    empty->nodes.clear();
+    walker->SetPath(empty);
+    EXPECT_FALSE(walker->IsMovingAlongPath());
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "along the path Empty: it has no node 1"), 1);
+    for (int frame = 0; frame < 10; ++frame)
+        walker->Step(1.0f / 60.0f);
+    EXPECT_EQ(walker->GetTransform().GetPosition(), (Engine::Vector3{0, 0, 0}));
 }
 
 TEST_F(CharactersTest, SortingMapScalesAtBandEdgesAndGuardsEqualDepths) {

@@ -61,6 +61,9 @@ bool PolygonPathFinder::ProbeTouches(const Engine::Vector2& from, const Engine::
 Engine::Vector2 PolygonPathFinder::GetNearestToMesh(const Engine::Vector2& point, std::size_t polygon) const {
     if (polygon >= area_.Polygons().size())
         return point;
+    // A point on the ground is under both probes.
+    if (Engine::Geometry2D::PointInPolygon(point, area_.Polygons()[polygon]))
+        return point;
     const Engine::Vector2 across{0.005f, 0.0f};
     const Engine::Vector2 up{0.0f, 0.005f};
     if (ProbeTouches(point - across, point + across, polygon) || ProbeTouches(point - up, point + up, polygon))

@@ -31,6 +31,13 @@ std::vector<int> ShortestPathByRows(int count, RowFn&& fillRow, int from, int to
     std::vector<int> predecessor(n, kNoPredecessor);
     std::vector<char> done(n, 0);
     std::vector<float> row(n, -1.0f);
+    // The nodes not yet done, in any order (ties are broken by index explicitly).
+    std::vector<int> open;
+    open.reserve(n);
+    for (int j = 0; j < count; ++j) {
+        if (j != from)
+            open.push_back(j);
+    }
     distance[static_cast<std::size_t>(from)] = 0.0f;
     int current = from;
     while (current != to) {
@@ -38,22 +45,26 @@ std::vector<int> ShortestPathByRows(int count, RowFn&& fillRow, int from, int to
         fillRow(current, row.data(), done.data());
         const float base = distance[static_cast<std::size_t>(current)];
         int next = -1;
+        std::size_t nextSlot = 0;
         float nextDistance = kInfinity;
-        for (std::size_t j = 0; j < n; ++j) {
-            if (done[j])
-                continue;
-            const float w = row[j];
-            if (w != -1.0f && base + w < distance[j]) {
-                distance[j] = base + w;
-                predecessor[j] = current;
+        for (std::size_t slot = 0; slot < open.size(); ++slot) {
+            const int j = open[slot];
+            const auto jj = static_cast<std::size_t>(j);
+            const float w = row[jj];
+            if (w != -1.0f && base + w < distance[jj]) {
+                distance[jj] = base + w;
+                predecessor[jj] = current;
             }
-            if (distance[j] < nextDistance) {
-                nextDistance = distance[j];
-                next = static_cast<int>(j);
+            if (distance[jj] < nextDistance || (distance[jj] == nextDistance && next >= 0 && j < next)) {
+                nextDistance = distance[jj];
+                next = j;
+                nextSlot = slot;
             }
         }
         if (next < 0)
             return chain;
+        open[nextSlot] = open.back();
+        open.pop_back();
         current = next;
     }
     for (int node = to; node != kNoPredecessor && static_cast<int>(chain.size()) < maxNodes;

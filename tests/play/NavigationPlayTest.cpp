@@ -4,9 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "backends/sdl/SdlImageCodec.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/storage/TextFile.h"
+#include "tests/app/CommandRunner.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -100,6 +109,60 @@ TEST_F(NavigationPlayTest, SentBehindTheDeskSheWalksRoundItsCorner) {
     EXPECT_NEAR(end.x, 2.5f, 0.01f);
     EXPECT_NEAR(end.y, -1.4f, 0.01f);
     EXPECT_FALSE(assistant->IsMovingAlongPath());
+}
+
+// The assistant's coat on a headless screenshot after `frames` frames: its pixels' bounding box
+// (screen pixels, origin bottom-left) and how many there are.
+struct NavPlayCoat {
+    int count = 0;
+    int left = 100000, right = -1, low = 100000, high = -1;
+};
+
+NavPlayCoat NavPlayCoatAfter(int frames) {
+    const auto shot = std::filesystem::temp_directory_path() /
+                      ("room-assistant-" + std::to_string(frames) + "-" + std::to_string(::getpid()) + ".png");
+    const App::Testing::CommandResult run =
+        App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) + " --headless --scene Room --frames " +
+                                 std::to_string(frames) + " --screenshot " + shot.string());
+    NavPlayCoat coat;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto bytes = Engine::ReadBytesFile(shot);
+    Engine::Image image;
+    std::string error;
+    if (!bytes || !Engine::DecodeImage(bytes.contents, image, error)) {
+        ADD_FAILURE() << "cannot read " << shot << " " << error;
+        return coat;
+    }
+    std::filesystem::remove(shot);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const auto& p = image.At(x, y);
+            if (std::abs(p.r - 40) <= 6 && std::abs(p.g - 120) <= 6 && std::abs(p.b - 120) <= 6) {
+                ++coat.count;
+                coat.left = std::min(coat.left, x);
+                coat.right = std::max(coat.right, x);
+                coat.low = std::min(coat.low, y);
+                coat.high = std::max(coat.high, y);
+            }
+        }
+    }
+    return coat;
+}
+
+TEST(NavigationPlayScreens, SheWalksInFrontOfTheDeskThenBehindItSmaller) {
+    Engine::SdlImageCodec::InstallAsDefault();
+    // Two seconds in she walks the front of her round, six seconds in its back.
+    const NavPlayCoat front = NavPlayCoatAfter(120);
+    const NavPlayCoat back = NavPlayCoatAfter(360);
+    ASSERT_GT(front.count, 200);
+    ASSERT_GT(back.count, 100);
+    // The desk's top edge is 232 pixels up the screen: in front she stands below it, behind it
+    // above it, drawn smaller.
+    const int deskTop = 232;
+    EXPECT_LT(front.low, deskTop - 60);
+    EXPECT_GT(back.low, deskTop - 20);
+    EXPECT_LT(back.high - back.low, (front.high - front.low) * 0.9);
+    EXPECT_LT(back.count, front.count);
 }
 
 }  // namespace

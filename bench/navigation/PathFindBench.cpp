@@ -19,7 +19,8 @@ Engine::Geometry2D::Paths NavBenchRoom() {
     }
     const float holes[5][2] = {{-4, 0}, {0, 0}, {4, 0}, {-2, 4}, {2, -4}};
     for (const auto& h : holes)
-        paths.push_back({{h[0] - 1, h[1] - 1}, {h[0] + 1, h[1] - 1}, {h[0] + 1, h[1] + 1}, {h[0] - 1, h[1] + 1}});
+        paths.push_back(
+            {{h[0] - 1, h[1] - 1}, {h[0] + 1, h[1] - 1}, {h[0] + 1, h[1] + 1}, {h[0] - 1, h[1] + 1}});
     return paths;
 }
 

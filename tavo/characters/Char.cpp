@@ -61,7 +61,8 @@ void Char::MoveToPoint(const Engine::Vector3& point, bool run, bool usePathfindi
 void Char::MoveAlongPoints(const std::vector<Engine::Vector3>& points, bool run, bool allowUpdating) {
     Paths* own = GetOwnPath();
     if (!own) {
-        TavoDebug::LogWarning(GetSceneObject().GetName() + " cannot pathfind without a Paths component", this);
+        TavoDebug::LogWarning(GetSceneObject().GetName() + " cannot pathfind without a Paths component",
+                              this);
         return;
     }
     if (points.empty())
@@ -74,7 +75,8 @@ void Char::MoveAlongPoints(const std::vector<Engine::Vector3>& points, bool run,
     }
     SetPath(own, run ? PathSpeed::Run : PathSpeed::Walk);
     const SettingsManager* settings = KickStarter::settingsManager();
-    pathfindUpdateTime_ = allowUpdating && settings ? std::max(0.0f, settings->pathfindUpdateFrequency) : -1.0f;
+    pathfindUpdateTime_ =
+        allowUpdating && settings ? std::max(0.0f, settings->pathfindUpdateFrequency) : -1.0f;
 }
 
 void Char::SetPath(Paths* path, PathSpeed speed, int targetNode, int prevNode) {
@@ -82,8 +84,8 @@ void Char::SetPath(Paths* path, PathSpeed speed, int targetNode, int prevNode) {
         return;
     if (path->NodeCount() < 2 || targetNode < 0 || targetNode >= path->NodeCount()) {
         TavoDebug::LogWarning("Cannot move " + GetSceneObject().GetName() + " along the path " +
-                                  path->GetSceneObject().GetName() + ": it has no node " + std::to_string(targetNode) +
-                                  " to walk to.",
+                                  path->GetSceneObject().GetName() + ": it has no node " +
+                                  std::to_string(targetNode) + " to walk to.",
                               this);
         return;
     }
@@ -199,7 +201,8 @@ void Char::PathUpdate(float deltaTime) {
         return;
     }
     if (targetNode_ < 0 || targetNode_ >= path->NodeCount()) {
-        TavoDebug::LogWarning("Invalid node target - cannot update pathfinding on " + GetSceneObject().GetName(), this);
+        TavoDebug::LogWarning(
+            "Invalid node target - cannot update pathfinding on " + GetSceneObject().GetName(), this);
         return;
     }
     if (pathfindUpdateTime_ > 0.0f) {
@@ -310,7 +313,9 @@ void Char::SpeedUpdate(float deltaTime) {
     const float target = moveDirection_.Magnitude() * (isRunning_ ? runSpeedScale / walk : 1.0f);
     const float down = deceleration > 0.0f ? deceleration : acceleration;
     switch (charState) {
-        case CharState::Idle: moveSpeed_ = 0.0f; return;
+        case CharState::Idle:
+            moveSpeed_ = 0.0f;
+            return;
         case CharState::Move:
             if (isTurningBeforeWalking_) {
                 // Turning on the spot first; walking starts once the facing has caught up.
@@ -321,7 +326,9 @@ void Char::SpeedUpdate(float deltaTime) {
                 if (isTurningBeforeWalking_)
                     return;
             }
-            moveSpeed_ = retroPathfinding ? target : moveSpeed_ + (target - moveSpeed_) * std::min(1.0f, deltaTime * acceleration);
+            moveSpeed_ = retroPathfinding
+                             ? target
+                             : moveSpeed_ + (target - moveSpeed_) * std::min(1.0f, deltaTime * acceleration);
             return;
         case CharState::Custom:
         case CharState::Decelerate:
@@ -329,7 +336,8 @@ void Char::SpeedUpdate(float deltaTime) {
             if (charState == CharState::Decelerate && hasExactDestination_ && !activePath_.IsAlive()) {
                 // Slow down over what is left, so the character ends at its destination rather
                 // than short of it.
-                const float left = (CharFlat(exactDestination_) - CharFlat(GetTransform().GetPosition())).Magnitude();
+                const float left =
+                    (CharFlat(exactDestination_) - CharFlat(GetTransform().GetPosition())).Magnitude();
                 const float pace = walkSpeedScale * sortingMapScale_;
                 if (left > kCharArrived && pace > 0.0f) {
                     moveSpeed_ = std::max(moveSpeed_, std::min(1.0f, left * down / pace));

@@ -60,7 +60,8 @@ void Char::UpdateFrameFlipping(bool ignoreLockDirectionOption) {
     flipFrames_ = false;
     if (!doDirections)
         return;
-    if (frameFlipping == Tavo_2DFrameFlipping::LeftMirrorsRight && spriteDirection.find('L') != std::string::npos) {
+    if (frameFlipping == Tavo_2DFrameFlipping::LeftMirrorsRight &&
+        spriteDirection.find('L') != std::string::npos) {
         std::replace(spriteDirection.begin(), spriteDirection.end(), 'L', 'R');
         flipFrames_ = true;
     } else if (frameFlipping == Tavo_2DFrameFlipping::RightMirrorsLeft &&
@@ -108,15 +109,16 @@ void Char::PlayClip(const std::string& base) {
     Engine::Animator* animator = GetAnimator();
     if (!animator || base.empty())
         return;
-    const std::string name = base + (doDirections && _spriteDirectionData.HasDirections() ? GetSpriteDirection() : "");
+    const std::string name =
+        base + (doDirections && _spriteDirectionData.HasDirections() ? GetSpriteDirection() : "");
     if (name == currentClip_)
         return;
     if (!animator->HasState(name)) {
         // The previous clip stays; say so once per clip.
         if (std::find(missingClips_.begin(), missingClips_.end(), name) == missingClips_.end()) {
             missingClips_.push_back(name);
-            TavoDebug::LogWarning("Character " + GetSceneObject().GetName() + " has no sprite clip named '" + name +
-                                      "'; the previous clip stays.",
+            TavoDebug::LogWarning("Character " + GetSceneObject().GetName() + " has no sprite clip named '" +
+                                      name + "'; the previous clip stays.",
                                   this);
         }
         return;
@@ -249,7 +251,8 @@ CharacterData Char::SaveData() const {
             data.pathID = CharPathConstantID(path);
             if (data.pathID == 0) {
                 TavoDebug::LogWarning("The path " + path->GetSceneObject().GetName() + " of " +
-                                          GetSceneObject().GetName() + " has no ConstantID and cannot be saved.",
+                                          GetSceneObject().GetName() +
+                                          " has no ConstantID and cannot be saved.",
                                       this);
             }
         }

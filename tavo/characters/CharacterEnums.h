@@ -9,7 +9,16 @@ namespace Tavo {
 
 enum class CharState : int { Idle = 0, Custom = 1, Move = 2, Decelerate = 3 };
 enum class MotionControl : int { Automatic = 0, JustTurning = 1, Manual = 2 };
-enum class CharDirection : int { Up = 0, Down = 1, Left = 2, Right = 3, UpLeft = 4, DownLeft = 5, UpRight = 6, DownRight = 7 };
+enum class CharDirection : int {
+    Up = 0,
+    Down = 1,
+    Left = 2,
+    Right = 3,
+    UpLeft = 4,
+    DownLeft = 5,
+    UpRight = 6,
+    DownRight = 7
+};
 enum class AngleSnapping : int { None = 0, NinetyDegrees = 1, FortyFiveDegrees = 2 };
 enum class Tavo_2DFrameFlipping : int { None = 0, LeftMirrorsRight = 1, RightMirrorsLeft = 2 };
 

@@ -28,11 +28,11 @@ std::vector<Engine::Renderer*> FollowSortingMap::Renderers() const {
 
 void FollowSortingMap::Start() {
     if (GetComponent<Char>()) {
-        TavoDebug::LogWarning("The 'Follow Sorting Map' component attached to the character '" +
-                                  GetSceneObject().GetName() +
-                                  " is on the character's root - it should instead be placed on their sprite child.  "
-                                  "To prevent movement locking, the Follow Sorting Map has been disabled.",
-                              this);
+        TavoDebug::LogWarning(
+            "The 'Follow Sorting Map' component attached to the character '" + GetSceneObject().GetName() +
+                " is on the character's root - it should instead be placed on their sprite child.  "
+                "To prevent movement locking, the Follow Sorting Map has been disabled.",
+            this);
         SetEnabled(false);
         return;
     }
@@ -124,7 +124,8 @@ void FollowSortingMap::SetDepth(int index) {
     if (!scene)
         return;
     sharedDepth_ = index;
-    const Engine::Vector3 axis = depthAxis == DepthAxis::Z ? Engine::Vector3{0, 0, 1} : Engine::Vector3{0, -1, 0};
+    const Engine::Vector3 axis =
+        depthAxis == DepthAxis::Z ? Engine::Vector3{0, 0, 1} : Engine::Vector3{0, -1, 0};
     Engine::Transform& transform = GetTransform();
     const Engine::Vector3 offset = axis * (scene->sharedLayerSeparationDistance * static_cast<float>(index));
     // Only the depth component moves: the character walks the object around in the plane.

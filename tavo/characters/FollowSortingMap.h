@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/math/Vector3.h"
 #include "tavo/kernel/services/CharacterServices.h"
 

@@ -81,9 +81,9 @@ void SortingMap::SetInBetweenScales() {
     const float lastZ = sortingAreas.back().z;
     const float lastScale = static_cast<float>(sortingAreas.back().scale);
     for (std::size_t i = 0; i + 1 < sortingAreas.size(); ++i) {
-        sortingAreas[i].scale = static_cast<int>(static_cast<float>(originScale) +
-                                                 (sortingAreas[i].z / lastZ) *
-                                                     (lastScale - static_cast<float>(originScale)));
+        sortingAreas[i].scale =
+            static_cast<int>(static_cast<float>(originScale) +
+                             (sortingAreas[i].z / lastZ) * (lastScale - static_cast<float>(originScale)));
     }
 }
 
@@ -109,8 +109,9 @@ void SortingMap::UpdateSimilarFollowers() {
     for (const SortingArea& area : sortingAreas) {
         std::vector<FollowSortingMap*> shared;
         for (FollowSortingMap* follower : mine) {
-            const bool same = mapType == SortingMapType::OrderInLayer ? follower->SortingOrder() == area.order
-                                                                      : follower->SortingLayer() == area.layer;
+            const bool same = mapType == SortingMapType::OrderInLayer
+                                  ? follower->SortingOrder() == area.order
+                                  : follower->SortingLayer() == area.layer;
             if (same)
                 shared.push_back(follower);
         }

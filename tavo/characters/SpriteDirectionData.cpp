@@ -6,21 +6,26 @@ namespace Tavo {
 
 void SpriteDirectionData::Update() {
     switch (directions) {
-        case Directions::None: down = left = right = up = downLeft = upLeft = upRight = downRight = false; break;
+        case Directions::None:
+            down = left = right = up = downLeft = upLeft = upRight = downRight = false;
+            break;
         case Directions::Four:
             down = left = right = up = true;
             downLeft = upLeft = upRight = downRight = false;
             break;
-        case Directions::Eight: down = left = right = up = downLeft = upLeft = upRight = downRight = true; break;
-        case Directions::Custom: break;
+        case Directions::Eight:
+            down = left = right = up = downLeft = upLeft = upRight = downRight = true;
+            break;
+        case Directions::Custom:
+            break;
     }
     spriteDirections_.clear();
     const struct {
         bool on;
         const char* suffix;
         float angle;
-    } all[] = {{down, "D", 0},    {downLeft, "DL", 45}, {left, "L", 90},  {upLeft, "UL", 135},
-               {up, "U", 180},   {upRight, "UR", 225}, {right, "R", 270}, {downRight, "DR", 315}};
+    } all[] = {{down, "D", 0}, {downLeft, "DL", 45}, {left, "L", 90},   {upLeft, "UL", 135},
+               {up, "U", 180}, {upRight, "UR", 225}, {right, "R", 270}, {downRight, "DR", 315}};
     for (const auto& entry : all) {
         if (entry.on)
             spriteDirections_.push_back({entry.suffix, entry.angle, 0});

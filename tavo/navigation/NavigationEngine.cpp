@@ -14,9 +14,9 @@ std::vector<Engine::Vector3> NavigationEngine::GetPointsArray(const Engine::Vect
     return {targetPosition};
 }
 
-std::vector<Engine::Vector3> NavigationEngine::GetPointsArray(const Engine::Vector3& startPosition,
-                                                              std::span<const Engine::Vector3> targetPositions,
-                                                              const Engine::Component* character) {
+std::vector<Engine::Vector3> NavigationEngine::GetPointsArray(
+    const Engine::Vector3& startPosition, std::span<const Engine::Vector3> targetPositions,
+    const Engine::Component* character) {
     if (targetPositions.empty())
         return GetPointsArray(startPosition, startPosition, character);
     std::vector<Engine::Vector3> joined;
@@ -31,7 +31,8 @@ std::vector<Engine::Vector3> NavigationEngine::GetPointsArray(const Engine::Vect
     return joined;
 }
 
-Engine::Vector3 NavigationEngine::GetPointNear(const Engine::Vector3& point, float minDistance, float maxDistance) {
+Engine::Vector3 NavigationEngine::GetPointNear(const Engine::Vector3& point, float minDistance,
+                                               float maxDistance) {
     (void)minDistance;
     (void)maxDistance;
     return point;
@@ -42,7 +43,9 @@ namespace {
 std::map<std::string, NavigationEngineFactory::Maker>& NavigationEngineMakers() {
     static std::map<std::string, NavigationEngineFactory::Maker> makers = {
         {"NavigationEngine_PolygonCollider",
-         []() -> std::unique_ptr<NavigationEngine> { return std::make_unique<NavigationEngine_PolygonCollider>(); }},
+         []() -> std::unique_ptr<NavigationEngine> {
+             return std::make_unique<NavigationEngine_PolygonCollider>();
+         }},
     };
     return makers;
 }

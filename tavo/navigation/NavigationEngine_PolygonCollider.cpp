@@ -61,11 +61,13 @@ std::vector<Engine::Vector2> PolygonEngineEvasionDirections(CharacterEvasionPoin
     const Engine::Vector2 nne{0.37f, 0.93f}, nee{0.93f, 0.37f}, see{0.93f, -0.37f}, sse{0.37f, -0.93f};
     const Engine::Vector2 ssw{-0.37f, -0.93f}, sww{-0.93f, -0.37f}, nww{-0.93f, 0.37f}, nnw{-0.37f, 0.93f};
     switch (points) {
-        case CharacterEvasionPoints::Eight: return {n, ne, e, se, s, sw, w, nw};
+        case CharacterEvasionPoints::Eight:
+            return {n, ne, e, se, s, sw, w, nw};
         case CharacterEvasionPoints::Sixteen:
             return {n, nne, ne, nee, e, see, se, sse, s, ssw, sw, sww, w, nww, nw, nnw};
         case CharacterEvasionPoints::Four:
-        default: return {n, e, s, w};
+        default:
+            return {n, e, s, w};
     }
 }
 
@@ -84,7 +86,8 @@ void NavigationEngine_PolygonCollider::OnReset(NavigationMesh* navMesh) {
         const auto polygons = navMesh->PolygonCollider2Ds();
         if (navMesh->characterEvasion != CharacterEvasion::None && !polygons.empty()) {
             if (polygons.size() > 1) {
-                TavoDebug::LogWarning("Only the first PolygonCollider2D on " + navMesh->GetSceneObject().GetName() +
+                TavoDebug::LogWarning("Only the first PolygonCollider2D on " +
+                                          navMesh->GetSceneObject().GetName() +
                                           " takes part in character evasion.",
                                       navMesh);
             }
@@ -105,7 +108,8 @@ void NavigationEngine_PolygonCollider::OnReset(NavigationMesh* navMesh) {
     }
     const SettingsManager* settings = KickStarter::settingsManager();
     if (settings && settings->movementMethod == MovementMethod::PointAndClick)
-        TavoDebug::LogWarning("Could not initialise NavMesh - was one set as the Default in the Scene Manager?");
+        TavoDebug::LogWarning(
+            "Could not initialise NavMesh - was one set as the Default in the Scene Manager?");
 }
 
 void NavigationEngine_PolygonCollider::TurnOn(NavigationMesh* navMesh) {
@@ -114,7 +118,8 @@ void NavigationEngine_PolygonCollider::TurnOn(NavigationMesh* navMesh) {
     if (const SettingsManager* settings = KickStarter::settingsManager())
         PolygonEngineMoveToLayer(navMesh->GetSceneObject(), settings->navMeshLayer);
     if (!navMesh->GetCollider()) {
-        TavoDebug::LogWarning("A 2D Collider component must be attached to " + navMesh->GetSceneObject().GetName() +
+        TavoDebug::LogWarning("A 2D Collider component must be attached to " +
+                                  navMesh->GetSceneObject().GetName() +
                                   " for pathfinding to work - please attach one.",
                               navMesh);
     }
@@ -162,7 +167,8 @@ std::vector<Engine::Geometry2D::Paths> NavigationEngine_PolygonCollider::BuildPo
                 for (const Engine::Vector2& corner : holeWorld[0])
                     inside = inside && Engine::Geometry2D::PointInPolygon(corner, outer);
                 if (!inside) {
-                    TavoDebug::LogWarning("NavMesh " + meshName + ": the hole " + hole->GetSceneObject().GetName() +
+                    TavoDebug::LogWarning("NavMesh " + meshName + ": the hole " +
+                                              hole->GetSceneObject().GetName() +
                                               " is not inside the walkable polygon and is left out.",
                                           &navMesh);
                     continue;
@@ -203,7 +209,8 @@ std::vector<Engine::Geometry2D::Paths> NavigationEngine_PolygonCollider::BuildPo
                         std::vector<Engine::Vector2> corners;
                         for (const Engine::Vector2& dir : directions) {
                             corners.push_back({shape.center.x + dir.x * shape.radius - meshPosition.x,
-                                               shape.center.y + dir.y * shape.radius * navMesh.characterEvasionYScale -
+                                               shape.center.y +
+                                                   dir.y * shape.radius * navMesh.characterEvasionYScale -
                                                    meshPosition.y});
                         }
                         extra.push_back(std::move(corners));
@@ -242,15 +249,16 @@ void NavigationEngine_PolygonCollider::ResetHoles(NavigationMesh* navMesh) {
         return;
     Rebuild(*navMesh, nullptr, false);
     if (navMesh->characterEvasion != CharacterEvasion::None) {
-        TavoDebug::Log("The NavMesh's 'Character evasion' setting should be set to 'None' for best performance on "
-                       "mobile devices.",
-                       navMesh);
+        TavoDebug::Log(
+            "The NavMesh's 'Character evasion' setting should be set to 'None' for best performance on "
+            "mobile devices.",
+            navMesh);
     }
 }
 
-std::vector<Engine::Vector3> NavigationEngine_PolygonCollider::GetPointsArray(const Engine::Vector3& startPosition,
-                                                                              const Engine::Vector3& targetPosition,
-                                                                              const Engine::Component* character) {
+std::vector<Engine::Vector3> NavigationEngine_PolygonCollider::GetPointsArray(
+    const Engine::Vector3& startPosition, const Engine::Vector3& targetPosition,
+    const Engine::Component* character) {
     NavigationMesh* mesh = SceneMesh();
     if (!mesh || !KickStarter::sceneSettings())
         return {targetPosition};
@@ -266,7 +274,8 @@ std::vector<Engine::Vector3> NavigationEngine_PolygonCollider::GetPointsArray(co
     const Engine::Vector2 target{targetPosition.x, targetPosition.y};
     const PolygonPathFinder::Result result = finder_.FindPath(start, target);
     switch (result.outcome) {
-        case PolygonPathFinder::Outcome::Straight: return {targetPosition};
+        case PolygonPathFinder::Outcome::Straight:
+            return {targetPosition};
         case PolygonPathFinder::Outcome::NoSpanningTree:
             TavoDebug::LogWarning("Pathfinding error - cannot build spanning tree from " +
                                   PolygonEngineVectorText(result.snappedStart) + " to " +
@@ -276,7 +285,8 @@ std::vector<Engine::Vector3> NavigationEngine_PolygonCollider::GetPointsArray(co
             TavoDebug::LogError("Error attempting to pathfind to point " + PolygonEngineVectorText(target) +
                                 " corrected = " + PolygonEngineVectorText(result.snappedTarget));
             break;
-        case PolygonPathFinder::Outcome::Path: break;
+        case PolygonPathFinder::Outcome::Path:
+            break;
     }
     std::vector<Engine::Vector3> points;
     points.reserve(result.points.size());
@@ -285,8 +295,8 @@ std::vector<Engine::Vector3> NavigationEngine_PolygonCollider::GetPointsArray(co
     return points;
 }
 
-Engine::Vector3 NavigationEngine_PolygonCollider::GetPointNear(const Engine::Vector3& point, float minDistance,
-                                                               float maxDistance) {
+Engine::Vector3 NavigationEngine_PolygonCollider::GetPointNear(const Engine::Vector3& point,
+                                                               float minDistance, float maxDistance) {
     NavigationMesh* mesh = SceneMesh();
     if (!mesh)
         return point;

@@ -44,13 +44,16 @@ public:
     bool RequiresNavMeshGameObject() const override { return true; }
 
     // True when the probes along a–b all touch the current mesh's ground.
-    bool IsLineClear(const Engine::Vector2& a, const Engine::Vector2& b) const { return finder_.IsLineClear(a, b); }
+    bool IsLineClear(const Engine::Vector2& a, const Engine::Vector2& b) const {
+        return finder_.IsLineClear(a, b);
+    }
     const PolygonPathFinder& Finder() const { return finder_; }
 
 private:
     // The mesh's polygons in world space, with its holes (and character holes for `character`
     // when evasion is on).
-    std::vector<Engine::Geometry2D::Paths> BuildPolygons(NavigationMesh& navMesh, const Engine::Component* character,
+    std::vector<Engine::Geometry2D::Paths> BuildPolygons(NavigationMesh& navMesh,
+                                                         const Engine::Component* character,
                                                          bool withCharacters);
     void Rebuild(NavigationMesh& navMesh, const Engine::Component* character, bool withCharacters);
     NavigationMesh* SceneMesh() const;

@@ -4,11 +4,16 @@ namespace Tavo {
 
 const char* NavigationMethodName(int method) {
     switch (method) {
-        case 0: return "EngineNavigation";
-        case 1: return "meshCollider";
-        case 2: return "PolygonCollider";
-        case 3: return "Custom";
-        default: return "";
+        case 0:
+            return "EngineNavigation";
+        case 1:
+            return "meshCollider";
+        case 2:
+            return "PolygonCollider";
+        case 3:
+            return "Custom";
+        default:
+            return "";
     }
 }
 

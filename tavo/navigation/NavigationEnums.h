@@ -9,7 +9,12 @@ namespace Tavo {
 
 // The scene's navigation method (SceneSettings::navigationMethod). 0 is the game engine's own 3D
 // navigation, which this engine does not have.
-enum class Tavo_NavigationMethod : int { EngineNavigation = 0, meshCollider = 1, PolygonCollider = 2, Custom = 3 };
+enum class Tavo_NavigationMethod : int {
+    EngineNavigation = 0,
+    meshCollider = 1,
+    PolygonCollider = 2,
+    Custom = 3
+};
 enum class CharacterEvasion : int { None = 0, OnlyStationaryCharacters = 1, AllCharacters = 2 };
 enum class CharacterEvasionPoints : int { Four = 0, Eight = 1, Sixteen = 2 };
 enum class PathSpeed : int { Walk = 0, Run = 1 };

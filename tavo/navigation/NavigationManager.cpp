@@ -21,13 +21,15 @@ void NavigationManager::OnAwake(NavigationMesh* defaultNavMesh) {
 
 void NavigationManager::ResetEngine() {
     const SceneSettings* settings = KickStarter::sceneSettings();
-    const int method = settings ? settings->navigationMethod : static_cast<int>(Tavo_NavigationMethod::PolygonCollider);
+    const int method =
+        settings ? settings->navigationMethod : static_cast<int>(Tavo_NavigationMethod::PolygonCollider);
     std::string className;
     if (method == static_cast<int>(Tavo_NavigationMethod::Custom)) {
         className = settings ? settings->customNavigationClass : std::string();
         if (className.empty()) {
             TavoDebug::LogError(
-                "Could not initialise navigation - a custom script must be assigned if the Pathfinding method is set "
+                "Could not initialise navigation - a custom script must be assigned if the Pathfinding "
+                "method is set "
                 "to Custom.");
             navigationEngine = std::make_unique<NavigationEngine>();
             return;
@@ -43,8 +45,8 @@ void NavigationManager::ResetEngine() {
         // The 3D methods have no engine here; that only matters when the scene has a mesh.
         if (method != static_cast<int>(Tavo_NavigationMethod::Custom) && !SceneNavMesh())
             return;
-        TavoDebug::LogError("Could not initialise navigation - there is no navigation engine named " + className +
-                                "; characters will walk in straight lines.",
+        TavoDebug::LogError("Could not initialise navigation - there is no navigation engine named " +
+                                className + "; characters will walk in straight lines.",
                             this);
         return;
     }

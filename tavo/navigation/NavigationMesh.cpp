@@ -21,7 +21,8 @@ bool NavMeshHasComponentNamed(const Engine::SceneObject& object, std::string_vie
     std::vector<Engine::Component*> components;
     object.GetComponents(components);
     for (Engine::Component* component : components) {
-        const Engine::TypeInfo* info = Engine::TypeRegistry::Global().Find(std::type_index(typeid(*component)));
+        const Engine::TypeInfo* info =
+            Engine::TypeRegistry::Global().Find(std::type_index(typeid(*component)));
         if (info && info->Name() == name)
             return true;
     }
@@ -56,7 +57,8 @@ void NavigationMesh::AddHole(Engine::PolygonCollider2D* newHole) {
     if (!newHole)
         return;
     const Engine::Handle<Engine::PolygonCollider2D> handle(newHole);
-    if (std::find(polygonColliderHoles.begin(), polygonColliderHoles.end(), handle) != polygonColliderHoles.end())
+    if (std::find(polygonColliderHoles.begin(), polygonColliderHoles.end(), handle) !=
+        polygonColliderHoles.end())
         return;
     polygonColliderHoles.push_back(handle);
     ResetHoles();

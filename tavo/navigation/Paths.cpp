@@ -21,19 +21,22 @@ int Paths::GetNextNode(int current, int prev, bool playerControlled) const {
     if (playerControlled)
         return current >= last ? -1 : current + 1;
     switch (pathType) {
-        case Tavo_PathType::Loop: return current >= last ? 0 : current + 1;
+        case Tavo_PathType::Loop:
+            return current >= last ? 0 : current + 1;
         case Tavo_PathType::PingPong:
             if (current < prev)
                 return current <= 0 ? 1 : current - 1;
             return current >= last ? current - 1 : current + 1;
-        case Tavo_PathType::ForwardOnly: return current >= last ? -1 : current + 1;
+        case Tavo_PathType::ForwardOnly:
+            return current >= last ? -1 : current + 1;
         case Tavo_PathType::IsRandom: {
             int next = current;
             while (next == current)
                 next = Engine::Random::Global().Range(0, count);
             return next;
         }
-        case Tavo_PathType::ReverseOnly: return current - 1;
+        case Tavo_PathType::ReverseOnly:
+            return current - 1;
     }
     return -1;
 }
@@ -76,7 +79,7 @@ const NodeCommand* Paths::CommandAt(int node) const {
         return nullptr;
     const NodeCommand& command = nodeCommands[static_cast<std::size_t>(node)];
     const bool has = commandSource == CommandSource::InScene ? command.cutscene.IsAlive()
-                                                               : command.actionListAsset.Get() != nullptr;
+                                                             : command.actionListAsset.Get() != nullptr;
     return has ? &command : nullptr;
 }
 

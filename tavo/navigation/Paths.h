@@ -15,9 +15,9 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
-#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/math/Vector3.h"
 #include "tavo/navigation/NavigationEnums.h"
 

@@ -66,13 +66,14 @@ Engine::Vector2 PolygonPathFinder::GetNearestToMesh(const Engine::Vector2& point
         return point;
     const Engine::Vector2 across{0.005f, 0.0f};
     const Engine::Vector2 up{0.0f, 0.005f};
-    if (ProbeTouches(point - across, point + across, polygon) || ProbeTouches(point - up, point + up, polygon))
+    if (ProbeTouches(point - across, point + across, polygon) ||
+        ProbeTouches(point - up, point + up, polygon))
         return point;
     return area_.NearestOnEdges(point, polygon);
 }
 
-PolygonPathFinder::Result PolygonPathFinder::FindPath(const Engine::Vector2& start, const Engine::Vector2& target,
-                                                      bool useCache) const {
+PolygonPathFinder::Result PolygonPathFinder::FindPath(const Engine::Vector2& start,
+                                                      const Engine::Vector2& target, bool useCache) const {
     Result result;
     if (IsEmpty() || IsLineClear(start, target)) {
         result.points = {target};
@@ -97,7 +98,9 @@ PolygonPathFinder::Result PolygonPathFinder::FindPath(const Engine::Vector2& sta
     const std::vector<Engine::Vector2>& corners = corners_[chosen];
     const int count = static_cast<int>(corners.size()) + 2;
     auto pointAt = [&](int i) -> const Engine::Vector2& {
-        return i == 0 ? result.snappedStart : i == 1 ? result.snappedTarget : corners[static_cast<std::size_t>(i - 2)];
+        return i == 0   ? result.snappedStart
+               : i == 1 ? result.snappedTarget
+                        : corners[static_cast<std::size_t>(i - 2)];
     };
     // A pair is tested once, from its lower entry: rows of the start and of the target share
     // their first point.
@@ -150,8 +153,8 @@ PolygonPathFinder::Result PolygonPathFinder::FindPath(const Engine::Vector2& sta
     return result;
 }
 
-Engine::Vector2 PolygonPathFinder::GetPointNear(const Engine::Vector2& point, float minDistance, float maxDistance,
-                                                Engine::Random& random) const {
+Engine::Vector2 PolygonPathFinder::GetPointNear(const Engine::Vector2& point, float minDistance,
+                                                float maxDistance, Engine::Random& random) const {
     const Engine::Vector2 candidate =
         point + random.InsideUnitCircle() * random.Range(minDistance, maxDistance);
     if (IsLineClear(point, candidate))

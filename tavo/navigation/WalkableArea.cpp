@@ -86,7 +86,8 @@ void WalkableArea::SetPolygons(std::vector<Engine::Geometry2D::Paths> polygons) 
 }
 
 bool WalkableArea::IsEmpty() const {
-    return std::all_of(polygons_.begin(), polygons_.end(), [](const auto& polygon) { return polygon.empty(); });
+    return std::all_of(polygons_.begin(), polygons_.end(),
+                       [](const auto& polygon) { return polygon.empty(); });
 }
 
 bool WalkableArea::IsLineClear(const Engine::Vector2& a, const Engine::Vector2& b, float radius) const {
@@ -99,7 +100,8 @@ bool WalkableArea::IsLineClear(const Engine::Vector2& a, const Engine::Vector2& 
     return IsLineClearByProbes(a, b, r);
 }
 
-bool WalkableArea::IsLineClearByProbes(const Engine::Vector2& a, const Engine::Vector2& b, float radius) const {
+bool WalkableArea::IsLineClearByProbes(const Engine::Vector2& a, const Engine::Vector2& b,
+                                       float radius) const {
     const float d = Engine::Vector2::Distance(a, b);
     if (d <= 0.0f)
         return true;
@@ -126,7 +128,8 @@ void WalkableArea::BuildGrid() {
     grid_.y0 = *minY - kWalkableGridPad;
     const float width = *maxX - *minX + 2 * kWalkableGridPad;
     const float height = *maxY - *minY + 2 * kWalkableGridPad;
-    const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<float>(cornerX_.size())) * 2.0f), 4, 64);
+    const int side =
+        std::clamp(static_cast<int>(std::sqrt(static_cast<float>(cornerX_.size())) * 2.0f), 4, 64);
     grid_.size = std::max(width, height) / static_cast<float>(side);
     grid_.columns = std::max(1, static_cast<int>(std::ceil(width / grid_.size)));
     grid_.rows = std::max(1, static_cast<int>(std::ceil(height / grid_.size)));
@@ -138,7 +141,8 @@ void WalkableArea::BuildGrid() {
         const int r1 = grid_.Row(edgeMaxY_[k] + kWalkableGridPad);
         for (int row = r0; row <= r1; ++row) {
             for (int column = c0; column <= c1; ++column)
-                buckets[static_cast<std::size_t>(row * grid_.columns + column)].push_back(static_cast<std::uint32_t>(k));
+                buckets[static_cast<std::size_t>(row * grid_.columns + column)].push_back(
+                    static_cast<std::uint32_t>(k));
         }
     }
     for (const auto& bucket : buckets) {
@@ -188,8 +192,10 @@ void WalkableArea::CollectCandidates(const Engine::Vector2& a, const Engine::Vec
     const float tDeltaY = dy > 0 ? 1.0f / dy : kWalkableInfinity;
     // Distances (in segment fractions) to the first column and row boundaries; points outside
     // the grid are clamped to its border cells, which then stand for them.
-    float tMaxX = dx > 0 ? ((stepX > 0 ? std::floor(fx) + 1.0f - fx : fx - std::floor(fx)) * tDeltaX) : kWalkableInfinity;
-    float tMaxY = dy > 0 ? ((stepY > 0 ? std::floor(fy) + 1.0f - fy : fy - std::floor(fy)) * tDeltaY) : kWalkableInfinity;
+    float tMaxX = dx > 0 ? ((stepX > 0 ? std::floor(fx) + 1.0f - fx : fx - std::floor(fx)) * tDeltaX)
+                         : kWalkableInfinity;
+    float tMaxY = dy > 0 ? ((stepY > 0 ? std::floor(fy) + 1.0f - fy : fy - std::floor(fy)) * tDeltaY)
+                         : kWalkableInfinity;
     visit(column, row);
     const int limit = grid_.columns + grid_.rows + 4;
     for (int guard = 0; guard < limit && (column != endColumn || row != endRow); ++guard) {
@@ -293,7 +299,9 @@ bool WalkableArea::LineClearSinglePolygon(const Engine::Vector2& a, const Engine
             return false;
         bool onGround;
         if (!haveReference) {
-            onGround = s == 0.0f ? OnGround(a) : Engine::Geometry2D::PointInPolygon({a.x + ux * s, a.y + uy * s}, polygons_[0]);
+            onGround = s == 0.0f
+                           ? OnGround(a)
+                           : Engine::Geometry2D::PointInPolygon({a.x + ux * s, a.y + uy * s}, polygons_[0]);
         } else {
             int between = 0;
             for (float c : crossings_)
@@ -351,7 +359,8 @@ Engine::Vector2 WalkableArea::NearestOnEdges(const Engine::Vector2& p, std::size
             const Engine::Vector2& from = path[i];
             const Engine::Vector2& to = path[(i + 1) % n];
             for (int k = 0; k <= 10; ++k) {
-                const Engine::Vector2 sample = Engine::Vector2::LerpUnclamped(from, to, static_cast<float>(k) / 10.0f);
+                const Engine::Vector2 sample =
+                    Engine::Vector2::LerpUnclamped(from, to, static_cast<float>(k) / 10.0f);
                 const float distance = (sample - p).SqrMagnitude();
                 if (distance < bestDistance) {
                     bestDistance = distance;

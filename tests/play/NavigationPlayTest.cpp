@@ -3,7 +3,6 @@
 // walks round its corner rather than through it.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,15 +11,15 @@
 #include <vector>
 
 #include "backends/sdl/SdlImageCodec.h"
+#include "engine/core/World.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
-#include "engine/storage/TextFile.h"
-#include "tests/app/CommandRunner.h"
-#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/TextFile.h"
 #include "tavo/characters/NPC.h"
 #include "tavo/kernel/EventManager.h"
+#include "tests/app/CommandRunner.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -119,8 +118,8 @@ struct NavPlayCoat {
 };
 
 NavPlayCoat NavPlayCoatAfter(int frames) {
-    const auto shot = std::filesystem::temp_directory_path() /
-                      ("room-assistant-" + std::to_string(frames) + "-" + std::to_string(::getpid()) + ".png");
+    const auto shot = std::filesystem::temp_directory_path() / ("room-assistant-" + std::to_string(frames) +
+                                                                "-" + std::to_string(::getpid()) + ".png");
     const App::Testing::CommandResult run =
         App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) + " --headless --scene Room --frames " +
                                  std::to_string(frames) + " --screenshot " + shot.string());

@@ -26,9 +26,9 @@ TEST(SpriteDirectionData, AnglesGiveSuffixesForFourAndEightDirections) {
         const char* eightSuffix;
     };
     // Each direction covers up to the midpoint with the next one (160° is nearer U than UL).
-    const Case cases[] = {{0, "D", "D"},     {30, "D", "DL"},   {45, "D", "DL"},   {100, "L", "L"},
-                          {160, "U", "U"},   {150, "U", "UL"},  {200, "U", "U"},   {250, "R", "R"},
-                          {300, "R", "DR"},  {316, "D", "DR"},  {350, "D", "D"},   {-10, "D", "D"},
+    const Case cases[] = {{0, "D", "D"},    {30, "D", "DL"},  {45, "D", "DL"}, {100, "L", "L"},
+                          {160, "U", "U"},  {150, "U", "UL"}, {200, "U", "U"}, {250, "R", "R"},
+                          {300, "R", "DR"}, {316, "D", "DR"}, {350, "D", "D"}, {-10, "D", "D"},
                           {370, "D", "D"}};
     for (const Case& c : cases) {
         EXPECT_EQ(four.GetDirectionalSuffix(c.angle), c.fourSuffix) << c.angle;
@@ -116,7 +116,7 @@ TEST_F(CharactersTest, TurningBeforeWalkingTurnsOnTheSpotFirst) {
     object->AddComponent<Tavo::Paths>();
     auto* walker = object->AddComponent<Tavo::Char>();
     walker->turnBeforeWalking = true;
-    walker->SetLookDirection({0, -1}, true);  // facing the viewer
+    walker->SetLookDirection({0, -1}, true);      // facing the viewer
     walker->MoveAlongPoints({{0, 3, 0}}, false);  // then sent away from the viewer
     walker->Step(1.0f / 60.0f);
     EXPECT_EQ(walker->GetMoveSpeed(), 0.0f);
@@ -134,7 +134,8 @@ TEST_F(CharactersTest, WalksWithoutAPathComponentOrAlongAPathWithoutNodesAreRefu
     Engine::ScopedLogCapture capture;
     walker->MoveToPoint({1, 1, 0});
     EXPECT_FALSE(walker->IsMovingAlongPath());
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "NoPath cannot pathfind without a Paths component"), 1);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "NoPath cannot pathfind without a Paths component"),
+              1);
     auto* empty = Engine::World::Instance().CreateObject("Empty", scene)->AddComponent<Tavo::Paths>();
     empty->nodes.clear();
     walker->SetPath(empty);
@@ -153,9 +154,9 @@ TEST_F(CharactersTest, SortingMapScalesAtBandEdgesAndGuardsEqualDepths) {
     map->sortingAreas = {{2, 1, "", Engine::Color::White(), 80}, {4, 2, "", Engine::Color::White(), 40}};
     EXPECT_NEAR(map->GetScale({0, -1, 0}), 100, 0.01);  // behind the origin
     EXPECT_NEAR(map->GetScale({0, 0.001f, 0}), 100, 0.05);
-    EXPECT_NEAR(map->GetScale({0, 1, 0}), 90, 0.01);    // halfway to the first band
-    EXPECT_NEAR(map->GetScale({0, 3, 0}), 60, 0.01);    // halfway between the bands
-    EXPECT_NEAR(map->GetScale({0, 5, 0}), 40, 0.01);    // beyond the last band
+    EXPECT_NEAR(map->GetScale({0, 1, 0}), 90, 0.01);  // halfway to the first band
+    EXPECT_NEAR(map->GetScale({0, 3, 0}), 60, 0.01);  // halfway between the bands
+    EXPECT_NEAR(map->GetScale({0, 5, 0}), 40, 0.01);  // beyond the last band
     EXPECT_EQ(map->GetAreaIndex({0, 3, 0}), 1);
     EXPECT_EQ(map->GetAreaIndex({0, 9, 0}), 1);
     map->sortingAreas = {{2, 1, "", Engine::Color::White(), 80}, {2, 2, "", Engine::Color::White(), 40}};
@@ -184,7 +185,8 @@ TEST_F(CharactersTest, ExpressionsAreFoundByIDAndLabelAndUnknownOnesWarn) {
     EXPECT_EQ(speaker->GetExpressionID("Angry"), -1);
     Engine::ScopedLogCapture capture;
     speaker->SetExpression(7);
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "Cannot find expression with ID=7 on character Speaker"), 1);
+    EXPECT_EQ(
+        capture.Count(Engine::LogLevel::Warning, "Cannot find expression with ID=7 on character Speaker"), 1);
     EXPECT_EQ(speaker->GetExpressionID(), 2);
     speaker->SetExpression(99);
     EXPECT_EQ(speaker->GetExpressionID(), 99);

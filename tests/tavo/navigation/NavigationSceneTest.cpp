@@ -8,11 +8,11 @@
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Screen.h"
-#include "tavo/actions/library/character/ActionCharPathFind.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tavo/actions/ListKinds.h"
+#include "tavo/actions/library/character/ActionCharPathFind.h"
 #include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/actions/library/scene/ActionNavMesh.h"
-#include "engine/render/SpriteRenderer.h"
 #include "tavo/characters/FollowSortingMap.h"
 #include "tavo/characters/NPC.h"
 #include "tavo/kernel/KickStarter.h"
@@ -78,7 +78,9 @@ TEST_F(NavigationSceneTest, HolesCanBeRemovedAddedOnceAndMoved) {
     {
         Engine::ScopedLogCapture capture;
         mesh->AddHole(desk);
-        EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "will not be saved because it has no RememberNavMesh2D"), 1);
+        EXPECT_EQ(
+            capture.Count(Engine::LogLevel::Warning, "will not be saved because it has no RememberNavMesh2D"),
+            1);
         mesh->AddHole(desk);  // already listed: nothing changes, nothing is said
         EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 1);
     }
@@ -94,7 +96,8 @@ TEST_F(NavigationSceneTest, AHoleOutsideTheFloorIsReportedAndLeftOut) {
     Engine::PolygonCollider2D* outside = MakeHole("Outside", {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     Engine::ScopedLogCapture capture;
     mesh->AddHole(outside);
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "the hole Outside is not inside the walkable polygon"), 1);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "the hole Outside is not inside the walkable polygon"),
+              1);
     EXPECT_EQ(mesh->PolygonCollider2Ds()[0]->GetPathCount(), 2u);
 }
 
@@ -127,7 +130,7 @@ TEST_F(NavigationSceneTest, TheHoleActionAddsAndReplacesHoles) {
     ASSERT_EQ(mesh->polygonColliderHoles.size(), 1u);
     EXPECT_EQ(mesh->polygonColliderHoles[0].Get(), box);
     const Vector3 to{2.5f, -1.4f, 0};
-    EXPECT_EQ(Path({1.0f, -2.5f, 0}, to), (std::vector<Vector3>{to}));  // the desk is walkable again
+    EXPECT_EQ(Path({1.0f, -2.5f, 0}, to), (std::vector<Vector3>{to}));   // the desk is walkable again
     EXPECT_EQ(Path({-3.5f, -2.25f, 0}, {-1.5f, -2.25f, 0}).size(), 3u);  // round two of the box's corners
 }
 

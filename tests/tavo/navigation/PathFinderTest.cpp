@@ -151,7 +151,8 @@ TEST(ShortestPath, TheReadBackIsCappedAndTiesGoToTheLowerIndex) {
         const int next = i == 0 ? 2 : i == 9 ? 1 : i + 1;
         return (j == next && i != 1) ? 1.0f : -1.0f;
     };
-    EXPECT_EQ(Tavo::ShortestPath(10, chainWeight, 0, 1, 1000), (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 1}));
+    EXPECT_EQ(Tavo::ShortestPath(10, chainWeight, 0, 1, 1000),
+              (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 1}));
     EXPECT_EQ(Tavo::ShortestPath(10, chainWeight, 0, 1, 3), (std::vector<int>{8, 9, 1}));
     // Two equal ways 0 → 2 → 1 and 0 → 3 → 1: through 2.
     auto diamond = [](int i, int j) { return (i == 0 && j >= 2) || (i >= 2 && j == 1) ? 1.0f : -1.0f; };

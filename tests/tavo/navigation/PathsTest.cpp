@@ -29,9 +29,10 @@ TEST_F(PathsTest, NextNodeFollowsThePathType) {
         int expected;
     };
     const Case cases[] = {
-        {T::Loop, 3, 2, 0},        {T::Loop, 1, 0, 2},         {T::PingPong, 3, 2, 2}, {T::PingPong, 2, 3, 1},
-        {T::PingPong, 0, 1, 1},    {T::PingPong, 1, 0, 2},     {T::ForwardOnly, 2, 1, 3},
-        {T::ForwardOnly, 3, 2, -1}, {T::ReverseOnly, 2, 3, 1}, {T::ReverseOnly, 0, 1, -1},
+        {T::Loop, 3, 2, 0},         {T::Loop, 1, 0, 2},         {T::PingPong, 3, 2, 2},
+        {T::PingPong, 2, 3, 1},     {T::PingPong, 0, 1, 1},     {T::PingPong, 1, 0, 2},
+        {T::ForwardOnly, 2, 1, 3},  {T::ForwardOnly, 3, 2, -1}, {T::ReverseOnly, 2, 3, 1},
+        {T::ReverseOnly, 0, 1, -1},
     };
     for (const Case& c : cases) {
         Tavo::Paths* path = MakePath(4, c.type);

@@ -11,8 +11,9 @@ namespace Tavo {
 ActionCharPathFind::ActionCharPathFind() {
     category = ActionCategory::Character;
     title = "Move to point";
-    description = "Moves a character to a given Marker object, through the scene's walkable area when "
-                  "pathfinding is on.";
+    description =
+        "Moves a character to a given Marker object, through the scene's walkable area when "
+        "pathfinding is on.";
 }
 
 void ActionCharPathFind::AssignValues(ParameterList* parameters) {
@@ -25,18 +26,22 @@ void ActionCharPathFind::AssignValues(ParameterList* parameters) {
     }
     Char* found = character ? character->GetComponent<Char>() : nullptr;
     runtimeChar_ = Engine::Handle<Engine::Component>(found);
-    runtimeMarker_ = Engine::Handle<Engine::SceneObject>(AssignFile(parameters, markerParameterID, markerID, marker.Get()));
+    runtimeMarker_ = Engine::Handle<Engine::SceneObject>(
+        AssignFile(parameters, markerParameterID, markerID, marker.Get()));
     runtimeMaxTime_ = AssignFloat(parameters, maxTimeParameterID, maxTime);
 }
 
-std::vector<Engine::Vector3> ActionCharPathFind::Points(Char& character, const Engine::Vector3& target) const {
+std::vector<Engine::Vector3> ActionCharPathFind::Points(Char& character,
+                                                        const Engine::Vector3& target) const {
     NavigationManager* navigation = pathFind ? KickStarter::navigationManager() : nullptr;
     if (navigation && navigation->navigationEngine)
-        return navigation->navigationEngine->GetPointsArray(character.GetTransform().GetPosition(), target, &character);
+        return navigation->navigationEngine->GetPointsArray(character.GetTransform().GetPosition(), target,
+                                                            &character);
     return {target};
 }
 
-Engine::Vector3 ActionCharPathFind::FinalPoint(Char& character, const Engine::SceneObject& destination) const {
+Engine::Vector3 ActionCharPathFind::FinalPoint(Char& character,
+                                               const Engine::SceneObject& destination) const {
     const Engine::Vector3 target = destination.GetTransform().GetPosition();
     const std::vector<Engine::Vector3> points = Points(character, target);
     return points.empty() ? target : points.back();

@@ -22,27 +22,34 @@ bool NavMeshActionHasConstantID(const Engine::SceneObject& object) {
 ActionNavMesh::ActionNavMesh() {
     category = ActionCategory::Scene;
     title = "Change setting";
-    description = "Changes the scene's navigation mesh or its holes, default player start, sorting map, "
-                  "start and load cutscenes, or tint map.";
+    description =
+        "Changes the scene's navigation mesh or its holes, default player start, sorting map, "
+        "start and load cutscenes, or tint map.";
 }
 
 Engine::SceneObject* ActionNavMesh::FieldFor(SceneSetting setting) const {
     switch (setting) {
         case SceneSetting::DefaultNavMesh:
-            return changeNavMeshMethod == ChangeNavMeshMethod::ChangeNumberOfHoles ? hole.Get() : newNavMesh.Get();
-        case SceneSetting::DefaultPlayerStart: return playerStart.Get();
-        case SceneSetting::SortingMap: return sortingMap.Get();
+            return changeNavMeshMethod == ChangeNavMeshMethod::ChangeNumberOfHoles ? hole.Get()
+                                                                                   : newNavMesh.Get();
+        case SceneSetting::DefaultPlayerStart:
+            return playerStart.Get();
+        case SceneSetting::SortingMap:
+            return sortingMap.Get();
         case SceneSetting::OnStartCutscene:
-        case SceneSetting::OnLoadCutscene: return cutscene.Get();
-        case SceneSetting::TintMap: return tintMap.Get();
+        case SceneSetting::OnLoadCutscene:
+            return cutscene.Get();
+        case SceneSetting::TintMap:
+            return tintMap.Get();
     }
     return nullptr;
 }
 
 void ActionNavMesh::AssignValues(ParameterList* parameters) {
-    runtimeObject_ = Engine::Handle<Engine::SceneObject>(AssignFile(parameters, parameterID, constantID, FieldFor(sceneSetting)));
-    runtimeReplace_ =
-        Engine::Handle<Engine::SceneObject>(AssignFile(parameters, replaceParameterID, replaceConstantID, replaceHole.Get()));
+    runtimeObject_ = Engine::Handle<Engine::SceneObject>(
+        AssignFile(parameters, parameterID, constantID, FieldFor(sceneSetting)));
+    runtimeReplace_ = Engine::Handle<Engine::SceneObject>(
+        AssignFile(parameters, replaceParameterID, replaceConstantID, replaceHole.Get()));
 }
 
 float ActionNavMesh::Run() {
@@ -90,37 +97,52 @@ float ActionNavMesh::Run() {
                 current->TurnOff();
             scene->navMesh = Engine::Handle<Engine::SceneObject>(object);
             next->TurnOn();
-            warnWithoutID("Warning: Changing to new NavMesh with no ConstantID - change will not be recognised by saved games.");
+            warnWithoutID(
+                "Warning: Changing to new NavMesh with no ConstantID - change will not be recognised by "
+                "saved games.");
             return 0.0f;
         }
         case SceneSetting::DefaultPlayerStart:
             scene->defaultPlayerStart = Engine::Handle<Engine::SceneObject>(object);
-            warnWithoutID("Warning: Changing to new default PlayerStart with no ConstantID - change will not be recognised by saved games.");
+            warnWithoutID(
+                "Warning: Changing to new default PlayerStart with no ConstantID - change will not be "
+                "recognised by saved games.");
             return 0.0f;
         case SceneSetting::SortingMap:
             scene->sortingMap = Engine::Handle<Engine::SceneObject>(object);
             if (StateHandler* handler = KickStarter::stateHandler())
-                handler->FollowSortingMaps().ForEach([](IFollowSortingMap& follower) { follower.UpdateSortingMap(); });
-            warnWithoutID("Warning: Changing to new SortingMap with no ConstantID - change will not be recognised by saved games.");
+                handler->FollowSortingMaps().ForEach(
+                    [](IFollowSortingMap& follower) { follower.UpdateSortingMap(); });
+            warnWithoutID(
+                "Warning: Changing to new SortingMap with no ConstantID - change will not be recognised by "
+                "saved games.");
             return 0.0f;
         case SceneSetting::OnStartCutscene:
         case SceneSetting::OnLoadCutscene:
             if (scene->actionListSource == SceneSettings::ActionListSource::AssetFile) {
-                LogWarning("Warning: As the Scene Manager relies on asset files for its cutscenes, changes made with the "
-                           "'Scene: Change setting' Action will not be felt.");
+                LogWarning(
+                    "Warning: As the Scene Manager relies on asset files for its cutscenes, changes made "
+                    "with the "
+                    "'Scene: Change setting' Action will not be felt.");
                 return 0.0f;
             }
             if (sceneSetting == SceneSetting::OnStartCutscene) {
                 scene->cutsceneOnStart = Engine::Handle<Engine::SceneObject>(object);
-                warnWithoutID("Warning: Changing to Cutscene On Start with no ConstantID - change will not be recognised by saved games.");
+                warnWithoutID(
+                    "Warning: Changing to Cutscene On Start with no ConstantID - change will not be "
+                    "recognised by saved games.");
             } else {
                 scene->cutsceneOnLoad = Engine::Handle<Engine::SceneObject>(object);
-                warnWithoutID("Warning: Changing to Cutscene On Load with no ConstantID - change will not be recognised by saved games.");
+                warnWithoutID(
+                    "Warning: Changing to Cutscene On Load with no ConstantID - change will not be "
+                    "recognised by saved games.");
             }
             return 0.0f;
         case SceneSetting::TintMap:
             scene->tintMap = Engine::Handle<Engine::SceneObject>(object);
-            warnWithoutID("Warning: Changing to new TintMap with no ConstantID - change will not be recognised by saved games.");
+            warnWithoutID(
+                "Warning: Changing to new TintMap with no ConstantID - change will not be recognised by "
+                "saved games.");
             return 0.0f;
     }
     return 0.0f;
@@ -148,8 +170,8 @@ void ActionNavMesh::VisitFields(Engine::FieldVisitor& v) {
 
 namespace Engine {
 std::span<const EnumName> EnumTraits<Tavo::ActionNavMesh::SceneSetting>::Names() {
-    static constexpr EnumName names[] = {{0, "DefaultNavMesh"}, {1, "DefaultPlayerStart"}, {2, "SortingMap"},
-                                         {3, "OnStartCutscene"}, {4, "OnLoadCutscene"},   {5, "TintMap"}};
+    static constexpr EnumName names[] = {{0, "DefaultNavMesh"},  {1, "DefaultPlayerStart"}, {2, "SortingMap"},
+                                         {3, "OnStartCutscene"}, {4, "OnLoadCutscene"},     {5, "TintMap"}};
     return names;
 }
 std::span<const EnumName> EnumTraits<Tavo::ActionNavMesh::ChangeNavMeshMethod>::Names() {

@@ -24,7 +24,12 @@ namespace Tavo {
 class ActionNavMesh final : public Action {
 public:
     enum class SceneSetting : int {
-        DefaultNavMesh = 0, DefaultPlayerStart = 1, SortingMap = 2, OnStartCutscene = 3, OnLoadCutscene = 4, TintMap = 5
+        DefaultNavMesh = 0,
+        DefaultPlayerStart = 1,
+        SortingMap = 2,
+        OnStartCutscene = 3,
+        OnLoadCutscene = 4,
+        TintMap = 5
     };
     enum class ChangeNavMeshMethod : int { ChangeNavMesh = 0, ChangeNumberOfHoles = 1 };
     enum class HoleAction : int { Add = 0, Remove = 1, Replace = 2 };

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "backends/headless/HeadlessServices.h"
-#include "engine/platform/PlatformHooks.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"

@@ -23,6 +23,9 @@
 #include "tavo/actions/library/inventory/ActionInventorySelect.h"
 #include "tavo/actions/library/inventory/ActionInventorySet.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
+#include "tavo/actions/library/scene/ActionSceneAdd.h"
+#include "tavo/actions/library/scene/ActionSceneCheck.h"
+#include "tavo/actions/library/scene/ActionSceneSwitch.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/thirdParty/ActionCinemaDirector.h"
 #include "tavo/actions/library/thirdParty/ActionPlayMaker.h"
@@ -82,6 +85,12 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionObjectiveSet>(registry, "ActionObjectiveSet");
     RegisterAction<ActionObjectiveCheck>(registry, "ActionObjectiveCheck");
     RegisterAction<ActionObjectiveCheckType>(registry, "ActionObjectiveCheckType");
+    // Scene
+    RegisterAction<ActionScene>(registry, "ActionScene");
+    RegisterAction<ActionSceneSwitchPrevious>(registry, "ActionSceneSwitchPrevious");
+    RegisterAction<ActionSceneAdd>(registry, "ActionSceneAdd");
+    RegisterAction<ActionSceneCheck>(registry, "ActionSceneCheck");
+    RegisterAction<ActionSceneCheckAttribute>(registry, "ActionSceneCheckAttribute");
     // Custom
     RegisterAction<ActionTemplate>(registry, "ActionTemplate");
     RegisterAction<ActionCheckTemplate>(registry, "ActionCheckTemplate");

@@ -2,12 +2,22 @@
 
 #include "engine/core/reflect/TypeRegistry.h"
 #include "tavo/levelstorage/LevelStorage.h"
+#include "tavo/levelstorage/Remember.h"
+#include "tavo/levelstorage/RememberName.h"
+#include "tavo/levelstorage/RememberTransform.h"
+#include "tavo/levelstorage/RememberTrigger.h"
+#include "tavo/levelstorage/RememberVisibility.h"
 
 namespace Tavo {
 
 void RegisterLevelStorageTypes(Engine::TypeRegistry& registry) {
     using Engine::TypeKind;
     registry.Register<LevelStorage>("LevelStorage", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<RememberTransform>("RememberTransform", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberVisibility>("RememberVisibility", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberName>("RememberName", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberTrigger>("RememberTrigger", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberCollider>("RememberCollider", TypeKind::Component).Base<ConstantID>();
 }
 
 }  // namespace Tavo

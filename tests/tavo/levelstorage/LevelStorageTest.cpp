@@ -1,0 +1,129 @@
+// Level storage across scene changes: each remember component's state survives leaving a scene and
+// coming back, scene presence and bring-back, save-prevented records, one record per scene, and bad
+// stored data.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/log/ScopedLogCapture.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ContentStore.h"
+#include "tavo/kernel/Resources.h"
+#include "tavo/levelstorage/LevelDataText.h"
+#include "tavo/levelstorage/LevelStorage.h"
+#include "tavo/levelstorage/RememberName.h"
+#include "tavo/variables/LocalVariables.h"
+#include "tests/tavo/scenes/ScenesTestSupport.h"
+
+namespace {
+
+using namespace Tavo;
+
+class LevelStorageTest : public ScenesTest::ScenesFixture {
+protected:
+    static Engine::SceneObject* Find(const char* name) { return Engine::World::Instance().FindObject(name); }
+    void GoAwayAndBack() {
+        ChangeAndWait(1);
+        ASSERT_EQ(ActiveName(), "Second");
+        ChangeAndWait(0);
+        ASSERT_EQ(ActiveName(), "Start");
+    }
+    LevelStorage* Storage() const { return KickStarter::levelStorage(); }
+};
+
+TEST_F(LevelStorageTest, EveryRememberedStateSurvivesLeavingAndComingBack) {
+    StartGame();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> holds;
+    };
+    const std::vector<Change> changes = {
+        {"lamp hidden", [] { Find("Lamp")->GetComponent<Engine::SpriteRenderer>()->SetEnabled(false); },
+         [] { return !Find("Lamp")->GetComponent<Engine::SpriteRenderer>()->IsEnabled(); }},
+        {"box moved and turned",
+         [] {
+             Find("Box")->GetTransform().SetPosition(Engine::Vector3(4, -1, 0));
+             Find("Box")->GetTransform().SetLocalScale(Engine::Vector3(2, 2, 1));
+         },
+         [] {
+             const Engine::Transform& t = Find("Box")->GetTransform();
+             return t.GetPosition() == Engine::Vector3(4, -1, 0) && t.GetLocalScale() == Engine::Vector3(2, 2, 1);
+         }},
+        {"sign renamed", [] { Find("Sign")->SetName("Old sign"); }, [] { return Find("Old sign") != nullptr; }},
+        {"switch off", [] { Find("Switch")->GetComponent<Engine::Collider2D>()->SetEnabled(false); },
+         [] { return !Find("Switch")->GetComponent<Engine::Collider2D>()->IsEnabled(); }},
+        {"local variable", [] { LocalVariables::SetIntegerValue(0, 3); },
+         [] { return LocalVariables::GetIntegerValue(0) == 3; }},
+    };
+    for (const Change& change : changes)
+        change.make();
+    GoAwayAndBack();
+    for (const Change& change : changes)
+        EXPECT_TRUE(change.holds()) << change.what;
+    EXPECT_EQ(Storage()->allLevelData.size(), 2u);
+}
+
+TEST_F(LevelStorageTest, StoringASceneTwiceKeepsOneRecordAndAnObjectWithoutIDIsNamed) {
+    StartGame();
+    Engine::ScopedLogCapture capture;
+    Storage()->StoreCurrentLevelData();
+    Find("Sign")->SetName("Renamed");
+    Storage()->StoreCurrentLevelData();
+    ASSERT_EQ(Storage()->allLevelData.size(), 1u);
+    EXPECT_NE(Storage()->GetLevelData(0)->allScriptData.size(), 0u);
+    EXPECT_NE(Storage()->GetLevelData()->ToText().find("Renamed"), std::string::npos);
+    EXPECT_TRUE(capture.Contains("NoID was not saved because its ConstantID has not been set!"));
+}
+
+TEST_F(LevelStorageTest, ScenePresenceRemovesWhatWasGoneAndBringsBackWhatWasSpawned) {
+    StartGame();
+    Engine::World::Instance().Destroy(Find("Crate"));
+    Engine::ContentStore* store = ResourceStore();
+    ASSERT_NE(store, nullptr);
+    Engine::SceneObject* coin = store->InstantiateTemplate("SaveableData/Prefabs/Coin", Engine::World::Instance().GetActiveScene());
+    ASSERT_NE(coin, nullptr);
+    coin->GetTransform().SetPosition(Engine::Vector3(4, 4, 0));
+    RunFrames(1);
+    GoAwayAndBack();
+    EXPECT_EQ(Find("Crate"), nullptr);
+    Engine::SceneObject* back = Find("Coin");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetTransform().GetPosition(), Engine::Vector3(4, 4, 0));
+}
+
+TEST_F(LevelStorageTest, ASavePreventedRecordChangesNothing) {
+    StartGame();
+    auto* sign = Find("Sign")->GetComponent<RememberName>();
+    sign->savePrevented = true;
+    Find("Sign")->SetName("Should not return");
+    GoAwayAndBack();
+    EXPECT_NE(Find("Sign"), nullptr);
+    EXPECT_EQ(Find("Should not return"), nullptr);
+}
+
+TEST_F(LevelStorageTest, BadStoredDataIsReportedAndTheRestLoads) {
+    StartGame();
+    ChangeAndWait(1);
+    SingleLevelData start;
+    start.sceneNumber = 0;
+    // A name record under the lamp's ID, a record for an object that no longer exists, and a good one.
+    start.allScriptData = {{101, R"({"objectID":101,"savePrevented":false,"newName":"Lamp?"})"},
+                           {999, R"({"objectID":999,"savePrevented":false,"newName":"Ghost"})"},
+                           {103, R"({"objectID":103,"savePrevented":false,"newName":"Board"})"}};
+    const std::string good = start.ToText();
+    Engine::ScopedLogCapture capture;
+    Storage()->SetAllLevelDataFromText(good + std::string(kRoomDelimiter) + good.substr(0, good.size() / 2),
+                                       "slot 3");
+    ChangeAndWait(0);
+    EXPECT_TRUE(capture.Contains("Skipping a scene record of slot 3"));
+    EXPECT_TRUE(capture.Contains("The stored data of 'Lamp' (constant ID 101) is not a VisibilityData record"));
+    EXPECT_TRUE(Find("Lamp")->GetComponent<Engine::SpriteRenderer>()->IsEnabled());
+    EXPECT_NE(Find("Board"), nullptr);
+    EXPECT_EQ(Find("Ghost"), nullptr);
+}
+
+}  // namespace

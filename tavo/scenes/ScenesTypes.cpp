@@ -1,6 +1,7 @@
 #include "tavo/scenes/ScenesTypes.h"
 
 #include "engine/core/reflect/TypeRegistry.h"
+#include "tavo/scenes/LoadingScreen.h"
 #include "tavo/scenes/MultiSceneChecker.h"
 #include "tavo/scenes/PlayerStart.h"
 #include "tavo/scenes/SceneChanger.h"
@@ -13,6 +14,8 @@ void RegisterScenesTypes(Engine::TypeRegistry& registry) {
     registry.Register<SceneChanger>("SceneChanger", TypeKind::Component).Base<Engine::Component>();
     registry.Register<SubScene>("SubScene", TypeKind::Component).Base<Engine::Component>();
     registry.Register<PlayerStart>("PlayerStart", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<LoadingScreen>("LoadingScreen", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<LoadingProgress>("LoadingProgress", TypeKind::Component).Base<Engine::Component>();
     registry.Register<MultiSceneChecker>("MultiSceneChecker", TypeKind::Component)
         .Base<Engine::Component>()
         .ExecutionOrder(MultiSceneChecker::kExecutionOrder);

@@ -22,6 +22,7 @@
 #include "tavo/actions/library/inventory/ActionInventoryCheckAdd.h"
 #include "tavo/actions/library/inventory/ActionInventorySelect.h"
 #include "tavo/actions/library/inventory/ActionInventorySet.h"
+#include "tavo/actions/library/object/ActionVisible.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
 #include "tavo/actions/library/scene/ActionSceneAdd.h"
 #include "tavo/actions/library/scene/ActionSceneCheck.h"
@@ -85,6 +86,8 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionObjectiveSet>(registry, "ActionObjectiveSet");
     RegisterAction<ActionObjectiveCheck>(registry, "ActionObjectiveCheck");
     RegisterAction<ActionObjectiveCheckType>(registry, "ActionObjectiveCheckType");
+    // Object
+    RegisterAction<ActionVisible>(registry, "ActionVisible");
     // Scene
     RegisterAction<ActionScene>(registry, "ActionScene");
     RegisterAction<ActionSceneSwitchPrevious>(registry, "ActionSceneSwitchPrevious");

@@ -3,9 +3,12 @@
 #include "engine/core/reflect/TypeRegistry.h"
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/levelstorage/Remember.h"
+#include "tavo/levelstorage/RememberContainer.h"
+#include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/levelstorage/RememberName.h"
 #include "tavo/levelstorage/RememberTransform.h"
 #include "tavo/levelstorage/RememberTrigger.h"
+#include "tavo/levelstorage/RememberVariables.h"
 #include "tavo/levelstorage/RememberVisibility.h"
 
 namespace Tavo {
@@ -18,6 +21,9 @@ void RegisterLevelStorageTypes(Engine::TypeRegistry& registry) {
     registry.Register<RememberName>("RememberName", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberTrigger>("RememberTrigger", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberCollider>("RememberCollider", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberVariables>("RememberVariables", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberContainer>("RememberContainer", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberMaterial>("RememberMaterial", TypeKind::Component).Base<ConstantID>();
 }
 
 }  // namespace Tavo

@@ -11,11 +11,16 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ContentStore.h"
+#include "engine/render/Material.h"
+#include "tavo/inventory/Container.h"
 #include "tavo/kernel/Resources.h"
 #include "tavo/levelstorage/LevelDataText.h"
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/levelstorage/RememberName.h"
+#include "tavo/levelstorage/RememberContainer.h"
+#include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/variables/LocalVariables.h"
+#include "tavo/variables/Variables.h"
 #include "tests/tavo/scenes/ScenesTestSupport.h"
 
 namespace {
@@ -58,6 +63,33 @@ TEST_F(LevelStorageTest, EveryRememberedStateSurvivesLeavingAndComingBack) {
          [] { return !Find("Switch")->GetComponent<Engine::Collider2D>()->IsEnabled(); }},
         {"local variable", [] { LocalVariables::SetIntegerValue(0, 3); },
          [] { return LocalVariables::GetIntegerValue(0) == 3; }},
+        {"chest filled",
+         [] {
+             auto& items = Find("Chest")->GetComponent<Container>()->items;
+             items = {ContainerItem{}, ContainerItem{}};
+             items[0].linkedID = 4;
+             items[0].count = 2;
+             items[0].id = 0;
+             items[1].linkedID = 9;
+             items[1].count = 1;
+             items[1].id = 1;
+         },
+         [] {
+             const auto& items = Find("Chest")->GetComponent<Container>()->items;
+             return items.size() == 2 && items[0].linkedID == 4 && items[0].count == 2 && items[1].linkedID == 9 &&
+                    items[1].id == 1;
+         }},
+        {"component variable", [] { Find("Counter")->GetComponent<Variables>()->vars[0].SetIntegerValue(5); },
+         [] { return Find("Counter")->GetComponent<Variables>()->vars[0].IntegerValue() == 5; }},
+        {"material changed",
+         [] {
+             Find("Painting")->GetComponent<Engine::SpriteRenderer>()->SetSharedMaterial(
+                 ResourceStore()->Load<Engine::Material>("Materials/Glow"));
+         },
+         [] {
+             const Engine::Material* material = Find("Painting")->GetComponent<Engine::SpriteRenderer>()->GetSharedMaterial();
+             return material && material->GetResourceName() == "Materials/Glow";
+         }},
     };
     for (const Change& change : changes)
         change.make();
@@ -124,6 +156,39 @@ TEST_F(LevelStorageTest, BadStoredDataIsReportedAndTheRestLoads) {
     EXPECT_TRUE(Find("Lamp")->GetComponent<Engine::SpriteRenderer>()->IsEnabled());
     EXPECT_NE(Find("Board"), nullptr);
     EXPECT_EQ(Find("Ghost"), nullptr);
+}
+
+TEST_F(LevelStorageTest, AnEmptiedContainerStaysEmpty) {
+    StartGame();
+    auto* container = Find("Chest")->GetComponent<Container>();
+    container->items.clear();
+    GoAwayAndBack();
+    EXPECT_TRUE(Find("Chest")->GetComponent<Container>()->items.empty());
+    const SingleLevelData* data = Storage()->GetLevelData(0);
+    ASSERT_NE(data, nullptr);
+    bool found = false;
+    for (const ScriptData& script : data->allScriptData) {
+        if (script.objectID == 106) {
+            found = true;
+            EXPECT_NE(script.data.find(R"("_linkedIDs":"","_counts":"","_IDs":"")"), std::string::npos) << script.data;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(LevelStorageTest, AMaterialListLongerThanTheRendererChangesOnlyWhatTheRendererHas) {
+    StartGame();
+    auto* painting = Find("Painting")->GetComponent<RememberMaterial>();
+    Engine::ScopedLogCapture capture;
+    painting->LoadData(R"({"objectID":108,"savePrevented":false,"_materialIDs":"MaterialMaterials/Glow|MaterialMaterials/Plain|MaterialMaterials/Glow"})");
+    const Engine::Material* material = Find("Painting")->GetComponent<Engine::SpriteRenderer>()->GetSharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetResourceName(), "Materials/Glow");
+    // A stored name is looked up by exact name only.
+    painting->LoadData(R"({"objectID":108,"savePrevented":false,"_materialIDs":"Material../../etc/passwd"})");
+    EXPECT_TRUE(capture.Contains("no material is named '../../etc/passwd'"));
+    EXPECT_EQ(Find("Painting")->GetComponent<Engine::SpriteRenderer>()->GetSharedMaterial()->GetResourceName(),
+              "Materials/Glow");
 }
 
 }  // namespace

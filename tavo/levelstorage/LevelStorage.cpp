@@ -1,6 +1,7 @@
 #include "tavo/levelstorage/LevelStorage.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/World.h"
 #include "tavo/actions/ActionListManager.h"
@@ -159,14 +160,18 @@ void LevelStorage::LoadSceneData(const SingleLevelData& data, Engine::Scene& sce
         LevelRestoreObject(sceneSettings->navMesh, data.navMesh, scene);
     }
     UnloadTransformData(data.allTransformData, scene);
-    const std::vector<ConstantID*> registered = LevelRegisteredIn(scene);
+    // By ID, so a scene of many remembered objects restores in linear time.
+    std::unordered_multimap<int, Remember*> remembers;
+    for (ConstantID* id : LevelRegisteredIn(scene)) {
+        if (auto* remember = dynamic_cast<Remember*>(id))
+            remembers.emplace(remember->constantID, remember);
+    }
     for (const ScriptData& script : data.allScriptData) {
         if (script.data.empty())
             continue;
-        for (ConstantID* id : registered) {
-            if (id->constantID == script.objectID && dynamic_cast<Remember*>(id))
-                id->LoadData(script.data);
-        }
+        const auto [first, last] = remembers.equal_range(script.objectID);
+        for (auto it = first; it != last; ++it)
+            it->second->LoadData(script.data);
     }
     if (localVariables && !data.localVariablesData.empty())
         AssignVariablesData(data.localVariablesData, localVariables->localVars, false);

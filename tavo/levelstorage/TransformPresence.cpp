@@ -1,6 +1,6 @@
 #include "tavo/levelstorage/TransformPresence.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/World.h"
 #include "engine/scene/ContentStore.h"
@@ -76,13 +76,18 @@ RememberTransform* PresenceBringBack(const TransformData& data, Engine::Scene& s
 
 void UnloadTransformData(const std::vector<TransformData>& allTransformData, Engine::Scene& scene) {
     const std::vector<RememberTransform*> present = PresenceTransformsIn(scene);
+    std::unordered_map<int, const TransformData*> records;
+    for (const TransformData& data : allTransformData)
+        records.emplace(data.objectID, &data);
+    std::unordered_map<int, RememberTransform*> byID;
+    for (RememberTransform* transform : present)
+        byID.emplace(transform->constantID, transform);
     SceneChanger* changer = KickStarter::sceneChanger();
     for (RememberTransform* transform : present) {
         if (!transform->saveScenePresence)
             continue;
-        const auto record = std::find_if(allTransformData.begin(), allTransformData.end(),
-                                         [&](const TransformData& data) { return data.objectID == transform->constantID; });
-        if (record == allTransformData.end() || record->savePrevented) {
+        const auto record = records.find(transform->constantID);
+        if (record == records.end() || record->second->savePrevented) {
             if (changer)
                 changer->ScheduleForDeletion(&transform->GetSceneObject());
             else
@@ -90,13 +95,8 @@ void UnloadTransformData(const std::vector<TransformData>& allTransformData, Eng
         }
     }
     for (const TransformData& data : allTransformData) {
-        RememberTransform* target = nullptr;
-        for (RememberTransform* transform : present) {
-            if (transform->constantID == data.objectID) {
-                target = transform;
-                break;
-            }
-        }
+        const auto found = byID.find(data.objectID);
+        RememberTransform* target = found != byID.end() ? found->second : nullptr;
         if (!target && data.bringBack && !data.savePrevented)
             target = PresenceBringBack(data, scene);
         if (target)

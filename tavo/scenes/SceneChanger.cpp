@@ -56,14 +56,30 @@ void SceneChanger::OnEnable() {
             scenes->onActiveSceneChanged.Subscribe([this](Engine::Scene* previous, Engine::Scene* current) {
                 OnActiveSceneChanged(previous, current);
             });
+        loadedSubscription_ = scenes->onSceneLoaded.Subscribe([this](Engine::Scene& scene, Engine::LoadSceneMode mode) {
+            if (mode == Engine::LoadSceneMode::Additive)
+                OnSceneLoaded(scene);
+        });
+    }
+}
+
+void SceneChanger::OnSceneLoaded(Engine::Scene& scene) {
+    for (Engine::SceneObject* root : scene.GetRootObjects()) {
+        if (SubScene* sub = root->GetComponent<SubScene>())
+            RegisterSubScene(sub);
     }
 }
 
 void SceneChanger::OnDisable() {
     EventManager::OnAfterChangeScene.Unsubscribe(this, &SceneChanger::OnAfterChangeScene);
-    if (Engine::SceneManager* scenes = ChangerEngineScenes(); scenes && activeSceneSubscription_ != 0)
-        scenes->onActiveSceneChanged.Unsubscribe(activeSceneSubscription_);
+    if (Engine::SceneManager* scenes = ChangerEngineScenes()) {
+        if (activeSceneSubscription_ != 0)
+            scenes->onActiveSceneChanged.Unsubscribe(activeSceneSubscription_);
+        if (loadedSubscription_ != 0)
+            scenes->onSceneLoaded.Unsubscribe(loadedSubscription_);
+    }
     activeSceneSubscription_ = 0;
+    loadedSubscription_ = 0;
 }
 
 void SceneChanger::OnDestroy() {

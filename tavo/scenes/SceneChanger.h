@@ -144,8 +144,11 @@ private:
 
     void OnAfterChangeScene(LoadingGame loadingGame);
     void OnActiveSceneChanged(Engine::Scene* previous, Engine::Scene* current);
+    // An additively loaded scene: its SubScene is registered now that all its objects are enabled.
+    void OnSceneLoaded(Engine::Scene& scene);
 
     Engine::SubscriptionId activeSceneSubscription_ = 0;
+    Engine::SubscriptionId loadedSubscription_ = 0;
     // A loading screen is showing: the loading scene becoming active does not end the load.
     bool inLoadingScreen_ = false;
 };

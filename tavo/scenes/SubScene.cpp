@@ -52,8 +52,6 @@ void SubScene::Initialise(MultiSceneChecker& checker) {
                             ") overrides the default camera perspective - this feature should not be used in "
                             "conjunction with multiple-open scenes.");
     }
-    if (SceneChanger* changer = KickStarter::sceneChanger())
-        changer->RegisterSubScene(this);
 }
 
 void SubScene::MakeMain() {

@@ -33,8 +33,8 @@ public:
     Engine::Scene* GetScene() const;
 
     // Names the object "SubScene <index>", takes the checker's services, moves into the checker's
-    // scene, deactivates the checker's object and the scene's own main camera, and registers with
-    // the scene changer.
+    // scene, deactivates the checker's object and the scene's own main camera. The scene changer
+    // registers it once the whole scene has loaded (so its remembered objects can be restored).
     void Initialise(MultiSceneChecker& checker);
     // The sub-scene becomes the main scene: its game-engine object and main camera wake, it leaves
     // the scene changer's list and its own object is destroyed.

@@ -20,6 +20,7 @@
 #include "tavo/levelstorage/RememberContainer.h"
 #include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/variables/LocalVariables.h"
+#include "tavo/scenes/SubScene.h"
 #include "tavo/variables/Variables.h"
 #include "tests/tavo/scenes/ScenesTestSupport.h"
 
@@ -156,6 +157,23 @@ TEST_F(LevelStorageTest, BadStoredDataIsReportedAndTheRestLoads) {
     EXPECT_TRUE(Find("Lamp")->GetComponent<Engine::SpriteRenderer>()->IsEnabled());
     EXPECT_NE(Find("Board"), nullptr);
     EXPECT_EQ(Find("Ghost"), nullptr);
+}
+
+TEST_F(LevelStorageTest, ASubSceneIsStoredWhenClosedAndRestoredWhenOpenedAgain) {
+    StartGame();
+    ASSERT_TRUE(changer->AddSubScene(3));
+    RunFrames(2);
+    Engine::Scene* attic = changer->GetSubScene(3)->GetScene();
+    Engine::SceneObject* chest = attic->FindRoot("Chest");
+    ASSERT_NE(chest, nullptr);
+    chest->SetName("Open chest");
+    ASSERT_TRUE(changer->RemoveScene(3));
+    RunFrames(2);
+    ASSERT_NE(Storage()->GetLevelData(3), nullptr);
+    ASSERT_TRUE(changer->AddSubScene(3));
+    RunFrames(2);
+    ASSERT_NE(changer->GetSubScene(3), nullptr);
+    EXPECT_NE(changer->GetSubScene(3)->GetScene()->FindRoot("Open chest"), nullptr);
 }
 
 TEST_F(LevelStorageTest, AnEmptiedContainerStaysEmpty) {

@@ -3,12 +3,14 @@
 #include "engine/core/reflect/TypeRegistry.h"
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/levelstorage/Remember.h"
+#include "tavo/levelstorage/RememberActionListParameters.h"
 #include "tavo/levelstorage/RememberContainer.h"
 #include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/levelstorage/RememberName.h"
 #include "tavo/levelstorage/RememberTransform.h"
 #include "tavo/levelstorage/RememberTrigger.h"
 #include "tavo/levelstorage/RememberVariables.h"
+#include "tavo/levelstorage/RememberVideoPlayer.h"
 #include "tavo/levelstorage/RememberVisibility.h"
 
 namespace Tavo {
@@ -24,6 +26,9 @@ void RegisterLevelStorageTypes(Engine::TypeRegistry& registry) {
     registry.Register<RememberVariables>("RememberVariables", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberContainer>("RememberContainer", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberMaterial>("RememberMaterial", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberActionListParameters>("RememberActionListParameters", TypeKind::Component)
+        .Base<ConstantID>();
+    registry.Register<RememberVideoPlayer>("RememberVideoPlayer", TypeKind::Component).Base<ConstantID>();
 }
 
 }  // namespace Tavo

@@ -12,6 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ContentStore.h"
 #include "engine/render/Material.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
+#include "tavo/actions/ActionList.h"
 #include "tavo/inventory/Container.h"
 #include "tavo/kernel/Resources.h"
 #include "tavo/levelstorage/LevelDataText.h"
@@ -82,6 +85,8 @@ TEST_F(LevelStorageTest, EveryRememberedStateSurvivesLeavingAndComingBack) {
          }},
         {"component variable", [] { Find("Counter")->GetComponent<Variables>()->vars[0].SetIntegerValue(5); },
          [] { return Find("Counter")->GetComponent<Variables>()->vars[0].IntegerValue() == 5; }},
+        {"list parameter", [] { Find("Riddle")->GetComponent<ActionList>()->GetParameter(0)->intValue = 4; },
+         [] { return Find("Riddle")->GetComponent<ActionList>()->GetParameter(0)->intValue == 4; }},
         {"material changed",
          [] {
              Find("Painting")->GetComponent<Engine::SpriteRenderer>()->SetSharedMaterial(
@@ -207,6 +212,27 @@ TEST_F(LevelStorageTest, AMaterialListLongerThanTheRendererChangesOnlyWhatTheRen
     EXPECT_TRUE(capture.Contains("no material is named '../../etc/passwd'"));
     EXPECT_EQ(Find("Painting")->GetComponent<Engine::SpriteRenderer>()->GetSharedMaterial()->GetResourceName(),
               "Materials/Glow");
+}
+
+TEST_F(LevelStorageTest, AVideoComesBackWithItsClipPausedAtItsTime) {
+    StartGame();
+    auto* player = Find("Screen")->GetComponent<Engine::VideoPlayer>();
+    player->clip = ResourceStore()->Load<Engine::VideoClip>("Video/Outro");
+    player->Prepare();
+    RunFrames(2);
+    ASSERT_TRUE(player->IsPrepared());
+    player->Play();
+    RunFrames(2);
+    ASSERT_TRUE(player->IsPlaying());
+    player->SetTime(3.0);
+    player->Pause();
+    GoAwayAndBack();
+    RunFrames(2);
+    auto* back = Find("Screen")->GetComponent<Engine::VideoPlayer>();
+    ASSERT_NE(back->clip.Get(), nullptr);
+    EXPECT_EQ(back->clip.Get()->GetResourceName(), "Video/Outro");
+    EXPECT_TRUE(back->IsPaused());
+    EXPECT_NEAR(back->GetTime(), 3.0, 1e-6);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/levelstorage/Remember.h"
 #include "tavo/levelstorage/RememberActionListParameters.h"
+#include "tavo/levelstorage/RememberAnimator.h"
 #include "tavo/levelstorage/RememberContainer.h"
 #include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/levelstorage/RememberName.h"
@@ -29,6 +30,7 @@ void RegisterLevelStorageTypes(Engine::TypeRegistry& registry) {
     registry.Register<RememberActionListParameters>("RememberActionListParameters", TypeKind::Component)
         .Base<ConstantID>();
     registry.Register<RememberVideoPlayer>("RememberVideoPlayer", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberAnimator>("RememberAnimator", TypeKind::Component).Base<ConstantID>();
 }
 
 }  // namespace Tavo

@@ -11,6 +11,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ContentStore.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
@@ -20,6 +21,7 @@
 #include "tavo/levelstorage/LevelDataText.h"
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/levelstorage/RememberName.h"
+#include "tavo/levelstorage/RememberAnimator.h"
 #include "tavo/levelstorage/RememberContainer.h"
 #include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/variables/LocalVariables.h"
@@ -87,6 +89,20 @@ TEST_F(LevelStorageTest, EveryRememberedStateSurvivesLeavingAndComingBack) {
          [] { return Find("Counter")->GetComponent<Variables>()->vars[0].IntegerValue() == 5; }},
         {"list parameter", [] { Find("Riddle")->GetComponent<ActionList>()->GetParameter(0)->intValue = 4; },
          [] { return Find("Riddle")->GetComponent<ActionList>()->GetParameter(0)->intValue == 4; }},
+        {"animator state and parameters",
+         [] {
+             auto* animator = Find("Glow")->GetComponent<Engine::Animator>();
+             animator->Play("Fade", 0, 0.5f);
+             animator->SetFloat("Speed", 2.5f);
+             animator->SetBool("Lit", true);
+             animator->SetInteger("Count", 3);
+         },
+         [] {
+             const auto* animator = Find("Glow")->GetComponent<Engine::Animator>();
+             const Engine::AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
+             return info.IsName("Fade") && animator->GetFloat("Speed") == 2.5f && animator->GetBool("Lit") &&
+                    animator->GetInteger("Count") == 3;
+         }},
         {"material changed",
          [] {
              Find("Painting")->GetComponent<Engine::SpriteRenderer>()->SetSharedMaterial(
@@ -233,6 +249,18 @@ TEST_F(LevelStorageTest, AVideoComesBackWithItsClipPausedAtItsTime) {
     EXPECT_EQ(back->clip.Get()->GetResourceName(), "Video/Outro");
     EXPECT_TRUE(back->IsPaused());
     EXPECT_NEAR(back->GetTime(), 3.0, 1e-6);
+}
+
+TEST_F(LevelStorageTest, AMalformedAnimatorStateIsSkippedWithAWarning) {
+    StartGame();
+    Engine::ScopedLogCapture capture;
+    Find("Glow")->GetComponent<RememberAnimator>()->LoadData(
+        R"({"objectID":111,"savePrevented":false,"controllerID":"","parameterData":"x|1|2|","layerWeightData":"","stateData":"12345|"})");
+    EXPECT_TRUE(capture.Contains("animator state data"));
+    EXPECT_TRUE(capture.Contains("animator parameter data"));
+    const auto* animator = Find("Glow")->GetComponent<Engine::Animator>();
+    EXPECT_TRUE(animator->GetBool("Lit"));
+    EXPECT_EQ(animator->GetInteger("Count"), 2);
 }
 
 }  // namespace

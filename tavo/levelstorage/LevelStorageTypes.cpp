@@ -9,6 +9,7 @@
 #include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/levelstorage/RememberName.h"
 #include "tavo/levelstorage/RememberTransform.h"
+#include "tavo/levelstorage/RememberTimeline.h"
 #include "tavo/levelstorage/RememberTrigger.h"
 #include "tavo/levelstorage/RememberVariables.h"
 #include "tavo/levelstorage/RememberVideoPlayer.h"
@@ -31,6 +32,7 @@ void RegisterLevelStorageTypes(Engine::TypeRegistry& registry) {
         .Base<ConstantID>();
     registry.Register<RememberVideoPlayer>("RememberVideoPlayer", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberAnimator>("RememberAnimator", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberTimeline>("RememberTimeline", TypeKind::Component).Base<ConstantID>();
 }
 
 }  // namespace Tavo

@@ -13,6 +13,7 @@
 #include "engine/scene/ContentStore.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/timeline/TimelineDirector.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "tavo/actions/ActionList.h"
@@ -102,6 +103,19 @@ TEST_F(LevelStorageTest, EveryRememberedStateSurvivesLeavingAndComingBack) {
              const Engine::AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
              return info.IsName("Fade") && animator->GetFloat("Speed") == 2.5f && animator->GetBool("Lit") &&
                     animator->GetInteger("Count") == 3;
+         }},
+        {"timeline paused at its time and bound",
+         [] {
+             auto* director = Find("Dawn")->GetComponent<Engine::TimelineDirector>();
+             director->SetBinding("Sky", Find("Box"));
+             director->Play(4.0);
+             director->Stop();
+             director->SetTime(4.0);
+         },
+         [] {
+             const auto* director = Find("Dawn")->GetComponent<Engine::TimelineDirector>();
+             return !director->IsPlaying() && director->GetTime() == 4.0 && director->GetBinding("Sky") == Find("Box") &&
+                    director->GetBinding("Sun") == nullptr;
          }},
         {"material changed",
          [] {

@@ -163,6 +163,18 @@ TEST_F(LevelStorageTest, ScenePresenceRemovesWhatWasGoneAndBringsBackWhatWasSpaw
     EXPECT_EQ(back->GetTransform().GetPosition(), Engine::Vector3(4, 4, 0));
 }
 
+TEST_F(LevelStorageTest, TheSaveGameTextCarriesEveryStoredSceneBackIntoPlay) {
+    StartGame();
+    Find("Sign")->SetName("Saved sign");
+    ChangeAndWait(1);
+    const std::string saved = Storage()->GetAllLevelDataText();
+    Storage()->ClearAllLevelData();
+    Storage()->SetAllLevelDataFromText(saved, "slot 1");
+    ASSERT_EQ(Storage()->allLevelData.size(), 1u);
+    ChangeAndWait(0);
+    EXPECT_NE(Find("Saved sign"), nullptr);
+}
+
 TEST_F(LevelStorageTest, ASavePreventedRecordChangesNothing) {
     StartGame();
     auto* sign = Find("Sign")->GetComponent<RememberName>();

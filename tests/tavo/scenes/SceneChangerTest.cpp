@@ -266,6 +266,19 @@ TEST_F(SceneChangerTest, TheBuildListByIndexAndName) {
     EXPECT_EQ(changer->GetSceneInfo(9), nullptr);
 }
 
+TEST_F(SceneChangerTest, ResettingTheSceneForgetsItsStoredStateAndReloadsIt) {
+    StartGame();
+    Engine::World::Instance().FindObject("Sign")->SetName("Changed");
+    KickStarter::levelStorage()->StoreCurrentLevelData();
+    const Engine::Handle<Engine::SceneObject> old(Engine::World::Instance().FindObject("Changed"));
+    changer->ResetCurrentScene();
+    RunFrames(4);
+    EXPECT_FALSE(old);
+    EXPECT_NE(Engine::World::Instance().FindObject("Sign"), nullptr);
+    EXPECT_EQ(KickStarter::levelStorage()->GetLevelData(0), nullptr);
+    EXPECT_FALSE(changer->IsLoading());
+}
+
 TEST_F(SceneChangerTest, ScheduledObjectsGoAtTheEndOfTheFrame) {
     StartGame();
     Engine::SceneObject* lamp = Engine::World::Instance().FindObject("Lamp");

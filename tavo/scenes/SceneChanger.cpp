@@ -51,6 +51,7 @@ void SceneChanger::OnInitPersistentEngine() {
 
 void SceneChanger::OnEnable() {
     EventManager::OnAfterChangeScene.Subscribe(this, &SceneChanger::OnAfterChangeScene);
+    EventManager::OnInitialiseScene.Subscribe(this, &SceneChanger::OnInitialiseScene);
     if (Engine::SceneManager* scenes = ChangerEngineScenes()) {
         activeSceneSubscription_ =
             scenes->onActiveSceneChanged.Subscribe([this](Engine::Scene* previous, Engine::Scene* current) {
@@ -72,6 +73,7 @@ void SceneChanger::OnSceneLoaded(Engine::Scene& scene) {
 
 void SceneChanger::OnDisable() {
     EventManager::OnAfterChangeScene.Unsubscribe(this, &SceneChanger::OnAfterChangeScene);
+    EventManager::OnInitialiseScene.Unsubscribe(this, &SceneChanger::OnInitialiseScene);
     if (Engine::SceneManager* scenes = ChangerEngineScenes()) {
         if (activeSceneSubscription_ != 0)
             scenes->onActiveSceneChanged.Unsubscribe(activeSceneSubscription_);

@@ -142,6 +142,7 @@ private:
     void ForgetPreload();
     void ReapplyNavMeshCollisions();
 
+    void OnInitialiseScene() { loadingProgress = 0.0f; }
     void OnAfterChangeScene(LoadingGame loadingGame);
     void OnActiveSceneChanged(Engine::Scene* previous, Engine::Scene* current);
     // An additively loaded scene: its SubScene is registered now that all its objects are enabled.

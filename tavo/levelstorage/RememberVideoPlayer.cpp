@@ -41,7 +41,7 @@ void VideoApplyState(Engine::VideoPlayer& player, bool isPlaying, double time, b
     } else if (Engine::TaskScheduler* scheduler = Engine::Tasks::Current()) {
         player.Play();
         scheduler->Start(VideoPauseOnceStarted(Engine::Handle<Engine::VideoPlayer>(&player), loadTime ? time : player.GetTime()),
-                         reinterpret_cast<Engine::TaskOwner>(&player), player.GetSceneObject().GetName());
+                         Engine::WorkOwner(player), player.GetSceneObject().GetName());
     }
 }
 

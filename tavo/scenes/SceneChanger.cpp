@@ -84,11 +84,6 @@ void SceneChanger::OnDisable() {
     loadedSubscription_ = 0;
 }
 
-void SceneChanger::OnDestroy() {
-    if (Engine::TaskScheduler* scheduler = Engine::Tasks::Current())
-        scheduler->CancelAll(reinterpret_cast<Engine::TaskOwner>(this));
-}
-
 void SceneChanger::StartRoutine(Engine::Task task) {
     Engine::TaskScheduler* scheduler = Engine::Tasks::Current();
     if (!scheduler) {
@@ -96,7 +91,8 @@ void SceneChanger::StartRoutine(Engine::Task task) {
         isLoading = false;
         return;
     }
-    scheduler->Start(std::move(task), reinterpret_cast<Engine::TaskOwner>(this), "SceneChanger");
+    // The routines belong to the scene changer and end with it.
+    scheduler->Start(std::move(task), Engine::WorkOwner(*this), "SceneChanger");
 }
 
 // --- Changing scene --------------------------------------------------------------------------------

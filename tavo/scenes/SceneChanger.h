@@ -59,7 +59,6 @@ public:
     void OnInitPersistentEngine() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     // --- Changing scene ----------------------------------------------------------------------------
     // Nothing for a negative index; refused with a warning while another load runs; a request for

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "backends/sdl/SdlImageCodec.h"
+#include "backends/headless/HeadlessServices.h"
+#include "backends/sdl/SdlServices.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TextFile.h"
@@ -29,13 +31,16 @@ namespace {
 class ScenesPlayTest : public TavoTest::FrameworkFixture {
 protected:
     void SetUp() override {
-        Engine::SdlImageCodec::InstallAsDefault();
-        Engine::Screen::SetSize(1280, 720);
+        // The headless services of tavo-play --headless: a 1280 x 720 screen, silent sound.
+        GetRuntime().InstallPlatform(headless_);
         ASSERT_TRUE(OpenContent("../../content/sample"));
         ASSERT_TRUE(OpenScene("Room"));
         RunFrames(3);
     }
-    void TearDown() override { Engine::Screen::Reset(); }
+    void TearDown() override {
+        GetRuntime().UninstallPlatform(headless_);
+        Engine::Screen::Reset();
+    }
 
     void Tap(Engine::Vector2 point) {
         const std::vector<Engine::InputEvent> down{Engine::InputEvents::PointerDown{0, point}};
@@ -67,6 +72,8 @@ protected:
         Engine::SceneObject* object = Engine::World::Instance().FindObject(name);
         return object && object->GetComponent<Engine::SpriteRenderer>()->IsEnabled();
     }
+
+    Engine::HeadlessServices headless_{nullptr, {}};
 };
 
 TEST_F(ScenesPlayTest, TheDoorLeadsThroughTheLoadingSceneToTheHallAndTheStudyIsAsItWasLeft) {
@@ -124,7 +131,9 @@ int ScenesPlayDiffering(const Engine::Image& a, const Engine::Image& b, int x0, 
 }
 
 TEST(ScenesPlay, ThePlayerBinaryWalksToTheHallAndBackAndTheLampStaysOff) {
-    Engine::SdlImageCodec::InstallAsDefault();
+    // Screenshots are read back with the desktop's picture codec.
+    Engine::SdlServices desktop;
+    Engine::ScopedPlatformHooks hooks{desktop};
     const auto shot = std::filesystem::temp_directory_path() / ("scenes-door-" + std::to_string(::getpid()) + ".png");
     const App::Testing::CommandResult run = App::Testing::RunCommand(
         std::string(TAVO_PLAY_BINARY) + " --headless --scene Room --frames 320 --replay tests/fixtures/replays/scenes_door.replay --screenshot " +

@@ -19,6 +19,7 @@
 #include "tavo/inventory/InventoryContentCheck.h"
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
+#include "tavo/scenes/SceneContentCheck.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/VariablesManager.h"
 
@@ -101,6 +102,7 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     const Engine::Project project = Engine::Project::Load(folder, projectErrors);
     Engine::NamedInputs::Load(project.InputsJson(), (folder / "project.json").string(), "/inputs", errors);
     Tavo::CheckInventoryContent(folder, errors);
+    Tavo::CheckSceneContent(folder, project, errors);
     return errors;
 }
 

@@ -23,8 +23,12 @@
 #include "tavo/actions/library/inventory/ActionInventoryCheckAdd.h"
 #include "tavo/actions/library/inventory/ActionInventorySelect.h"
 #include "tavo/actions/library/inventory/ActionInventorySet.h"
+#include "tavo/actions/library/object/ActionVisible.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
 #include "tavo/actions/library/scene/ActionNavMesh.h"
+#include "tavo/actions/library/scene/ActionSceneAdd.h"
+#include "tavo/actions/library/scene/ActionSceneCheck.h"
+#include "tavo/actions/library/scene/ActionSceneSwitch.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/thirdParty/ActionCinemaDirector.h"
 #include "tavo/actions/library/thirdParty/ActionPlayMaker.h"
@@ -87,8 +91,15 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     // Character
     RegisterAction<ActionCharPathFind>(registry, "ActionCharPathFind");
     RegisterAction<ActionCharChildPathFind>(registry, "ActionCharChildPathFind");
+    // Object
+    RegisterAction<ActionVisible>(registry, "ActionVisible");
     // Scene
     RegisterAction<ActionNavMesh>(registry, "ActionNavMesh");
+    RegisterAction<ActionScene>(registry, "ActionScene");
+    RegisterAction<ActionSceneSwitchPrevious>(registry, "ActionSceneSwitchPrevious");
+    RegisterAction<ActionSceneAdd>(registry, "ActionSceneAdd");
+    RegisterAction<ActionSceneCheck>(registry, "ActionSceneCheck");
+    RegisterAction<ActionSceneCheckAttribute>(registry, "ActionSceneCheckAttribute");
     // Custom
     RegisterAction<ActionTemplate>(registry, "ActionTemplate");
     RegisterAction<ActionCheckTemplate>(registry, "ActionCheckTemplate");

@@ -1,7 +1,9 @@
 #pragma once
 // MultiSceneChecker: the start-up component on each scene's game-engine object, next to KickStarter.
-// - At creation (main scene only): checks that "References" can be loaded and names all eight
-//   managers (errors name what is missing), then initialises the registry and sets runStart.
+// - At creation in a scene opened additively beside the main one: makes a SubScene for it (which
+//   keeps this scene's services dormant). At creation in the main scene: checks that "References" can be
+//   loaded and names all eight managers (errors name what is missing), then initialises the registry and sets
+//   runStart.
 // - At start, when runStart: in the loading scene only logs that the start-up is bypassed;
 //   otherwise, with settings and a save system, the save system's InitAfterLoad runs the scene
 //   start-up.

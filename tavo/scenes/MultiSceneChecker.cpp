@@ -1,4 +1,4 @@
-#include "tavo/save/MultiSceneChecker.h"
+#include "tavo/scenes/MultiSceneChecker.h"
 
 #include <string>
 
@@ -8,7 +8,8 @@
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
-#include "tavo/save/SaveSystem.h"
+#include "tavo/kernel/services/SaveServices.h"
+#include "tavo/scenes/SubScene.h"
 
 namespace Tavo {
 
@@ -42,7 +43,14 @@ bool MultiSceneChecker::CheckReferences() const {
 }
 
 void MultiSceneChecker::Awake() {
-    if (!IsInActiveScene() || !CheckReferences())
+    if (!IsInActiveScene()) {
+        // An additively opened scene: its services stay dormant behind a SubScene.
+        Engine::SceneObject* holder =
+            Engine::World::Instance().CreateObject("SubScene", GetSceneObject().GetScene());
+        holder->AddComponent<SubScene>()->Initialise(*this);
+        return;
+    }
+    if (!CheckReferences())
         return;
     KickStarter* kickStarter = GetComponent<KickStarter>();
     if (!kickStarter) {
@@ -62,7 +70,7 @@ void MultiSceneChecker::Start() {
     if (!IsInActiveScene())
         return;
     const SettingsManager* settings = KickStarter::settingsManager();
-    auto* saveSystem = KickStarter::saveSystem<SaveSystem>();
+    ISaveSystem* saveSystem = KickStarter::saveSystem<ISaveSystem>();
     if (!settings || !saveSystem)
         return;
     if (settings->IsInLoadingScene()) {

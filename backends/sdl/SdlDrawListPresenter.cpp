@@ -70,6 +70,7 @@ bool SdlDrawListPresenter::Draw(const DrawList& list) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
             ok_ = SDL_RenderFillRect(renderer_, nullptr) == 0 && ok_;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured items blend
         }
         for (const Engine::DrawItem& item : view.items)
             DrawItem(item, covering(item.clip ? SdlPresenterIntersection(*item.clip, viewRect) : viewRect));

@@ -10,6 +10,9 @@
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/World.h"
 #include "engine/text/GlyphRasterizer.h"
 #include "engine/storage/TextFile.h"
 #include "tests/backends/headless/HeadlessTestSupport.h"
@@ -164,4 +167,28 @@ TEST_F(SdlPlatformTest, DesktopInstallsItsServicesWithTheConfiguredSafeArea) {
         EXPECT_FALSE(platform->RunFrame()) << "a quit ends the desktop run";
     }
     EXPECT_EQ(ImageCodec::Installed(), nullptr);
+}
+
+TEST_F(SdlPlatformTest, AFrameThatShowsNothingNewIsNotDrawnAgain) {
+    MakeSpriteScene();
+    std::string error;
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(*runtime, DummyWindow(kWidth, kHeight), error);
+    ASSERT_NE(platform, nullptr) << error;
+    for (int frame = 0; frame < 4; ++frame)
+        ASSERT_TRUE(platform->RunFrame());
+    EXPECT_EQ(platform->ShownFrameCount(), 1) << "a still scene is drawn once";
+    EXPECT_EQ(platform->GetScreen().Frame().At(32, 36), kRed);
+
+    // A resize shows a new frame even before the scene changes.
+    SDL_SetWindowSize(platform->GetWindow().Native(), 80, 60);
+    ASSERT_TRUE(platform->RunFrame());
+    EXPECT_EQ(platform->ShownFrameCount(), 2);
+    ASSERT_TRUE(platform->RunFrame());
+    EXPECT_EQ(platform->ShownFrameCount(), 2);
+    // A texture whose pixels change is drawn again.
+    SceneObject* square = runtime->GetWorld().FindObject("Red square");
+    ASSERT_NE(square, nullptr);
+    square->GetComponent<SpriteRenderer>()->GetSprite()->GetTexture()->SetPixel(0, 0, Color::Green());
+    ASSERT_TRUE(platform->RunFrame());
+    EXPECT_EQ(platform->ShownFrameCount(), 3);
 }

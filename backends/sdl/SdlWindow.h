@@ -19,6 +19,8 @@ namespace Engine {
 class DrawList;
 class SdlDrawListPresenter;
 
+enum class SdlDrawPath : int { Auto = 0, DrawList = 1, SoftwareFrame = 2 };
+
 struct SdlWindowOptions {
     int width = 1280;  // pixels; at least 1
     int height = 720;
@@ -26,8 +28,9 @@ struct SdlWindowOptions {
     bool vsync = true;
     // SDL's video driver ("x11", "wayland", "dummy", "offscreen"...); empty lets SDL choose.
     std::string videoDriver;
-    // False keeps the software frames even when an accelerated renderer exists.
-    bool drawLists = true;
+    // Which path shows frames: the draw list when the renderer is accelerated (Auto), always
+    // (also on SDL's software renderer: tests run the GPU path without a GPU that way), or never.
+    SdlDrawPath drawPath = SdlDrawPath::Auto;
 };
 
 class SdlWindow {

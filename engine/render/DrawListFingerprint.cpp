@@ -60,7 +60,7 @@ private:
     std::uint64_t state_ = 0xcbf29ce484222325ull;
 };
 
-void MixItem(FingerprintMixer& m, const DrawItem& item) {
+void FingerprintItem(FingerprintMixer& m, const DrawItem& item) {
     m.Word(item.shape.index());
     if (const auto* quad = std::get_if<DrawQuad>(&item.shape)) {
         for (const Vector2& corner : quad->corners)
@@ -112,12 +112,12 @@ std::uint64_t DrawListFingerprint(const DrawList& list) {
         m.ColorOf(view.backgroundColor);
         m.Word(view.items.size());
         for (const DrawItem& item : view.items)
-            MixItem(m, item);
+            FingerprintItem(m, item);
     }
     const std::vector<const DrawItem*> overlay = list.OverlayInDrawOrder();
     m.Word(overlay.size());
     for (const DrawItem* item : overlay)
-        MixItem(m, *item);
+        FingerprintItem(m, *item);
     return m.Value();
 }
 

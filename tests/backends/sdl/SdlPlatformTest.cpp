@@ -9,6 +9,7 @@
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -191,4 +192,30 @@ TEST_F(SdlPlatformTest, AFrameThatShowsNothingNewIsNotDrawnAgain) {
     square->GetComponent<SpriteRenderer>()->GetSprite()->GetTexture()->SetPixel(0, 0, Color::Green());
     ASSERT_TRUE(platform->RunFrame());
     EXPECT_EQ(platform->ShownFrameCount(), 3);
+}
+
+TEST_F(SdlPlatformTest, TheDrawListPathShowsTheSceneAndCapturesReadItBack) {
+    MakeSpriteScene();
+    DesktopOptions desktop = DummyWindow(kWidth, kHeight);
+    desktop.window.drawPath = SdlDrawPath::DrawList;  // on SDL's software renderer: no GPU needed
+    desktop.safeArea = {6, 0, 0, 0};
+    std::string error;
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(*runtime, desktop, error);
+    ASSERT_NE(platform, nullptr) << error;
+    ASSERT_TRUE(platform->GetWindow().DrawsDrawLists());
+
+    std::unique_ptr<Texture> captured;
+    RenderSystem::Current()->GetScreenCapture().RequestCapture(
+        [&captured](std::unique_ptr<Texture> texture) { captured = std::move(texture); }, "Shot");
+    ASSERT_TRUE(platform->RunFrame());
+    ASSERT_NE(captured, nullptr);
+    const Image& shot = captured->GetImage();
+    ASSERT_EQ(shot.width, kWidth);
+    EXPECT_EQ(shot.At(32, 36), kRed);
+    EXPECT_EQ(shot.At(32, 12), kBlue) << "read back the right way up";
+    EXPECT_EQ(shot.At(1, 1), kBlue) << "the safe-area shading is on the window only";
+    EXPECT_EQ(platform->GetScreen().FrameNumber(), 0) << "nothing was rasterised in software";
+    for (int frame = 0; frame < 3; ++frame)
+        ASSERT_TRUE(platform->RunFrame());
+    EXPECT_EQ(platform->ShownFrameCount(), 1);
 }

@@ -124,6 +124,7 @@ void SdlDrawListPresenter::DrawItem(const Engine::DrawItem& item, const Box& cli
         Flush();
         const SDL_Rect target{placed.x - viewport_.x0, viewport_.y1 - (placed.y + placed.height), placed.width,
                               placed.height};
+        SDL_SetTextureAlphaMod(placed.texture, placed.alpha);
         ok_ = SDL_RenderCopy(renderer_, placed.texture, nullptr, &target) == 0 && ok_;
     }
 }

@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::uint64_t kSdlTextIdleFrames = 120;  // a text picture unused this long is freed
+constexpr std::uint64_t kSdlTextIdleFrames = 30;  // a text picture unused this long is freed
 constexpr int kSdlTextMaxSide = 4096;
 
 void SdlTextKeyFloat(std::string& key, float f) {
@@ -49,9 +49,15 @@ SdlTextPlacement SdlTextCache::Get(const DrawText& text) {
     SdlTextKeyFloat(key_, text.rect.height);
     key_.push_back(static_cast<char>(text.alignment));
     key_.push_back(text.wrap ? 1 : 0);
+    // One opacity for every run: rasterise opaque, fade when drawing.
+    const float shared = text.runs.front().color.a;
+    bool oneAlpha = shared > 0;
+    for (const TextRun& run : text.runs)
+        oneAlpha = oneAlpha && run.color.a == shared;
     float reach = 0;
     for (const TextRun& run : text.runs) {
-        for (float f : {run.color.r, run.color.g, run.color.b, run.color.a, run.size, run.offset.x, run.offset.y})
+        const float alpha = oneAlpha ? 1.0f : run.color.a;
+        for (float f : {run.color.r, run.color.g, run.color.b, alpha, run.size, run.offset.x, run.offset.y})
             SdlTextKeyFloat(key_, f);
         const std::uint32_t length = static_cast<std::uint32_t>(run.text.size());
         key_.append(reinterpret_cast<const char*>(&length), sizeof length);
@@ -72,6 +78,10 @@ SdlTextPlacement SdlTextCache::Get(const DrawText& text) {
             return {};
         Image picture(width, height, ColorBytes{0, 0, 0, 0});
         DrawText local = text;
+        if (oneAlpha) {
+            for (TextRun& run : local.runs)
+                run.color.a = 1;
+        }
         local.rect.x = text.rect.x - baseX + static_cast<float>(margin);
         local.rect.y = text.rect.y - baseY + static_cast<float>(margin);
         rasterizer->Draw(local, picture, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
@@ -105,8 +115,10 @@ SdlTextPlacement SdlTextCache::Get(const DrawText& text) {
     }
     if (!entry.texture)
         return {};
+    const auto alphaByte =
+        static_cast<std::uint8_t>(oneAlpha ? std::lround(std::clamp(shared, 0.0f, 1.0f) * 255.0f) : 255);
     return {entry.texture, static_cast<int>(baseX) + entry.offsetX, static_cast<int>(baseY) + entry.offsetY,
-            entry.width, entry.height};
+            entry.width, entry.height, alphaByte};
 }
 
 void SdlTextCache::EndFrame() {

@@ -3,7 +3,9 @@
 // same glyphs the software renderer draws) into a picture of the text's rectangle plus a margin
 // for glyphs that reach past it, and reused while the item's content (runs, rectangle size and
 // sub-pixel position, alignment, wrapping) stays the same. A moved text is drawn from the same
-// picture when it moved by whole pixels. Pictures not drawn for a while are freed.
+// picture when it moved by whole pixels, and a text whose runs share one opacity is drawn opaque
+// and faded by SDL's alpha modulation, so a fading text is not rasterised every frame. Pictures
+// not drawn for a while are freed.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +26,7 @@ struct SdlTextPlacement {
     int y = 0;
     int width = 0;
     int height = 0;
+    std::uint8_t alpha = 255;  // the opacity to draw it with
 };
 
 class SdlTextCache {

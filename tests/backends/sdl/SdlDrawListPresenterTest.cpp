@@ -215,11 +215,11 @@ TEST_F(SdlDrawListPresenterTest, DissolveCopiesFollowTheParameterAndUnusedOnesAr
 }
 
 TEST_F(SdlDrawListPresenterTest, TextIsRasterisedOnceWhileItsContentStays) {
-    auto record = [](DrawList& list, const std::string& words, float x) {
+    auto record = [](DrawList& list, const std::string& words, float x, float alpha = 1) {
         list.Reset(kPresenterW, kPresenterH);
         DrawText text;
         text.rect = Rect(x, 10, 20, 10);
-        text.runs.push_back({words, Color::White(), 8, {}});
+        text.runs.push_back({words, Color(1, 1, 1, alpha), 8, {}});
         list.AddCanvasItem(0, {text, std::nullopt});
     };
     const SdlTextCache& texts = target.Presenter().Texts();
@@ -235,6 +235,15 @@ TEST_F(SdlDrawListPresenterTest, TextIsRasterisedOnceWhileItsContentStays) {
     EXPECT_EQ(moved.At(8, 10), (ColorBytes{0, 0, 0, 255}));
     record(list, "two", 9);
     target.Draw(list);
+    EXPECT_EQ(texts.RasterizeCount(), 2u);
+
+    // A fading text keeps its picture and matches the software renderer's fade.
+    for (float alpha : {0.75f, 0.5f, 0.25f}) {
+        record(list, "two", 9, alpha);
+        Image reference;
+        SoftwareRenderer().Render(list, reference);
+        EXPECT_LE(ComparePictures(target.Draw(list), reference, 2).maxChannel, 2) << "alpha " << alpha;
+    }
     EXPECT_EQ(texts.RasterizeCount(), 2u);
 }
 

@@ -178,7 +178,7 @@ TEST_F(SdlPlatformTest, AFrameThatShowsNothingNewIsNotDrawnAgain) {
     for (int frame = 0; frame < 4; ++frame)
         ASSERT_TRUE(platform->RunFrame());
     EXPECT_EQ(platform->ShownFrameCount(), 1) << "a still scene is drawn once";
-    EXPECT_EQ(platform->GetScreen().Frame().At(32, 36), kRed);
+    EXPECT_EQ(platform->GetScreen().Frame().At(32, 36), kSdlRed);
 
     // A resize shows a new frame even before the scene changes.
     SDL_SetWindowSize(platform->GetWindow().Native(), 80, 60);
@@ -211,9 +211,9 @@ TEST_F(SdlPlatformTest, TheDrawListPathShowsTheSceneAndCapturesReadItBack) {
     ASSERT_NE(captured, nullptr);
     const Image& shot = captured->GetImage();
     ASSERT_EQ(shot.width, kWidth);
-    EXPECT_EQ(shot.At(32, 36), kRed);
-    EXPECT_EQ(shot.At(32, 12), kBlue) << "read back the right way up";
-    EXPECT_EQ(shot.At(1, 1), kBlue) << "the safe-area shading is on the window only";
+    EXPECT_EQ(shot.At(32, 36), kSdlRed);
+    EXPECT_EQ(shot.At(32, 12), kSdlBlue) << "read back the right way up";
+    EXPECT_EQ(shot.At(1, 1), kSdlBlue) << "the safe-area shading is on the window only";
     EXPECT_EQ(platform->GetScreen().FrameNumber(), 0) << "nothing was rasterised in software";
     for (int frame = 0; frame < 3; ++frame)
         ASSERT_TRUE(platform->RunFrame());

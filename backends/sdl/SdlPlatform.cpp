@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/log/Log.h"
+#include "engine/render/DrawListFingerprint.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {
@@ -36,7 +40,58 @@ SdlPlatform::SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window, co
     sdl_ = services.get();
     sdl_->SetWindowMetrics(window_->Width(), window_->Height(), window_->Dpi());
     InstallServices(std::move(services));
-    screen_.SetPresenter([this](const Image& frame) { Present(frame); });
+    // Frames are rasterised in software only when shown through that path or asked for.
+    screen_.SetRasterizeEveryFrame(false);
+    if (window_->DrawsDrawLists()) {
+        sdl_->SetFrameReader([this](const DrawList& list, Image& frame) { return ReadGpuFrame(list, frame); });
+    }
+    showStep_ = runtime_.Driver().AddStep(FramePhase::EndOfFrame, "show the frame", [this] { ShowFrame(); });
+}
+
+SdlPlatform::~SdlPlatform() {
+    runtime_.Driver().RemoveStep(showStep_);
+    sdl_->SetFrameReader(nullptr);
+}
+
+bool SdlPlatform::ReadGpuFrame(const DrawList& list, Image& frame) {
+    if (!window_->DrawFrame(list) || !window_->ReadPixels(frame)) {
+        return false;
+    }
+    drawnPrint_ = DrawListFingerprint(list);
+    backBufferDrawn_ = true;
+    return true;
+}
+
+void SdlPlatform::ShowFrame() {
+    const DrawList& list = screen_.GetRenderSystem().GetDrawList();
+    const std::uint64_t print = DrawListFingerprint(list);
+    if (!redraw_ && print == shownPrint_) {
+        backBufferDrawn_ = false;
+        return;  // the window already shows this picture
+    }
+    if (!window_->DrawsDrawLists()) {
+        Image frame;
+        screen_.ReadFrame(list, frame);
+        Present(frame);
+    } else {
+        if (!(backBufferDrawn_ && drawnPrint_ == print)) {
+            window_->DrawFrame(list);
+        }
+        const SafeAreaInsets insets = sdl_->GetScreenMetrics().insets;
+        if (!(insets == SafeAreaInsets{})) {
+            const int w = window_->Width();
+            const int h = window_->Height();
+            const int left = std::clamp(insets.left, 0, w);
+            const int bottom = std::clamp(insets.bottom, 0, h);
+            window_->DarkenOutside(left, bottom, std::clamp(w - insets.right, left, w),
+                                   std::clamp(h - insets.top, bottom, h));
+        }
+        window_->Show();
+    }
+    backBufferDrawn_ = false;
+    shownPrint_ = print;
+    redraw_ = false;
+    ++shownFrames_;
 }
 
 void SdlPlatform::ApplyWindowSize() {
@@ -82,6 +137,16 @@ bool SdlPlatform::PumpEvents() {
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) {
+            window_->ForgetTextures();
+        }
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
+            (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                               event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                               event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))) {
+            redraw_ = true;
+        }
         const SdlWindowSignal signal = translator_.Translate(event, polled_);
         if (signal.quit) {
             open = false;
@@ -105,15 +170,18 @@ bool SdlPlatform::RunFrame() {
     // The first frame has no previous one to measure.
     const double delta = frameStart_ == 0 ? frameSeconds_ : SecondsBetween(frameStart_, now);
     frameStart_ = now;
+    deadline_ = now + static_cast<std::uint64_t>(frameSeconds_ * static_cast<double>(SDL_GetPerformanceFrequency()));
     runtime_.RunFrame(delta);
-    // Sleep whole milliseconds, then wait out the rest, so that the cap holds at any rate.
-    const double left = frameSeconds_ - SecondsBetween(now, SDL_GetPerformanceCounter());
-    if (left > 0.001) {
-        SDL_Delay(static_cast<Uint32>(left * 1000.0));
-    }
-    while (SecondsBetween(now, SDL_GetPerformanceCounter()) < frameSeconds_) {
-    }
+    WaitForFrameDeadline();
     return true;
+}
+
+void SdlPlatform::WaitForFrameDeadline() {
+    // Sleeps (the system's timers are precise to well under a millisecond) until the frame time has
+    // passed since the frame started; waking a little late costs a fraction of a frame per second.
+    for (std::uint64_t at = SDL_GetPerformanceCounter(); at < deadline_; at = SDL_GetPerformanceCounter()) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(SecondsBetween(at, deadline_)));
+    }
 }
 
 std::unique_ptr<Platform> OpenDesktopPlatform(Runtime& runtime, const DesktopOptions& options) {
@@ -121,8 +189,8 @@ std::unique_ptr<Platform> OpenDesktopPlatform(Runtime& runtime, const DesktopOpt
     if (std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(runtime, options, error)) {
         SdlWindow& window = platform->GetWindow();
         Log::Info("Opened a " + std::to_string(window.Width()) + "x" + std::to_string(window.Height()) +
-                  " window (" + window.RendererName() + " renderer" + (window.HasVsync() ? ", vsync" : "") +
-                  ")");
+                  " window (" + (window.DrawsDrawLists() ? "GPU draw list" : "software frame") + ", " +
+                  window.RendererName() + " renderer" + (window.HasVsync() ? ", vsync" : "") + ")");
         return platform;
     }
     Log::Warning("Cannot open a window (" + error +

@@ -28,6 +28,8 @@ void SdlServices::SetWindowMetrics(int width, int height, float dpi) {
 }
 
 bool SdlServices::ReadFrame(const DrawList& list, Image& frame) {
+    if (reader_)
+        return reader_(list, frame);
     return screen_ ? screen_->ReadFrame(list, frame) : PlatformServices::ReadFrame(list, frame);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The desktop backend's platform services. The screen is the window's drawing area and density
 // (SdlPlatform keeps them current) with the safe-area insets given on the command line, so a
-// desktop can show a phone's notch; frames are read from the SoftwareScreen the window shows;
+// desktop can show a phone's notch; frames are read from the SoftwareScreen the window shows, or
+// through the reader SdlPlatform sets when the window draws on the GPU (read back from it);
 // pictures through SDL_image, fonts through SDL_ttf, sound through SDL's audio device
 // (SdlAudioDevice); web
 // addresses go to the system's browser (SDL_OpenURL); the clipboard is the system's while SDL's
 // video runs; sharing a text puts it on the clipboard (a desktop has no share sheet); the culture
 // is the locale settings' (LC_ALL, LC_TIME, LANG).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,10 @@ public:
     void SetWindowMetrics(int width, int height, float dpi);
 
     bool ReadFrame(const DrawList& list, Image& frame) override;
+    // Reads frames through `reader` instead of the software screen; nullptr goes back to it.
+    void SetFrameReader(std::function<bool(const DrawList& list, Image& frame)> reader) {
+        reader_ = std::move(reader);
+    }
     ImageCodec* Images() override { return images_.get(); }
     GlyphRasterizer* Glyphs() override { return glyphs_.get(); }
     std::unique_ptr<AudioDevice> CreateAudioDevice() override;
@@ -41,6 +47,7 @@ protected:
 
 private:
     SoftwareScreen* screen_;
+    std::function<bool(const DrawList& list, Image& frame)> reader_;
     ScreenMetrics metrics_;
     std::unique_ptr<ImageCodec> images_;
     std::unique_ptr<GlyphRasterizer> glyphs_;

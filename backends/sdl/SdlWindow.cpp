@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "backends/sdl/SdlDrawListPresenter.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -39,11 +40,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
     if (SDL_GetRendererInfo(window->renderer_, &info) == 0) {
         window->rendererName_ = info.name ? info.name : "";
         window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        if (options.drawPath == SdlDrawPath::DrawList || (options.drawPath == SdlDrawPath::Auto && accelerated))
+            window->presenter_ = std::make_unique<SdlDrawListPresenter>(window->renderer_);
     }
     return window;
 }
 
 SdlWindow::~SdlWindow() {
+    presenter_.reset();  // its textures belong to the renderer
     if (texture_) {
         SDL_DestroyTexture(texture_);
     }
@@ -121,6 +126,66 @@ bool SdlWindow::Present(const Image& frame) {
         Log::Error(std::string("The window cannot show the frame: ") + SDL_GetError());
     }
     return ok;
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+bool SdlWindow::DrawFrame(const DrawList& list) {
+    const bool ok = presenter_ && presenter_->Draw(list);
+    if (!ok && !reportedFailure_) {
+        reportedFailure_ = true;
+        Log::Error(std::string("The window cannot draw the frame: ") + SDL_GetError());
+    }
+    return ok;
+}
+
+bool SdlWindow::ReadPixels(Image& frame) {
+    int width = 0;
+    int height = 0;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+        Log::Error(std::string("Cannot read the window's pixels: ") + SDL_GetError());
+        return false;
+    }
+    Image top(width, height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, top.pixels.data(),
+                             width * static_cast<int>(sizeof(ColorBytes))) != 0) {
+        Log::Error(std::string("Cannot read the window's pixels: ") + SDL_GetError());
+        return false;
+    }
+    frame = top.FlippedVertically();
+    for (ColorBytes& pixel : frame.pixels)
+        pixel.a = 255;  // the window is opaque
+    return true;
+}
+
+void SdlWindow::DarkenOutside(int left, int bottom, int right, int top) {
+    const int h = Height();
+    const int w = Width();
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 191);  // keeps a quarter of the colour
+    const SDL_Rect parts[4] = {{0, 0, w, h - top},
+                               {0, h - bottom, w, bottom},
+                               {0, h - top, left, top - bottom},
+                               {right, h - top, w - right, top - bottom}};
+    for (const SDL_Rect& part : parts) {
+        if (part.w > 0 && part.h > 0)
+            SDL_RenderFillRect(renderer_, &part);
+    }
+}
+
+void SdlWindow::Show() {
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::ForgetTextures() {
+    if (presenter_)
+        presenter_->ForgetTextures();
 }
 
 }  // namespace Engine

@@ -3,7 +3,12 @@
 // and a collider, one in five a trigger), 20 running lists finishing Actions, and 3 menus of 10
 // visible user-interface elements. The goals: the framework's part of the ten-times frame at most
 // 0.5 ms, and the twenty-times frame at most 2.2 times the ten-times one (compare the two rows of
-// FrameAtScale). FrameRasterisedAtScale adds drawing that frame through the software rasteriser.
+// FrameAtScale). FrameRasterisedAtScale adds drawing that frame through the software rasteriser;
+// FrameDrawnThroughSdlAtScale draws it through the window's GPU path instead (the draw list's
+// fingerprint, then SdlDrawListPresenter and a present, vsync off): on an accelerated renderer in a
+// hidden window (skipped with a message when none can be made, e.g. without a display), and on
+// SDL's software renderer drawing into a surface.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/SdlDrawListPresenter.h"
 #include "engine/core/World.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/math/Random.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawListFingerprint.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -190,6 +197,85 @@ void FrameRasterisedAtScale(benchmark::State& state) {
     state.SetLabel(std::to_string(times) + "x the demo's load, software rasteriser");
 }
 BENCHMARK(FrameRasterisedAtScale)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// An SDL renderer of the screen's size: an accelerated one in a hidden window, or SDL's software
+// renderer on a surface.
+class ScaleBenchSdlTarget {
+public:
+    ScaleBenchSdlTarget(bool accelerated, int width, int height) {
+        if (accelerated) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                error_ = std::string("no video device: ") + SDL_GetError();
+                return;
+            }
+            video_ = true;
+            window_ = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+            if (window_)
+                renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            SDL_RendererInfo info{};
+            if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+                name_ = info.name ? info.name : "";
+        } else {
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+            if (surface_)
+                renderer_ = SDL_CreateSoftwareRenderer(surface_);
+            name_ = "software, on a surface";
+        }
+        if (!renderer_ && error_.empty())
+            error_ = std::string("no SDL renderer: ") + SDL_GetError();
+    }
+    ~ScaleBenchSdlTarget() {
+        if (renderer_)
+            SDL_DestroyRenderer(renderer_);
+        if (surface_)
+            SDL_FreeSurface(surface_);
+        if (window_)
+            SDL_DestroyWindow(window_);
+        if (video_)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    ScaleBenchSdlTarget(const ScaleBenchSdlTarget&) = delete;
+    ScaleBenchSdlTarget& operator=(const ScaleBenchSdlTarget&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    const std::string& Error() const { return error_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool video_ = false;
+    std::string error_;
+    std::string name_;
+};
+
+void FrameDrawnThroughSdlAtScale(benchmark::State& state) {
+    const int times = static_cast<int>(state.range(0));
+    const bool accelerated = state.range(1) != 0;
+    ScaledGame game(times);
+    ScaleBenchSdlTarget target(accelerated, Engine::Screen::Width(), Engine::Screen::Height());
+    if (!target.Renderer()) {
+        state.SkipWithError(("cannot make an SDL renderer: " + target.Error()).c_str());
+        return;
+    }
+    {
+        Engine::SdlDrawListPresenter presenter(target.Renderer());
+        for (auto _ : state) {
+            game.Frame();
+            benchmark::DoNotOptimize(Engine::DrawListFingerprint(game.Drawn()));
+            presenter.Draw(game.Drawn());
+            SDL_RenderPresent(target.Renderer());
+        }
+    }
+    state.SetLabel(std::to_string(times) + "x the demo's load, SDL " + target.Name() + " renderer");
+}
+BENCHMARK(FrameDrawnThroughSdlAtScale)
+    ->Args({10, 1})
+    ->Args({20, 1})
+    ->Args({10, 0})
+    ->Args({20, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,7 +9,11 @@
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/World.h"
 #include "engine/text/GlyphRasterizer.h"
 #include "engine/storage/TextFile.h"
 #include "tests/backends/headless/HeadlessTestSupport.h"
@@ -164,4 +168,54 @@ TEST_F(SdlPlatformTest, DesktopInstallsItsServicesWithTheConfiguredSafeArea) {
         EXPECT_FALSE(platform->RunFrame()) << "a quit ends the desktop run";
     }
     EXPECT_EQ(ImageCodec::Installed(), nullptr);
+}
+
+TEST_F(SdlPlatformTest, AFrameThatShowsNothingNewIsNotDrawnAgain) {
+    MakeSpriteScene();
+    std::string error;
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(*runtime, DummyWindow(kWidth, kHeight), error);
+    ASSERT_NE(platform, nullptr) << error;
+    for (int frame = 0; frame < 4; ++frame)
+        ASSERT_TRUE(platform->RunFrame());
+    EXPECT_EQ(platform->ShownFrameCount(), 1) << "a still scene is drawn once";
+    EXPECT_EQ(platform->GetScreen().Frame().At(32, 36), kSdlRed);
+
+    // A resize shows a new frame even before the scene changes.
+    SDL_SetWindowSize(platform->GetWindow().Native(), 80, 60);
+    ASSERT_TRUE(platform->RunFrame());
+    EXPECT_EQ(platform->ShownFrameCount(), 2);
+    ASSERT_TRUE(platform->RunFrame());
+    EXPECT_EQ(platform->ShownFrameCount(), 2);
+    // A texture whose pixels change is drawn again.
+    SceneObject* square = runtime->GetWorld().FindObject("Red square");
+    ASSERT_NE(square, nullptr);
+    square->GetComponent<SpriteRenderer>()->GetSprite()->GetTexture()->SetPixel(0, 0, Color::Green());
+    ASSERT_TRUE(platform->RunFrame());
+    EXPECT_EQ(platform->ShownFrameCount(), 3);
+}
+
+TEST_F(SdlPlatformTest, TheDrawListPathShowsTheSceneAndCapturesReadItBack) {
+    MakeSpriteScene();
+    DesktopOptions desktop = DummyWindow(kWidth, kHeight);
+    desktop.window.drawPath = SdlDrawPath::DrawList;  // on SDL's software renderer: no GPU needed
+    desktop.safeArea = {6, 0, 0, 0};
+    std::string error;
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(*runtime, desktop, error);
+    ASSERT_NE(platform, nullptr) << error;
+    ASSERT_TRUE(platform->GetWindow().DrawsDrawLists());
+
+    std::unique_ptr<Texture> captured;
+    RenderSystem::Current()->GetScreenCapture().RequestCapture(
+        [&captured](std::unique_ptr<Texture> texture) { captured = std::move(texture); }, "Shot");
+    ASSERT_TRUE(platform->RunFrame());
+    ASSERT_NE(captured, nullptr);
+    const Image& shot = captured->GetImage();
+    ASSERT_EQ(shot.width, kWidth);
+    EXPECT_EQ(shot.At(32, 36), kSdlRed);
+    EXPECT_EQ(shot.At(32, 12), kSdlBlue) << "read back the right way up";
+    EXPECT_EQ(shot.At(1, 1), kSdlBlue) << "the safe-area shading is on the window only";
+    EXPECT_EQ(platform->GetScreen().FrameNumber(), 0) << "nothing was rasterised in software";
+    for (int frame = 0; frame < 3; ++frame)
+        ASSERT_TRUE(platform->RunFrame());
+    EXPECT_EQ(platform->ShownFrameCount(), 1);
 }

@@ -122,8 +122,8 @@ void SdlDrawListPresenter::DrawItem(const Engine::DrawItem& item, const Box& cli
             return;
         SetBatch(nullptr, clip);
         Flush();
-        const SDL_Rect target{placed.x - viewport_.x0, viewport_.y1 - (placed.y + placed.height), placed.width,
-                              placed.height};
+        const SDL_Rect target{placed.x - viewport_.x0, viewport_.y1 - (placed.y + placed.height),
+                              placed.width, placed.height};
         SDL_SetTextureAlphaMod(placed.texture, placed.alpha);
         ok_ = SDL_RenderCopy(renderer_, placed.texture, nullptr, &target) == 0 && ok_;
     }
@@ -159,12 +159,12 @@ void SdlDrawListPresenter::AddQuad(const DrawQuad& quad) {
     const Rect& uv = quad.uv;
     auto vertex = [&](const Vector2& at, float u, float v) { return Vertex{at.x, at.y, u, v, r, g, b, a}; };
     const float u0 = uv.XMin(), u1 = uv.XMax(), v0 = uv.YMin(), v1 = uv.YMax();
-    const bool inside = std::min(u0, u1) >= 0 && std::max(u0, u1) <= 1 && std::min(v0, v1) >= 0 &&
-                        std::max(v0, v1) <= 1;
+    const bool inside =
+        std::min(u0, u1) >= 0 && std::max(u0, u1) <= 1 && std::min(v0, v1) >= 0 && std::max(v0, v1) <= 1;
     const int cellsX = static_cast<int>(std::ceil(std::max(u0, u1)) - std::floor(std::min(u0, u1)));
     const int cellsY = static_cast<int>(std::ceil(std::max(v0, v1)) - std::floor(std::min(v0, v1)));
-    const bool repeat = quad.texture && quad.texture->wrapMode == WrapMode::Repeat && !inside &&
-                        u1 != u0 && v1 != v0 && cellsX > 0 && cellsY > 0 &&
+    const bool repeat = quad.texture && quad.texture->wrapMode == WrapMode::Repeat && !inside && u1 != u0 &&
+                        v1 != v0 && cellsX > 0 && cellsY > 0 &&
                         static_cast<long long>(cellsX) * cellsY <= kSdlMaxRepeatCells;
     if (!repeat) {
         auto c = [](float t) { return MathUtil::Clamp01(t); };
@@ -193,8 +193,9 @@ void SdlDrawListPresenter::AddQuad(const DrawQuad& quad) {
                 continue;
             const float sa = (ua - u0) / (u1 - u0), sb = (ub - u0) / (u1 - u0);
             const float fi = static_cast<float>(i), fj = static_cast<float>(j);
-            const Vertex corners[4] = {vertex(at(sa, ta), ua - fi, va - fj), vertex(at(sb, ta), ub - fi, va - fj),
-                                       vertex(at(sb, tb), ub - fi, vb - fj), vertex(at(sa, tb), ua - fi, vb - fj)};
+            const Vertex corners[4] = {
+                vertex(at(sa, ta), ua - fi, va - fj), vertex(at(sb, ta), ub - fi, va - fj),
+                vertex(at(sb, tb), ub - fi, vb - fj), vertex(at(sa, tb), ua - fi, vb - fj)};
             AddPolygon(texture, corners);
         }
     }
@@ -224,7 +225,8 @@ void SdlDrawListPresenter::SetBatch(SDL_Texture* texture, const Box& clip) {
     const bool clipCurrent = clipSet_ && clip.x0 == currentClip_.x0 && clip.y0 == currentClip_.y0 &&
                              clip.x1 == currentClip_.x1 && clip.y1 == currentClip_.y1;
     if (vertices_.empty() && !clipCurrent) {
-        const SDL_Rect rect{clip.x0 - viewport_.x0, viewport_.y1 - clip.y1, clip.x1 - clip.x0, clip.y1 - clip.y0};
+        const SDL_Rect rect{clip.x0 - viewport_.x0, viewport_.y1 - clip.y1, clip.x1 - clip.x0,
+                            clip.y1 - clip.y0};
         SDL_RenderSetClipRect(renderer_, &rect);
         currentClip_ = clip;
         clipSet_ = true;
@@ -235,8 +237,9 @@ void SdlDrawListPresenter::Flush() {
     if (!indices_.empty()) {
         const Vertex& v = vertices_.front();
         const int stride = static_cast<int>(sizeof(Vertex));
-        ok_ = SDL_RenderGeometryRaw(renderer_, batchTexture_, &v.x, stride, reinterpret_cast<const SDL_Color*>(&v.r),
-                                    stride, &v.u, stride, static_cast<int>(vertices_.size()), indices_.data(),
+        ok_ = SDL_RenderGeometryRaw(renderer_, batchTexture_, &v.x, stride,
+                                    reinterpret_cast<const SDL_Color*>(&v.r), stride, &v.u, stride,
+                                    static_cast<int>(vertices_.size()), indices_.data(),
                                     static_cast<int>(indices_.size()), static_cast<int>(sizeof(int))) == 0 &&
               ok_;
     }

@@ -43,7 +43,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window, co
     // Frames are rasterised in software only when shown through that path or asked for.
     screen_.SetRasterizeEveryFrame(false);
     if (window_->DrawsDrawLists()) {
-        sdl_->SetFrameReader([this](const DrawList& list, Image& frame) { return ReadGpuFrame(list, frame); });
+        sdl_->SetFrameReader(
+            [this](const DrawList& list, Image& frame) { return ReadGpuFrame(list, frame); });
     }
     showStep_ = runtime_.Driver().AddStep(FramePhase::EndOfFrame, "show the frame", [this] { ShowFrame(); });
 }
@@ -141,10 +142,10 @@ bool SdlPlatform::PumpEvents() {
             window_->ForgetTextures();
         }
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
-            (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                               event.window.event == SDL_WINDOWEVENT_SHOWN ||
-                                               event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))) {
+            (event.type == SDL_WINDOWEVENT &&
+             (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+              event.window.event == SDL_WINDOWEVENT_RESTORED ||
+              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))) {
             redraw_ = true;
         }
         const SdlWindowSignal signal = translator_.Translate(event, polled_);
@@ -170,7 +171,8 @@ bool SdlPlatform::RunFrame() {
     // The first frame has no previous one to measure.
     const double delta = frameStart_ == 0 ? frameSeconds_ : SecondsBetween(frameStart_, now);
     frameStart_ = now;
-    deadline_ = now + static_cast<std::uint64_t>(frameSeconds_ * static_cast<double>(SDL_GetPerformanceFrequency()));
+    deadline_ =
+        now + static_cast<std::uint64_t>(frameSeconds_ * static_cast<double>(SDL_GetPerformanceFrequency()));
     runtime_.RunFrame(delta);
     WaitForFrameDeadline();
     return true;

@@ -6,13 +6,14 @@
 // draw list is drawn on the GPU, and screen captures read the GPU's pixels back; otherwise it is
 // rasterised on the CPU (SoftwareScreen, the same pixels as headless screenshots) and uploaded.
 // A frame whose draw list shows the same as the last one shown (DrawListFingerprint) is neither
-// drawn nor presented again, unless the window was resized, exposed or lost its textures. SDL events become engine input through SdlEventTranslator
-// (script events, when a replay is given, are fed after them); a resize sets the engine's Screen to
-// the window's new size, and closing the window ends the run. Each frame's real duration is
-// measured and passed on; frames are presented with vsync when the system offers it and held to
-// `fps` at most by sleeping until each frame's deadline (never by spinning), so an idle scene, which
-// presents nothing, still runs at `fps` and leaves the processor free. Its services are SdlServices; the configured safe-area insets are shaded on the
-// window (not in screenshots or captures), so a desktop shows what a phone's notch would hide.
+// drawn nor presented again, unless the window was resized, exposed or lost its textures. SDL events become
+// engine input through SdlEventTranslator (script events, when a replay is given, are fed after them); a
+// resize sets the engine's Screen to the window's new size, and closing the window ends the run. Each frame's
+// real duration is measured and passed on; frames are presented with vsync when the system offers it and held
+// to `fps` at most by sleeping until each frame's deadline (never by spinning), so an idle scene, which
+// presents nothing, still runs at `fps` and leaves the processor free. Its services are SdlServices; the
+// configured safe-area insets are shaded on the window (not in screenshots or captures), so a desktop shows
+// what a phone's notch would hide.
 
 #include <cstdint>
 #include <memory>
@@ -78,7 +79,7 @@ private:
     std::uint64_t shownPrint_ = 0;  // fingerprint of the draw list on screen
     std::uint64_t drawnPrint_ = 0;  // fingerprint of the draw list in the back buffer, not yet shown
     bool backBufferDrawn_ = false;
-    bool redraw_ = true;            // the window needs a full frame whatever the list says
+    bool redraw_ = true;  // the window needs a full frame whatever the list says
     std::int64_t shownFrames_ = 0;
 };
 

@@ -71,7 +71,8 @@ SdlTextPlacement SdlTextCache::Get(const DrawText& text) {
         // Glyphs may reach past the rectangle (overhangs, a line that does not wrap): a margin of
         // twice the largest size keeps them.
         const int margin = static_cast<int>(std::ceil(reach));
-        const int width = std::min(kSdlTextMaxSide, static_cast<int>(std::ceil(text.rect.width)) + 2 * margin + 1);
+        const int width =
+            std::min(kSdlTextMaxSide, static_cast<int>(std::ceil(text.rect.width)) + 2 * margin + 1);
         const int height =
             std::min(kSdlTextMaxSide, static_cast<int>(std::ceil(text.rect.height)) + 2 * margin + 1);
         if (width <= 0 || height <= 0)
@@ -117,8 +118,12 @@ SdlTextPlacement SdlTextCache::Get(const DrawText& text) {
         return {};
     const auto alphaByte =
         static_cast<std::uint8_t>(oneAlpha ? std::lround(std::clamp(shared, 0.0f, 1.0f) * 255.0f) : 255);
-    return {entry.texture, static_cast<int>(baseX) + entry.offsetX, static_cast<int>(baseY) + entry.offsetY,
-            entry.width, entry.height, alphaByte};
+    return {entry.texture,
+            static_cast<int>(baseX) + entry.offsetX,
+            static_cast<int>(baseY) + entry.offsetY,
+            entry.width,
+            entry.height,
+            alphaByte};
 }
 
 void SdlTextCache::EndFrame() {

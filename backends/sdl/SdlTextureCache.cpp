@@ -67,8 +67,8 @@ bool SdlTextureCache::Upload(const Texture& texture, const SdlTextureEffect& eff
     if (!entry.sdl || entry.width != image.width || entry.height != image.height) {
         if (entry.sdl)
             SDL_DestroyTexture(entry.sdl);
-        entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                      image.height);
+        entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      image.width, image.height);
         entry.width = image.width;
         entry.height = image.height;
         entry.filter = -1;
@@ -77,9 +77,10 @@ bool SdlTextureCache::Upload(const Texture& texture, const SdlTextureEffect& eff
         SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
     }
     const int pitch = image.width * static_cast<int>(sizeof(ColorBytes));
-    const bool ok = effect.IsPlain()
-                        ? SDL_UpdateTexture(entry.sdl, nullptr, image.pixels.data(), pitch) == 0
-                        : SDL_UpdateTexture(entry.sdl, nullptr, SdlEffectCopy(image, effect).pixels.data(), pitch) == 0;
+    const bool ok =
+        effect.IsPlain()
+            ? SDL_UpdateTexture(entry.sdl, nullptr, image.pixels.data(), pitch) == 0
+            : SDL_UpdateTexture(entry.sdl, nullptr, SdlEffectCopy(image, effect).pixels.data(), pitch) == 0;
     ++uploads_;
     entry.version = texture.GetVersion();
     return ok;
@@ -105,8 +106,8 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, const SdlTextureEffect
     }
     const int filter = static_cast<int>(texture.filterMode);
     if (entry.filter != filter) {
-        SDL_SetTextureScaleMode(entry.sdl,
-                                texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(
+            entry.sdl, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         entry.filter = filter;
     }
     return entry.sdl;
@@ -117,7 +118,8 @@ void SdlTextureCache::EndFrame() {
     const bool sweep = frame_ % kSdlCacheSweepEvery == 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& entry = it->second;
-        const bool staleCopy = !it->first.effect.IsPlain() && frame_ - entry.lastUsed > kSdlEffectCopyIdleFrames;
+        const bool staleCopy =
+            !it->first.effect.IsPlain() && frame_ - entry.lastUsed > kSdlEffectCopyIdleFrames;
         const bool gone = sweep && ObjectTable::Resolve(entry.slot, entry.generation) == nullptr;
         if (staleCopy || gone) {
             if (entry.sdl)

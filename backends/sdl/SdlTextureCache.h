@@ -32,7 +32,9 @@ struct SdlTextureEffect {
     int brightenG = 256;
     int brightenB = 256;
 
-    bool IsPlain() const { return dissolveStep <= 0 && brightenR == 256 && brightenG == 256 && brightenB == 256; }
+    bool IsPlain() const {
+        return dissolveStep <= 0 && brightenR == 256 && brightenG == 256 && brightenB == 256;
+    }
     bool operator==(const SdlTextureEffect&) const = default;
 };
 

@@ -41,7 +41,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options, std:
         window->rendererName_ = info.name ? info.name : "";
         window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-        if (options.drawPath == SdlDrawPath::DrawList || (options.drawPath == SdlDrawPath::Auto && accelerated))
+        if (options.drawPath == SdlDrawPath::DrawList ||
+            (options.drawPath == SdlDrawPath::Auto && accelerated))
             window->presenter_ = std::make_unique<SdlDrawListPresenter>(window->renderer_);
     }
     return window;

@@ -62,7 +62,8 @@ protected:
         return quad;
     }
     // A camera view over the whole screen clearing to grey, with `items`.
-    static void OneView(DrawList& list, std::vector<DrawItem> items, Rect viewport = {0, 0, kPresenterW, kPresenterH}) {
+    static void OneView(DrawList& list, std::vector<DrawItem> items,
+                        Rect viewport = {0, 0, kPresenterW, kPresenterH}) {
         CameraView view;
         view.pixelRect = viewport;
         view.backgroundColor = Color(0.5f, 0.5f, 0.5f, 1);
@@ -94,15 +95,24 @@ TEST_F(SdlDrawListPresenterTest, EachKindOfItemMatchesTheSoftwareRasterizer) {
         bool needsPreciseTriangles = false;
     };
     const std::vector<Case> cases = {
-        {"textured quad, not flipped", [&](DrawList& l) { OneView(l, {{Box(texture.get(), 8, 8, 40, 40), {}}}); }},
+        {"textured quad, not flipped",
+         [&](DrawList& l) {
+             OneView(l, {{Box(texture.get(), 8, 8, 40, 40), {}}});
+         }},
         {"colour and alpha modulate",
          [&](DrawList& l) {
              DrawQuad q = Box(texture.get(), 8, 8, 40, 40);
              q.color = Color(1, 0.5f, 1, 0.5f);
              OneView(l, {{q, {}}});
          }},
-        {"untextured quad, mirrored corners", [&](DrawList& l) { OneView(l, {{Box(nullptr, 50, 30, 10, 5), {}}}); }},
-        {"clip rectangle", [&](DrawList& l) { OneView(l, {{Box(texture.get(), 0, 0, 64, 48), Rect(10, 12, 20, 16)}}); }},
+        {"untextured quad, mirrored corners",
+         [&](DrawList& l) {
+             OneView(l, {{Box(nullptr, 50, 30, 10, 5), {}}});
+         }},
+        {"clip rectangle",
+         [&](DrawList& l) {
+             OneView(l, {{Box(texture.get(), 0, 0, 64, 48), Rect(10, 12, 20, 16)}});
+         }},
         {"viewports, one clearing and one not",
          [&](DrawList& l) {
              OneView(l, {{Box(texture.get(), 0, 0, 64, 48), {}}}, Rect(4, 6, 30, 30));
@@ -120,31 +130,37 @@ TEST_F(SdlDrawListPresenterTest, EachKindOfItemMatchesTheSoftwareRasterizer) {
              OneView(l, {{q, {}}});
          },
          true},
-        {"dissolve", [&](DrawList& l) {
+        {"dissolve",
+         [&](DrawList& l) {
              DrawQuad q = Box(texture.get(), 8, 8, 40, 40);
              q.material = &dissolving;
              OneView(l, {{q, {}}});
          }},
-        {"tint above one brightens", [&](DrawList& l) {
+        {"tint above one brightens",
+         [&](DrawList& l) {
              DrawQuad q = Box(texture.get(), 8, 8, 40, 40);
              q.material = &bright;
              OneView(l, {{q, {}}});
          }},
-        {"repeating texture", [&](DrawList& l) {
+        {"repeating texture",
+         [&](DrawList& l) {
              DrawQuad q = Box(repeating.get(), 4, 4, 52, 36);
              q.uv = Rect(-0.5f, 0, 3, 2);  // 16 pixels per repetition, cut at x 12, 28 and 44
              OneView(l, {{q, {}}});
          },
          true},
-        {"slanted line", [&](DrawList& l) {
+        {"slanted line",
+         [&](DrawList& l) {
              OneView(l, {{DrawLine{{4, 4}, {60, 40}, 3, Color::Yellow()}, {}}});
          },
          true},
-        {"straight lines", [&](DrawList& l) {
+        {"straight lines",
+         [&](DrawList& l) {
              OneView(l, {{DrawLine{{10, 40}, {50, 40}, 2, Color::White()}, {}},
                          {DrawLine{{30, 4}, {30, 44}, 4, Color(1, 1, 0, 0.5f)}, {}}});
          }},
-        {"overlay text above the world", [&](DrawList& l) {
+        {"overlay text above the world",
+         [&](DrawList& l) {
              OneView(l, {{Box(texture.get(), 8, 8, 40, 40), {}}});
              DrawText text;
              text.rect = Rect(20.25f, 10.5f, 20, 10);

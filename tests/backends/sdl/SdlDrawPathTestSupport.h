@@ -35,9 +35,9 @@ private:
 
 // How far two pictures of one size are apart.
 struct PictureDifference {
-    int maxChannel = 0;            // the largest difference of one channel (0..255)
-    double meanChannel = 0;        // the mean difference over every channel of every pixel
-    double farPixelShare = 0;      // the share of pixels with a channel more than `far` apart
+    int maxChannel = 0;        // the largest difference of one channel (0..255)
+    double meanChannel = 0;    // the mean difference over every channel of every pixel
+    double farPixelShare = 0;  // the share of pixels with a channel more than `far` apart
 };
 PictureDifference ComparePictures(const Image& a, const Image& b, int far);
 

@@ -42,7 +42,8 @@ protected:
         // 0.15% of the room's pixels, mean 0.2 levels); on a GPU-like renderer
         // (TAVO_TEST_SDL_RENDERER=opengl with a display) the room matched exactly. A wrong
         // texture, flip, clip, order or blend changes whole regions, far beyond either bound.
-        RecordProperty(moment, std::to_string(d.meanChannel) + " mean, " + std::to_string(d.farPixelShare) + " far, " + std::to_string(d.maxChannel) + " max");
+        RecordProperty(moment, std::to_string(d.meanChannel) + " mean, " + std::to_string(d.farPixelShare) +
+                                   " far, " + std::to_string(d.maxChannel) + " max");
         EXPECT_LT(d.meanChannel, 1.0) << moment;
         EXPECT_LT(d.farPixelShare, 0.005) << moment << " (max channel difference " << d.maxChannel << ")";
     }

@@ -1,0 +1,70 @@
+#pragma once
+// Where save games are kept: files in the persistent-data folder (SaveFileHandler_SystemFile, the
+// default) or entries of the key-value store (SaveFileHandler_KeyStore).
+//
+// Writing is durable: a write is finished only once the data is on disk in place of the old
+// version (temporary file in the same folder, flushed, renamed); until then, and after a failed
+// write, the previous save stays whole. Writes may run off the frame thread: Save returns a
+// PendingSaveWrite that the save system polls once a frame.
+
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/storage/TextFile.h"
+#include "tavo/save/SaveFile.h"
+#include "tavo/save/file/SaveLocation.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Tavo {
+
+class PendingSaveWrite {
+public:
+    explicit PendingSaveWrite(std::future<Engine::FileResult> result) : result_(std::move(result)) {}
+    explicit PendingSaveWrite(Engine::FileResult done);
+    bool IsFinished() const;
+    // Waits for the write when it has not finished yet.
+    Engine::FileResult Take();
+
+private:
+    std::future<Engine::FileResult> result_;
+};
+
+struct SaveReadResult {
+    bool ok = false;
+    std::string contents;
+    std::string error;  // names the file and why it could not be read
+};
+
+class ISaveFileHandler {
+public:
+    virtual ~ISaveFileHandler() = default;
+    // "Autosave" for 0, else "Save " + ID, then the time string of now.
+    virtual std::string GetDefaultSaveLabel(const SaveLocation& where, int saveID) const;
+    // The saves of that profile among IDs 0..49, in ID order. Files that cannot be used (a folder in
+    // place of a file, an unreadable entry) are left out with a warning; none is changed.
+    virtual std::vector<SaveFile> GatherSaveFiles(const SaveLocation& where, int profileID) = 0;
+    // Starts writing the save (and, when given, the screenshot as JPEG before it).
+    virtual std::unique_ptr<PendingSaveWrite> Save(const SaveLocation& where, const SaveFile& file, std::string data,
+                                                   std::shared_ptr<const Engine::Image> screenshot) = 0;
+    virtual SaveReadResult Load(const SaveLocation& where, const SaveFile& file, bool doLog) = 0;
+    // Deletes the save (and its screenshot); false when there was nothing to delete or it failed.
+    virtual bool Delete(const SaveLocation& where, const SaveFile& file) = 0;
+    void DeleteAll(const SaveLocation& where, int profileID);
+};
+
+class SaveFileHandler_SystemFile final : public ISaveFileHandler {
+public:
+    std::vector<SaveFile> GatherSaveFiles(const SaveLocation& where, int profileID) override;
+    std::unique_ptr<PendingSaveWrite> Save(const SaveLocation& where, const SaveFile& file, std::string data,
+                                           std::shared_ptr<const Engine::Image> screenshot) override;
+    SaveReadResult Load(const SaveLocation& where, const SaveFile& file, bool doLog) override;
+    bool Delete(const SaveLocation& where, const SaveFile& file) override;
+};
+
+}  // namespace Tavo

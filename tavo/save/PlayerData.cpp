@@ -107,3 +107,10 @@ void PlayerData::VisitFields(Engine::FieldVisitor& v) {
 }
 
 }  // namespace Tavo
+
+namespace Engine {
+std::span<const EnumName> EnumTraits<Tavo::TeleportPlayerStartMethod>::Names() {
+    static constexpr EnumName names[] = {{0, "SceneDefault"}, {1, "BasedOnPrevious"}, {2, "EnteredHere"}};
+    return names;
+}
+}  // namespace Engine

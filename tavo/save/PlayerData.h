@@ -116,3 +116,10 @@ struct PlayerData {
 };
 
 }  // namespace Tavo
+
+namespace Engine {
+template <>
+struct EnumTraits<Tavo::TeleportPlayerStartMethod> {
+    static std::span<const EnumName> Names();
+};
+}  // namespace Engine

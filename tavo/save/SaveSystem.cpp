@@ -24,6 +24,8 @@ ISaveFileHandler* gSaveFileHandlerOverride = nullptr;
 }  // namespace
 
 SaveSystem::SaveSystem() {
+    // Update steps the save under way and writes an owed autosave.
+    UsePasses(Engine::FramePass::Update);
     builtInShares_ = MakeBuiltInSaveShares();
     for (const std::unique_ptr<ISaveShare>& share : builtInShares_)
         RegisterShare(*share, 0);

@@ -68,3 +68,19 @@ public:
 };
 
 }  // namespace Tavo
+
+namespace Tavo {
+
+// Saves as entries of the game's key-value store: the save under prefix + suffix, its time under
+// key + "_timestamp" (whole seconds from 2000-01-01 UTC, in decimal), its screenshot under key +
+// "_screenshot" (Base64 of the JPEG). The store file is written durably on every change.
+class SaveFileHandler_KeyStore final : public ISaveFileHandler {
+public:
+    std::vector<SaveFile> GatherSaveFiles(const SaveLocation& where, int profileID) override;
+    std::unique_ptr<PendingSaveWrite> Save(const SaveLocation& where, const SaveFile& file, std::string data,
+                                           std::shared_ptr<const Engine::Image> screenshot) override;
+    SaveReadResult Load(const SaveLocation& where, const SaveFile& file, bool doLog) override;
+    bool Delete(const SaveLocation& where, const SaveFile& file) override;
+};
+
+}  // namespace Tavo

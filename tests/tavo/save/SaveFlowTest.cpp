@@ -257,3 +257,23 @@ TEST_F(SaveFlowTest, VolumesIgnoreNegativeValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveFlowTest, TheKeyValueHandlerKeepsSavesInTheStore) {
+    Tavo::SaveFileHandler_KeyStore keyStore;
+    Tavo::SaveSystem::SetSaveFileHandlerOverride(&keyStore);
+    Var(3).SetIntegerValue(8);
+    SaveInto(4);
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(4)));
+    EXPECT_NE(ReadWhole(folder / "TavoPrefs.json").find("Save_Test_4_timestamp"), std::string::npos);
+    Var(3).SetIntegerValue(0);
+    Saves().LoadGame(4);
+    RunFrames(1);
+    EXPECT_EQ(Var(3).IntegerValue(), 8);
+    Saves().DeleteSave(4);
+    EXPECT_EQ(Saves().GetSaveFile(4), nullptr);
+    Tavo::SaveSystem::SetSaveFileHandlerOverride(nullptr);
+}
+
+}  // namespace

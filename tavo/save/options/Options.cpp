@@ -321,6 +321,8 @@ void Options::DeleteProfilePrefs(int id) {
 void Options::AfterProfileChange() {
     if (SaveSystem* saves = KickStarter::saveSystem<SaveSystem>())
         saves->GatherSaveFiles();
+    if (RuntimeVariables* variables = KickStarter::runtimeVariables<RuntimeVariables>())
+        variables->AssignOptionsLinkedVariabes();
 }
 
 // --- Volumes, languages, subtitles -------------------------------------------------------------------------

@@ -277,3 +277,33 @@ TEST_F(SaveFlowTest, TheKeyValueHandlerKeepsSavesInTheStore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveFlowTest, ASelectiveLoadLeavesTheOtherPartsAlone) {
+    Var(3).SetIntegerValue(3);
+    Inventory().Add(1, 2);
+    SaveInto(1);
+    Var(3).SetIntegerValue(30);
+    Inventory().Add(1, 5);
+    Tavo::SelectiveLoad which;
+    which.loadInventory = false;
+    Saves().SetSelectiveLoadOptions(which);
+    Saves().LoadGame(1);
+    RunFrames(1);
+    EXPECT_EQ(Var(3).IntegerValue(), 3);
+    EXPECT_EQ(Inventory().GetCount(1), 7);
+}
+
+TEST_F(SaveFlowTest, AnAnswerForAnotherFileIsIgnored) {
+    Var(3).SetIntegerValue(3);
+    const std::string text = Snapshot();
+    Var(3).SetIntegerValue(4);
+    Tavo::SaveFile other(5, 2, "", "elsewhere", false, nullptr, "", 0);
+    ClearEvents();
+    Saves().ReceiveDataToLoad(other, text);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(Var(3).IntegerValue(), 4);
+}
+
+}  // namespace

@@ -10,7 +10,7 @@
 #include "tavo/save/file/SaveFileHandler.h"
 
 namespace Engine {
-class Image;
+struct Image;
 }
 
 namespace Tavo {

@@ -32,7 +32,7 @@
 
 namespace Engine {
 class Texture;
-class Image;
+struct Image;
 }
 
 namespace Tavo {

@@ -18,7 +18,7 @@
 #include "tavo/save/file/SaveLocation.h"
 
 namespace Engine {
-class Image;
+struct Image;
 }
 
 namespace Tavo {

@@ -1,8 +1,10 @@
 #include "app/ContentCheck.h"
 
 #include "app/ManagerCheck.h"
-#include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlServices.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/input/NamedInputs.h"
 #include "engine/render/PictureLoader.h"
@@ -84,12 +86,14 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
     Tavo::RegisterTavoTypes(Engine::TypeRegistry::Global());
     // Pictures are decoded as the game would, so an unreadable one is reported too.
-    Engine::SdlImageCodec::InstallAsDefault();
+    Engine::SdlServices desktop;
+    const Engine::ScopedPlatformHooks hooks(desktop);
     Engine::ContentErrors errors = Engine::ContentChecker::Check(
         folder, Engine::TypeRegistry::Global(),
         [](Engine::ContentStore& store) {
             Tavo::InstallConstantIdResolver(store);
             Engine::RegisterPictureLoader(store);
+            Engine::RegisterAudioClipLoader(store);
         },
         InspectBuiltContent);
     // The input module owns the format of the "inputs" section, so it checks it.

@@ -1,6 +1,7 @@
 #include "engine/runtime/EngineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/physics2d/Physics2DTypes.h"
@@ -24,6 +25,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     RegisterTimelineTypes(registry);
     RegisterVideoTypes(registry);
+    RegisterAudioTypes(registry);
     if (!registry.Find<LogOnTap>()) {
         registry.Register<LogOnTap>("LogOnTap", TypeKind::Component).Base<Component>();
     }

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-namespace Detail {
+namespace detail {
 
 void SuspendTask(Task::Handle handle, const WaitRequest& request) {
     TaskScheduler* scheduler = handle.promise().scheduler;
@@ -17,9 +17,9 @@ void SuspendTask(Task::Handle handle, const WaitRequest& request) {
     scheduler->Suspend(handle.promise().slot, handle, request);
 }
 
-}  // namespace Detail
+}  // namespace detail
 
-using Detail::WaitKind;
+using detail::WaitKind;
 
 TaskScheduler::PassScope::PassScope(TaskScheduler& scheduler, const char* name)
     : scheduler_(scheduler), entered_(scheduler.pass_ == nullptr) {
@@ -48,7 +48,7 @@ TaskScheduler::~TaskScheduler() {
     }
 }
 
-TaskId TaskScheduler::Start(Task task, TaskOwner owner, std::string ownerName) {
+TaskId TaskScheduler::Start(Task task, WorkOwner owner, std::string ownerName) {
     if (closing_) {
         Log::Warning("A task was started while its scheduler was shutting down; ignored", {ownerName, 0});
         return {};
@@ -70,6 +70,7 @@ TaskId TaskScheduler::Start(Task task, TaskOwner owner, std::string ownerName) {
     record.resumePoint = handle;
     record.alive = true;
     record.owner = owner;
+    owners_.Add(owner);
     record.ownerName = std::move(ownerName);
     handle.promise().scheduler = this;
     handle.promise().slot = slot;
@@ -94,7 +95,9 @@ bool TaskScheduler::Cancel(TaskId id) {
     return true;
 }
 
-int TaskScheduler::CancelAll(TaskOwner owner) {
+int TaskScheduler::CancelAll(WorkOwner owner) {
+    if (owner.IsSet() && !owners_.Has(owner))
+        return 0;
     std::vector<TaskId> ids;
     for (std::uint32_t slot = 0; slot < records_.size(); ++slot) {
         const Record& record = records_[slot];
@@ -114,7 +117,14 @@ bool TaskScheduler::IsRunning(TaskId id) const {
     return record != nullptr && !record->cancelled;
 }
 
-int TaskScheduler::CountFor(TaskOwner owner) const {
+void TaskScheduler::CancelOwnedBy(WorkOwner owner) {
+    if (!owner.IsSet())
+        return;
+    CancelAll(owner);
+    calls_.CancelAll(owner);
+}
+
+int TaskScheduler::CountFor(WorkOwner owner) const {
     int count = 0;
     for (const Record& record : records_) {
         if (record.alive && !record.cancelled && record.owner == owner)
@@ -147,7 +157,7 @@ void TaskScheduler::ResumeEndOfFrame() {
         ResumeAll(endOfFrame_);
 }
 
-void TaskScheduler::Suspend(std::uint32_t slot, Task::Handle handle, const Detail::WaitRequest& request) {
+void TaskScheduler::Suspend(std::uint32_t slot, Task::Handle handle, const detail::WaitRequest& request) {
     if (records_[slot].cancelled)
         return;  // destroyed as soon as it has suspended
     const std::uint64_t ticket = nextTicket_++;
@@ -227,7 +237,7 @@ void TaskScheduler::Run(std::uint32_t slot) {
 }
 
 void TaskScheduler::Fail(std::uint32_t slot, const std::exception_ptr& error) {
-    Log::Error("A task was stopped by an error: " + Detail::ExceptionText(error),
+    Log::Error("A task was stopped by an error: " + detail::ExceptionText(error),
                {records_[slot].ownerName, 0});
 }
 
@@ -246,7 +256,8 @@ void TaskScheduler::Release(std::uint32_t slot) {
     record.alive = false;
     record.executing = false;
     record.cancelled = false;
-    record.owner = 0;
+    owners_.Remove(record.owner);
+    record.owner = {};
     record.ownerName.clear();
     ++record.generation;
     freeSlots_.push_back(slot);
@@ -317,8 +328,8 @@ void TaskScheduler::ResumeNextFrame() {
     passScratch_.clear();
 }
 
-void TaskScheduler::ResumeTimed(Detail::TimedQueue<TimedWaiter>& queue, double now) {
-    Detail::TimedQueue<TimedWaiter>::Entry entry;
+void TaskScheduler::ResumeTimed(detail::TimedQueue<TimedWaiter>& queue, double now) {
+    detail::TimedQueue<TimedWaiter>::Entry entry;
     while (queue.PopDue(now, clock_.FrameCount(), entry)) {
         if (IsWaiting(entry.payload.slot, entry.payload.ticket)) {
             Run(entry.payload.slot);

@@ -12,7 +12,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SubscriberList.h"
-#include "engine/tween/WorkOwner.h"
+#include "engine/core/WorkOwner.h"
 
 namespace Engine {
 

@@ -27,7 +27,7 @@
 
 #include "engine/time/TimeKind.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/WorkOwner.h"
+#include "engine/core/WorkOwner.h"
 
 namespace Engine {
 

@@ -14,6 +14,7 @@
 #include "tavo/actions/RuntimeActionList.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SavingLock.h"
 #include "tavo/kernel/SceneSettings.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/SaveServices.h"
@@ -53,18 +54,14 @@ void ActionListManager::OnDisable() {
 // --- Records ---------------------------------------------------------------------------------------------
 
 std::shared_ptr<ActiveList> ActionListManager::FindRecord(const ActionList& list) const {
-    for (const std::shared_ptr<ActiveList>& record : activeLists_) {
-        if (record->IsFor(&list))
-            return record;
-    }
-    return nullptr;
+    return activeLists_.Find(list);
 }
 
 void ActionListManager::AddToList(ActionList& list, bool addToSkipQueue, int startIndex) {
-    std::erase_if(activeLists_,
+    activeLists_.EraseIf(
                   [&list](const std::shared_ptr<ActiveList>& record) { return record->IsFor(&list); });
     const bool inSkipQueue = CanAddToSkipQueue(list, addToSkipQueue);
-    activeLists_.push_back(std::make_shared<ActiveList>(list, inSkipQueue, startIndex));
+    activeLists_.Add(std::make_shared<ActiveList>(list, inSkipQueue, startIndex));
 }
 
 bool ActionListManager::IsListRegistered(const ActionList& list) const {
@@ -80,10 +77,8 @@ bool ActionListManager::IsListRunning(const ActionList& list) const {
         const ActionListAssetManager* assets = KickStarter::actionListAssetManager();
         return assets && assets->IsListRunning(*copy);
     }
-    return std::any_of(activeLists_.begin(), activeLists_.end(),
-                       [&list](const std::shared_ptr<ActiveList>& record) {
-                           return record->IsFor(&list) && record->IsRunning();
-                       });
+    const std::shared_ptr<ActiveList> record = FindRecord(list);
+    return record && record->IsRunning();
 }
 
 void ActionListManager::EndList(ActionList& list) {
@@ -93,6 +88,14 @@ void ActionListManager::EndList(ActionList& list) {
 
 void ActionListManager::EndList(ActiveList& record) {
     record.End();
+}
+
+void ActionListManager::KillList(ActionList& list) {
+    const std::shared_ptr<ActiveList> record = FindRecord(list);
+    if (!record)
+        return;
+    record->inSkipQueue = false;
+    EndList(*record);
 }
 
 void ActionListManager::AssignResumeIndices(const ActionList& list, const std::vector<int>& indices) {
@@ -164,7 +167,7 @@ void ActionListManager::PurgeLists() {
 
 bool ActionListManager::PurgeAndNoteAutosave() {
     bool autosave = false;
-    std::erase_if(activeLists_, [this, &autosave](const std::shared_ptr<ActiveList>& record) {
+    activeLists_.EraseIf( [this, &autosave](const std::shared_ptr<ActiveList>& record) {
         if (record->IsNecessary())
             return false;
         if (!saveAfterCutscene) {
@@ -179,7 +182,7 @@ bool ActionListManager::PurgeAndNoteAutosave() {
 }
 
 void ActionListManager::AutosaveNowOrLater() {
-    if (IsGameplayBlocked()) {
+    if (IsSavingLocked(nullptr, false)) {
         saveAfterCutscene = true;
         return;
     }
@@ -187,7 +190,8 @@ void ActionListManager::AutosaveNowOrLater() {
 }
 
 void ActionListManager::OnEnterGameState(GameState state) {
-    if (state == GameState::Normal && saveAfterCutscene) {
+    // Still locked (saving locked by hand, say): the save stays owed for the next entry into Normal.
+    if (state == GameState::Normal && saveAfterCutscene && !IsSavingLocked(nullptr, false)) {
         saveAfterCutscene = false;
         SaveAutoSave();
     }
@@ -221,7 +225,7 @@ void ActionListManager::Resume(ActionList& list, bool rerunPausedActions) {
 }
 
 void ActionListManager::KillAllLists() {
-    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_;
+    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_.All();
     for (const std::shared_ptr<ActiveList>& record : records)
         record->Reset(true);
     if (ActionListAssetManager* assets = KickStarter::actionListAssetManager())
@@ -237,7 +241,7 @@ void ActionListManager::KillAll() {
 }
 
 void ActionListManager::KillAllFromScene(const Engine::Scene& scene) {
-    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_;
+    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_.All();
     for (const std::shared_ptr<ActiveList>& record : records) {
         const ActionList* list = record->actionList.Get();
         if (list && !record->actionListAsset.Get() && list->GetSceneObject().GetScene() == &scene)
@@ -262,13 +266,13 @@ void ActionListManager::LoadData(const std::string& data, const Engine::Scene* s
     playCutsceneOnVarChange = false;
     saveAfterCutscene = false;
     if (!subScene)
-        activeLists_.clear();
+        activeLists_.Clear();
     if (data.empty())
         return;
     for (std::string_view piece : SplitSavedText(data, '|')) {
         auto record = std::make_shared<ActiveList>();
         if (record->LoadData(std::string(piece), subScene))
-            activeLists_.push_back(std::move(record));
+            activeLists_.Add(std::move(record));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SavePrefixText.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/save/file/SaveLocation.h"
@@ -20,7 +21,7 @@ std::unique_ptr<Engine::KeyValueStore>& OpenSaveStore() {
 
 std::optional<std::filesystem::path> SaveDirectory() {
     SettingsManager* settings = KickStarter::settingsManager();
-    const std::string name = SafeSavePrefix(settings ? settings->SavePrefix() : std::string());
+    const std::string name = settings ? settings->SavePrefix() : std::string(kFallbackSavePrefix);
     Engine::DataDirectoryResult folder = Engine::EnsureDataDirectory(name);
     if (!folder) {
         TavoDebug::LogWarning("There is no folder to keep save games in: " + folder.error);

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SavePrefixText.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/save/Options.h"
@@ -66,7 +67,7 @@ SaveLocation SaveSystem::CurrentLocation() const {
     SettingsManager* settings = KickStarter::settingsManager();
     if (const std::optional<std::filesystem::path> folder = SaveDirectory())
         where.directory = *folder;
-    where.prefix = SafeSavePrefix(settings ? settings->SavePrefix() : std::string());
+    where.prefix = settings ? settings->SavePrefix() : std::string(kFallbackSavePrefix);
     where.extension = GetSaveExtension();
     if (settings) {
         where.useProfiles = settings->useProfiles;

@@ -17,7 +17,7 @@
 #include "tavo/save/SaveJob.h"
 #include "tavo/save/SaveSystem.h"
 #include "tavo/save/SaveText.h"
-#include "tavo/save/SavingLock.h"
+#include "tavo/kernel/SavingLock.h"
 #include "tavo/save/SceneDataStore.h"
 #include "tavo/save/format/FileFormatHandler.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "backends/sdl/SdlImageCodec.h"
+#include "backends/headless/HeadlessServices.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/Screen.h"
@@ -19,8 +19,9 @@ namespace {
 class NotebookButtonPlayTest : public TavoTest::FrameworkFixture {
 protected:
     void SetUp() override {
-        Engine::SdlImageCodec::InstallAsDefault();
-        Engine::Screen::SetSize(1280, 720);
+        // The headless services of tavo-play --headless: its pictures and fonts on a 1280 x 720
+        // screen, silent sound.
+        GetRuntime().InstallPlatform(headless_);
         ASSERT_TRUE(OpenContent("../../content/sample"));
         ASSERT_TRUE(OpenScene("Room"));
         Engine::World& world = Engine::World::Instance();
@@ -33,7 +34,12 @@ protected:
         subtitle = line->GetComponent<Engine::Text>();
         ASSERT_TRUE(group && rect && subtitle);
     }
-    void TearDown() override { Engine::Screen::Reset(); }
+    void TearDown() override {
+        GetRuntime().UninstallPlatform(headless_);
+        Engine::Screen::Reset();
+    }
+
+    Engine::HeadlessServices headless_{nullptr, {}};
 
     // A tap at a screen point (pixels from the bottom-left), pressed in one frame, released in the next.
     void Tap(Engine::Vector2 point) {

@@ -38,21 +38,6 @@ std::string SaveLocation::GetTimeString(std::chrono::system_clock::time_point ti
     }
 }
 
-std::string SafeSavePrefix(std::string_view prefix) {
-    std::string out;
-    bool usable = false;
-    for (const char c : prefix) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool keep = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                          byte == '_' || byte == '-' || byte >= 0x80;
-        out.push_back(keep ? c : '_');
-        usable = usable || (keep && c != '_');
-    }
-    if (!usable || out.size() > 120)
-        return usable ? out.substr(0, 120) : "Tavo";
-    return out;
-}
-
 std::string OptionsKeyName(std::string_view saveFileName) {
     if (saveFileName.empty())
         return "Profile";

@@ -25,7 +25,7 @@ inline constexpr std::uintmax_t kMaxScreenshotFileBytes = 16u * 1024u * 1024u;
 
 struct SaveLocation {
     std::filesystem::path directory;
-    std::string prefix = "Tavo";
+    std::string prefix = "Game";  // the settings' SavePrefix(), safe for a file name
     std::string extension = ".savj";
     bool useProfiles = false;
     int activeProfileID = 0;
@@ -44,10 +44,6 @@ struct SaveLocation {
     // " (date)", " (date time)", " (custom)" or "" by saveTimeDisplay.
     std::string GetTimeString(std::chrono::system_clock::time_point time) const;
 };
-
-// The settings' save prefix made safe as the start of a file name: only letters, digits, "_",
-// "-" and non-ASCII characters are kept (others become "_"); "Tavo" when nothing usable remains.
-std::string SafeSavePrefix(std::string_view prefix);
 
 // The options-key name: the prefix's blanks replaced by "_", "Profile" when it is empty.
 std::string OptionsKeyName(std::string_view saveFileName);

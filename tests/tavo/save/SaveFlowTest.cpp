@@ -138,7 +138,7 @@ TEST_F(SaveFlowTest, BrokenFilesFailAndChangeNothing) {
         Saves().LoadGame(3);
         RunFrames(1);
         EXPECT_EQ(Events(), (std::vector<std::string>{"OnFailLoading"})) << c.what;
-        EXPECT_TRUE(log.Contains("Save_Test_3.savj")) << c.what;
+        EXPECT_TRUE(log.Contains("Save Test_3.savj")) << c.what;
         EXPECT_EQ(Var(3).IntegerValue(), 42) << c.what;
         EXPECT_EQ(Saves().loadingGame, LoadingGame::No) << c.what;
         EXPECT_EQ(ReadWhole(SlotPath(3)), c.text) << c.what;
@@ -228,19 +228,19 @@ TEST_F(SaveFlowTest, ProfilesKeepTheirOwnSavesAndOptions) {
     Opts().LoadPrefs();
     Opts().SetMusicVolume(0.25f);
     SaveInto(1);
-    EXPECT_TRUE(std::filesystem::exists(folder / "Save_Test_1_0.savj"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save Test_1_0.savj"));
     const int second = Opts().CreateProfile("Second player");
     EXPECT_EQ(second, 1);
     EXPECT_EQ(Saves().GetNumSaves(), 0);
     SaveInto(1);
-    EXPECT_TRUE(std::filesystem::exists(folder / "Save_Test_1_1.savj"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save Test_1_1.savj"));
     EXPECT_EQ(Opts().GetNumProfiles(), 2);
     EXPECT_TRUE(Opts().DoesProfileNameExist("Second player"));
     EXPECT_TRUE(Opts().SwitchProfileID(0));
     EXPECT_FLOAT_EQ(Opts().GetMusicVolume(), 0.25f);
     Saves().DeleteProfileID(1);
-    EXPECT_FALSE(std::filesystem::exists(folder / "Save_Test_1_1.savj"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "Save_Test_1_0.savj"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Save Test_1_1.savj"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save Test_1_0.savj"));
     EXPECT_EQ(Opts().GetNumProfiles(), 1);
     // A 51st profile is refused.
     for (int i = 0; i < Options::maxProfiles; ++i)
@@ -266,7 +266,7 @@ TEST_F(SaveFlowTest, TheKeyValueHandlerKeepsSavesInTheStore) {
     Var(3).SetIntegerValue(8);
     SaveInto(4);
     EXPECT_FALSE(std::filesystem::exists(SlotPath(4)));
-    EXPECT_NE(ReadWhole(folder / "TavoPrefs.json").find("Save_Test_4_timestamp"), std::string::npos);
+    EXPECT_NE(ReadWhole(folder / "TavoPrefs.json").find("Save Test_4_timestamp"), std::string::npos);
     Var(3).SetIntegerValue(0);
     Saves().LoadGame(4);
     RunFrames(1);

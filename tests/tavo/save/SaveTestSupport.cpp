@@ -55,7 +55,7 @@ void SaveGameFixture::FinishSaving() {
 }
 
 std::filesystem::path SaveGameFixture::SlotPath(int saveID) const {
-    return folder / ("Save_Test_" + std::to_string(saveID) + ".savj");
+    return folder / ("Save Test_" + std::to_string(saveID) + ".savj");
 }
 
 std::string SaveGameFixture::ReadWhole(const std::filesystem::path& path) {

@@ -11,7 +11,7 @@
 
 #include "tavo/save/Options.h"
 #include "tavo/save/SaveSystem.h"
-#include "tavo/save/SavingLock.h"
+#include "tavo/kernel/SavingLock.h"
 #include "tests/tavo/support/EventRecorder.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
@@ -30,7 +30,7 @@ protected:
     // The names of the save and load events raised so far.
     std::vector<std::string> Events() const { return recorder_.Names(); }
     void ClearEvents() { recorder_.Clear(); }
-    // The save file of that slot in the data folder ("Save_Test_<id>.savj").
+    // The save file of that slot in the data folder ("Save Test_<id>.savj").
     std::filesystem::path SlotPath(int saveID) const;
     static std::string ReadWhole(const std::filesystem::path& path);
     static void WriteWhole(const std::filesystem::path& path, const std::string& text);

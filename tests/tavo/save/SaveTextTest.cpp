@@ -35,10 +35,6 @@ TEST(SaveTextTest, ExactStrings) {
         {OptionsKeyName(""), "Profile"},
         {MergeData("Json{\"a\":\"x||y\"}", "s||t"), "Json{\"a\":\"x*DOUBLEPIPE*y\"}||s*DOUBLEPIPE*t"},
         {MergeData("Json{}", ""), "Json{}||"},
-        {SafeSavePrefix("My Game/../x"), "My_Game____x"},
-        {SafeSavePrefix("../"), "Tavo"},
-        {SafeSavePrefix(""), "Tavo"},
-        {SafeSavePrefix("探偵"), "探偵"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.expected);

@@ -3,7 +3,7 @@
 #include "tavo/actions/library/save/SaveActionTargets.h"
 #include "tavo/save/Options.h"
 #include "tavo/save/SaveSystem.h"
-#include "tavo/save/SavingLock.h"
+#include "tavo/kernel/SavingLock.h"
 
 namespace Tavo {
 

@@ -5,7 +5,7 @@
 #include "tavo/actions/library/save/SaveActionTargets.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/save/SaveSystem.h"
-#include "tavo/save/SavingLock.h"
+#include "tavo/kernel/SavingLock.h"
 
 namespace Tavo {
 

@@ -1,5 +1,7 @@
 #pragma once
-// Opening a web page or a mail form in the system's browser or mail program.
+// Which web addresses the game may hand to the system. The game opens an address only by the name
+// its settings give it (see PlatformServices::OpenWebAddress), never a text from elsewhere, and
+// even then only a web or mail link.
 
 #include <string_view>
 
@@ -10,9 +12,5 @@ namespace Engine {
 // and so is every other scheme (file:, javascript:, custom app links), so content cannot make the
 // system run a local program or open a local file.
 bool IsOpenableUrl(std::string_view url);
-
-// Hands an openable URL to the system (SDL_OpenURL) and returns whether the system accepted it.
-// A refused URL is logged with the reason and not opened.
-bool OpenUrl(std::string_view url);
 
 }  // namespace Engine

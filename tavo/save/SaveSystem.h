@@ -146,6 +146,8 @@ private:
     void SaveSaveGame(int saveID, bool overwriteLabel, const std::string& newLabel);
     void StepSave();
     void StartWrite(std::shared_ptr<const Engine::Image> screenshot);
+    // Takes the finished (or waits for the) write and reports it.
+    void FinishWrite();
     void OnFinishSaveRequest(const SaveFile& file, const Engine::FileResult& result);
     void LoadSaveGame(const SaveFile& file);
     void FailLoad(int saveID, const std::string& why);

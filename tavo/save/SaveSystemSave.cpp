@@ -183,12 +183,8 @@ void SaveSystem::StepSave() {
         StartWrite(**job.capture);
         return;
     }
-    if (job.write && job.write->IsFinished()) {
-        const Engine::FileResult result = job.write->Take();
-        const SaveFile file = job.file;
-        saveJob_.reset();
-        OnFinishSaveRequest(file, result);
-    }
+    if (job.write && job.write->IsFinished())
+        FinishWrite();
 }
 
 void SaveSystem::StartWrite(std::shared_ptr<const Engine::Image> screenshot) {
@@ -208,12 +204,17 @@ void SaveSystem::StartWrite(std::shared_ptr<const Engine::Image> screenshot) {
 }
 
 void SaveSystem::FinishPendingSave() {
-    if (!saveJob_ || saveJob_->step != SaveJob::Step::Writing)
-        return;
-    const Engine::FileResult result = saveJob_->write->Take();
+    if (saveJob_ && saveJob_->step == SaveJob::Step::Writing)
+        FinishWrite();
+}
+
+void SaveSystem::FinishWrite() {
+    const SaveWriteResult result = saveJob_->write->Take();
     const SaveFile file = saveJob_->file;
     saveJob_.reset();
-    OnFinishSaveRequest(file, result);
+    if (!result.screenshotWarning.empty())
+        TavoDebug::LogWarning(result.screenshotWarning);
+    OnFinishSaveRequest(file, result.file);
 }
 
 void SaveSystem::OnFinishSaveRequest(const SaveFile& file, const Engine::FileResult& result) {

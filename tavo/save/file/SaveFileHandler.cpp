@@ -5,8 +5,8 @@
 namespace Tavo {
 
 PendingSaveWrite::PendingSaveWrite(Engine::FileResult done) {
-    std::promise<Engine::FileResult> promise;
-    promise.set_value(std::move(done));
+    std::promise<SaveWriteResult> promise;
+    promise.set_value(SaveWriteResult{std::move(done), {}});
     result_ = promise.get_future();
 }
 
@@ -14,7 +14,7 @@ bool PendingSaveWrite::IsFinished() const {
     return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-Engine::FileResult PendingSaveWrite::Take() {
+SaveWriteResult PendingSaveWrite::Take() {
     return result_.get();
 }
 

@@ -23,16 +23,23 @@ struct Image;
 
 namespace Tavo {
 
+// The outcome of writing one save: the save file's, and a warning when its screenshot could not be
+// encoded or written (the save itself is kept whatever happens to the screenshot).
+struct SaveWriteResult {
+    Engine::FileResult file;
+    std::string screenshotWarning;
+};
+
 class PendingSaveWrite {
 public:
-    explicit PendingSaveWrite(std::future<Engine::FileResult> result) : result_(std::move(result)) {}
+    explicit PendingSaveWrite(std::future<SaveWriteResult> result) : result_(std::move(result)) {}
     explicit PendingSaveWrite(Engine::FileResult done);
     bool IsFinished() const;
     // Waits for the write when it has not finished yet.
-    Engine::FileResult Take();
+    SaveWriteResult Take();
 
 private:
-    std::future<Engine::FileResult> result_;
+    std::future<SaveWriteResult> result_;
 };
 
 struct SaveReadResult {

@@ -103,15 +103,17 @@ std::unique_ptr<PendingSaveWrite> SaveFileHandler_SystemFile::Save(const SaveLoc
     // Encoding, flushing and renaming can take longer than a frame; they run on their own thread.
     return std::make_unique<PendingSaveWrite>(std::async(
         std::launch::async, [path, picturePath, text = std::move(data), picture = std::move(screenshot)]() {
+            SaveWriteResult result;
             if (picture) {
                 std::vector<std::uint8_t> jpeg;
                 std::string why;
                 if (!Engine::EncodeImage(*picture, Engine::ImageFormat::Jpeg, jpeg, why))
-                    return Engine::FileResult::Failure("the screenshot could not be encoded: " + why);
-                if (Engine::FileResult shot = Engine::WriteBytesFileAtomic(picturePath, jpeg); !shot)
-                    return shot;
+                    result.screenshotWarning = "The save screenshot could not be encoded: " + why;
+                else if (Engine::FileResult shot = Engine::WriteBytesFileAtomic(picturePath, jpeg); !shot)
+                    result.screenshotWarning = "The save screenshot could not be written: " + shot.error;
             }
-            return Engine::WriteTextFileAtomic(path, text);
+            result.file = Engine::WriteTextFileAtomic(path, text);
+            return result;
         }));
 }
 

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/log/ScopedLogCapture.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/storage/FileFaults.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/inventory/RuntimeInventory.h"
@@ -304,6 +308,66 @@ TEST_F(SaveFlowTest, AnAnswerForAnotherFileIsIgnored) {
     Saves().ReceiveDataToLoad(other, text);
     EXPECT_TRUE(Events().empty());
     EXPECT_EQ(Var(3).IntegerValue(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the backend's codec: a JPEG start and frame header carrying the picture's size.
+class ScreenshotTestCodec final : public Engine::ImageCodec {
+public:
+    bool Decode(std::span<const std::uint8_t> bytes, Engine::Image& out, std::string& error) override {
+        if (bytes.size() < 11) {
+            error = "not a test picture";
+            return false;
+        }
+        out = Engine::Image((bytes[9] << 8) | bytes[10], (bytes[7] << 8) | bytes[8]);
+        return true;
+    }
+    bool Encode(const Engine::Image& image, Engine::ImageFormat, int, std::vector<std::uint8_t>& out,
+                std::string&) override {
+        const auto high = [](int v) { return static_cast<std::uint8_t>((v >> 8) & 0xFF); };
+        const auto low = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
+        out = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, high(image.height), low(image.height), high(image.width),
+               low(image.width), 0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
+        return true;
+    }
+};
+
+TEST_F(SaveFlowTest, AScreenshotThatCannotBeEncodedDoesNotCostTheSave) {
+    Tavo::KickStarter::settingsManager()->takeSaveScreenshots = true;
+    Engine::ImageCodec::Install(nullptr);
+    Engine::ScopedLogCapture log;
+    Saves().SaveGame(1);
+    for (int i = 0; i < 200 && Saves().IsSaving(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrames(1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(SlotPath(1)));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Save Test_1.jpg"));
+    EXPECT_TRUE(log.Contains("screenshot could not be encoded"));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnBeforeSaving", "OnFinishSaving"}));
+}
+
+TEST_F(SaveFlowTest, AScreenshotIsWrittenBesideTheSaveAndShownInTheList) {
+    Tavo::KickStarter::settingsManager()->takeSaveScreenshots = true;
+    Engine::ImageCodec::Install(std::make_shared<ScreenshotTestCodec>());
+    Saves().SaveGame(1);
+    for (int i = 0; i < 200 && Saves().IsSaving(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrames(1);
+    }
+    ASSERT_FALSE(Saves().IsSaving());
+    EXPECT_FALSE(Saves().IsTakingSaveScreenshot());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save Test_1.jpg"));
+    Saves().GatherSaveFiles();
+    ASSERT_NE(Saves().GetSaveFile(1), nullptr);
+    EXPECT_NE(Saves().GetSaveSlotScreenshot(0, 1, true), nullptr);
+    EXPECT_EQ(Saves().GetSaveFile(1)->screenshotFilename, (folder / "Save Test_1.jpg").string());
+    Saves().DeleteSave(1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Save Test_1.jpg"));
+    Engine::ImageCodec::Install(nullptr);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(SaveKillTest, KillingTheWriterAlwaysLeavesALoadableSave) {
     std::filesystem::create_directories(where.directory);
     SaveFileHandler_SystemFile files;
     SaveFile slot(1, 0, "", where.SavePath(1, 0).string(), false, nullptr, "", 0);
-    ASSERT_TRUE(files.Save(where, slot, KillTestSaveText(0), nullptr)->Take());
+    ASSERT_TRUE(files.Save(where, slot, KillTestSaveText(0), nullptr)->Take().file);
 
     std::mt19937 random(device());
     std::uniform_int_distribution<int> waitMicroseconds(0, 30000);

@@ -1,5 +1,7 @@
 #include "engine/storage/TextFile.h"
 
+#include <atomic>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,7 +42,8 @@ int RunStep(FileStep step, Call&& call) {
 }
 
 int OpenUniqueTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-    static unsigned counter = 0;
+    // Saves are written off the frame thread while the main thread may write other files.
+    static std::atomic<unsigned> counter = 0;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = folder / ("." + target.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
@@ -99,9 +102,15 @@ bool ProcessIsRunning(pid_t pid) {
 // Each folder is swept once per run, on its first atomic write.
 void SweepFolderOnce(const std::filesystem::path& folder) {
     static std::set<std::string> swept;
+    static std::mutex sweptGuard;
     std::error_code error;
     const std::string key = std::filesystem::weakly_canonical(folder, error).string();
-    if (swept.insert(error ? folder.string() : key).second)
+    bool first = false;
+    {
+        const std::lock_guard<std::mutex> lock(sweptGuard);
+        first = swept.insert(error ? folder.string() : key).second;
+    }
+    if (first)
         RemoveStaleTemporaryFiles(folder);
 }
 

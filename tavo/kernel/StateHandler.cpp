@@ -289,7 +289,11 @@ void StateHandler::LoadMainData(const MainData& mainData) {
     cameraIsOff_ = mainData.cameraIsOff;
     triggerIsOff_ = mainData.triggerIsOff;
     playerIsOff_ = mainData.playerIsOff;
-    for (auto* engine : {GetMusicEngine(), GetAmbienceEngine()}) {
+    // An engine is made only when the save has something for it to play.
+    const bool hasMusic = !mainData.musicQueueData.empty() || !mainData.lastMusicQueueData.empty();
+    const bool hasAmbience = !mainData.ambienceQueueData.empty() || !mainData.lastAmbienceQueueData.empty();
+    for (auto* engine : {SoundtrackEngine(music_, "MusicEngine", hasMusic),
+                         SoundtrackEngine(ambience_, "AmbienceEngine", hasAmbience)}) {
         if (auto* soundtrack = dynamic_cast<ISoundtrack*>(engine))
             soundtrack->LoadMainData(mainData);
     }

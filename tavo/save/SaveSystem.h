@@ -1,33 +1,181 @@
 #pragma once
-// SaveSystem: the save game and the player records; a game-wide service on the persistent engine
-// object. So far it runs the scene start-up (InitAfterLoad) for an ordinary scene entry and keeps
-// the current player ID; saving, loading and the player records arrive with the save subsystem.
+// SaveSystem: turns the running game into a save game and back; a game-wide service on the
+// persistent engine object (KickStarter::saveSystem()).
+//
+// A save game is one text: the save method + the root record SaveData (global state and one
+// record per player), "||", then the scene part of level storage (see SaveText.h). Each runtime
+// part gives and takes its share through an ISaveShare registered here.
+//
+// Saving runs over frames: it waits while a load is under way and while an earlier write is still
+// going, takes the screenshot at the end of a frame when the settings ask for one, then hands the
+// text to the file handler, whose durable write runs off the frame thread. OnSave(After) is raised
+// only once the file is in place; a failed write keeps the previous save and raises OnSave(Fail).
+//
+// Loading reads and checks the whole text (both halves, every record) before anything of the
+// running game is changed; a file that is empty, truncated, corrupt or from another game raises
+// OnLoad(Fail) and the game goes on as it was. One save, one load and one import are awaited at a
+// time; a callback for another file is ignored.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "tavo/kernel/EventTypes.h"
 #include "tavo/kernel/services/SaveServices.h"
+#include "tavo/save/SaveData.h"
+#include "tavo/save/SaveFile.h"
+#include "tavo/save/SaveShare.h"
+#include "tavo/save/file/SaveFileHandler.h"
+#include "tavo/save/file/SaveLocation.h"
+
+namespace Engine {
+class Texture;
+struct Image;
+}  // namespace Engine
 
 namespace Tavo {
 
+class Action;
+class ISceneDataStore;
+
 class SaveSystem final : public Engine::Component, public ISaveSystem {
 public:
+    SaveSystem();
+    ~SaveSystem() override;
+
+    static constexpr std::string_view pipe = "|";
+    static constexpr std::string_view colon = ":";
+
     // How the current scene is being entered; No except while a load or player switch completes.
     LoadingGame loadingGame = LoadingGame::No;
+    std::vector<SaveFile> foundSaveFiles;
+    std::vector<SaveFile> foundImportFiles;  // always empty on this platform
+    SaveData saveData;
+    SelectiveLoad activeSelectiveLoad;
+    std::optional<SaveFile> requestedLoad;
+    std::optional<SaveFile> requestedImport;
+    std::optional<SaveFile> requestedSave;
 
+    // --- Shares ------------------------------------------------------------------------------------
+    // The provider is not owned and must unregister before it dies. Lower order runs first.
+    void RegisterShare(ISaveShare& share, int order);
+    void UnregisterShare(ISaveShare& share);
+    // nullptr: no scene part.
+    void SetSceneDataStore(ISceneDataStore* store) { sceneData_ = store; }
+    // The store set, or level storage when none was.
+    ISceneDataStore* GetSceneDataStore() const;
+
+    // --- Saving ------------------------------------------------------------------------------------
+    void SaveNewGame(bool overwriteLabel = false, const std::string& newLabel = {});
+    void SaveGame(int saveID, bool overwriteLabel = false, const std::string& newLabel = {});
+    void SaveGame(int elementSlot, int saveID, bool useSaveID, bool overwriteLabel,
+                  const std::string& newLabel);
+    // Slot 0. Asks IsSavingLocked first; while locked the autosave stays owed and is written at
+    // the first frame it may be.
+    void SaveAutoSave() override;
+    bool IsAutosaveOwed() const { return autosaveOwed_; }
+    // A save is being prepared or written.
+    bool IsSaving() const { return saveJob_ != nullptr; }
+    // Waits for a write under way and finishes it (the game quitting; tests).
+    void FinishPendingSave();
+    // The new-ID rule on a list in any order: IDs sorted ascending; 1 for none; else the first gap
+    // after the first ID; else the last ID + 1.
+    static int ChooseNewSaveID(const std::vector<SaveFile>& files);
+
+    // --- Loading -----------------------------------------------------------------------------------
+    void LoadGame(int saveID);
+    void LoadGame(int elementSlot, int saveID, bool useSaveID);
+    // False when there is no autosave.
+    bool LoadAutoSave();
+    // Loads the options' lastSaveID; false when there is none.
+    bool ContinueGame();
+    void ImportGame(int elementSlot, int saveID, bool useSaveID);
+    void SetSelectiveLoadOptions(const SelectiveLoad& which) { activeSelectiveLoad = which; }
+    void ReceiveDataToLoad(const SaveFile& file, const std::string& contents);
     // Every scene start of the main scene (nothing happens in the loading scene): raises
-    // OnInitialiseScene, lets the scene settings run their start hooks for an ordinary entry, then
-    // raises OnAfterChangeScene(loadingGame) and sets loadingGame back to No.
+    // OnInitialiseScene, places the player and restores remembered objects on an ordinary entry,
+    // restores a loaded game or runs the scene's start, raises OnAfterChangeScene(loadingGame) and
+    // always ends with loadingGame = No.
     void InitAfterLoad() override;
+    // Before a scene change: the current player's record notes the scene being left.
+    void SaveCurrentPlayerData() override;
 
-    bool IsTakingSaveScreenshot() const override { return false; }
+    // --- The saves list ----------------------------------------------------------------------------
+    void GatherSaveFiles();
+    int GetNumSaves(bool includeAutoSaves = true) const;
+    int GetNumSlots() const { return static_cast<int>(foundSaveFiles.size()); }
+    int GetNumImportSlots() const { return 0; }
+    // nullptr when not found.
+    const SaveFile* GetSaveFile(int saveID) const;
+    bool DoesSaveExist(int saveID) const { return GetSaveFile(saveID) != nullptr; }
+    bool DoesSaveExist(int elementSlot, int saveID, bool useSaveID) const;
+    bool DoesImportExist(int) const { return false; }
+    std::string GetSaveSlotLabel(int elementSlot, int saveID, bool useSaveID) const;
+    std::shared_ptr<Engine::Texture> GetSaveSlotScreenshot(int elementSlot, int saveID, bool useSaveID) const;
+    void DeleteSave(int saveID) { DeleteSave(0, saveID, true); }
+    void DeleteSave(int elementSlot, int saveID, bool useSaveID);
+    void RenameSave(const std::string& newLabel, int saveIndex);
+    void RenameSaveByID(const std::string& newLabel, int saveID);
+    void DeleteProfile(int profileIndex, bool includeActive);
+    void DeleteProfileID(int profileID);
+
+    // --- Players -----------------------------------------------------------------------------------
+    bool IsTakingSaveScreenshot() const override { return isTakingSaveScreenshot_; }
     void SetInitialPlayerID() override;
-    int GetCurrentPlayerID() const override { return currentPlayerID_; }
-    void SetCurrentPlayerID(int id) override { currentPlayerID_ = id; }
+    int GetCurrentPlayerID() const override { return saveData.mainData.currentPlayerID; }
+    void SetCurrentPlayerID(int id) override { saveData.mainData.currentPlayerID = id; }
     void SpawnAllPlayers() override {}
-    void ClearAllData() override { currentPlayerID_ = 0; }
+    void ClearAllData() override;
+    // The record of that player, made (and appended) when missing; nullptr for a negative ID.
+    PlayerData* GetPlayerData(int playerID);
+    int GetPlayerSceneIndex(int playerID) const;
+
+    // --- Files -------------------------------------------------------------------------------------
+    // Rebuilt from the settings and the active profile; the folder is empty when there is none.
+    SaveLocation CurrentLocation() const;
+    std::string GetSaveExtension() const;
+    // nullptr goes back to save files in the persistent-data folder.
+    static void SetSaveFileHandlerOverride(ISaveFileHandler* handler);
+    ISaveFileHandler& SaveFileHandler();
+
+    // The save text of the running game (what a save now would write).
+    std::string BuildSaveText();
+
+    void Update() override;
 
 private:
-    int currentPlayerID_ = 0;
+    struct SaveJob;
+
+    void SaveSaveGame(int saveID, bool overwriteLabel, const std::string& newLabel);
+    void StepSave();
+    void StartWrite(std::shared_ptr<const Engine::Image> screenshot);
+    // Takes the finished (or waits for the) write and reports it.
+    void FinishWrite();
+    void OnFinishSaveRequest(const SaveFile& file, const Engine::FileResult& result);
+    void LoadSaveGame(const SaveFile& file);
+    void FailLoad(int saveID, const std::string& why);
+    void ReturnMainData();
+    void WriteCurrentPlayerData(PlayerData& record);
+    void UpdateSaveFileLabels();
+    int ResolveSlot(int elementSlot, int saveID, bool useSaveID) const;
+    int ActiveSceneIndex() const;
+
+    std::vector<std::pair<int, ISaveShare*>> shares_;
+    std::vector<std::unique_ptr<ISaveShare>> builtInShares_;
+    ISceneDataStore* sceneData_ = nullptr;
+    std::unique_ptr<ISceneDataStore> levelStorageScenes_;
+    SaveFileHandler_SystemFile systemFiles_;
+    std::unique_ptr<SaveJob> saveJob_;
+    bool autosaveOwed_ = false;
+    bool isTakingSaveScreenshot_ = false;
+    // Set between a checked load text and the restore in InitAfterLoad.
+    std::optional<SaveFile> loadedFile_;
 };
+
+// The built-in shares of the parts that exist: main-loop switches, variables and custom tokens,
+// inventory, objectives, running lists, active inputs, movement method and time scale.
+std::vector<std::unique_ptr<ISaveShare>> MakeBuiltInSaveShares();
 
 }  // namespace Tavo

@@ -25,6 +25,12 @@
 #include "tavo/actions/library/inventory/ActionInventorySet.h"
 #include "tavo/actions/library/object/ActionVisible.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
+#include "tavo/actions/library/save/ActionEndGame.h"
+#include "tavo/actions/library/save/ActionManageProfiles.h"
+#include "tavo/actions/library/save/ActionManageSaves.h"
+#include "tavo/actions/library/save/ActionOptionSet.h"
+#include "tavo/actions/library/save/ActionSaveCheck.h"
+#include "tavo/actions/library/save/ActionSaveHandle.h"
 #include "tavo/actions/library/scene/ActionNavMesh.h"
 #include "tavo/actions/library/scene/ActionSceneAdd.h"
 #include "tavo/actions/library/scene/ActionSceneCheck.h"
@@ -68,6 +74,12 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionPlatformCheck>(registry, "ActionPlatformCheck");
     RegisterAction<ActionSystemLock>(registry, "ActionSystemLock");
     RegisterAction<ActionTimescale>(registry, "ActionTimescale");
+    RegisterAction<ActionEndGame>(registry, "ActionEndGame");
+    RegisterAction<ActionSaveHandle>(registry, "ActionSaveHandle");
+    RegisterAction<ActionSaveCheck>(registry, "ActionSaveCheck");
+    RegisterAction<ActionManageSaves>(registry, "ActionManageSaves");
+    RegisterAction<ActionManageProfiles>(registry, "ActionManageProfiles");
+    RegisterAction<ActionOptionSet>(registry, "ActionOptionSet");
     // Input
     RegisterAction<ActionInputCheck>(registry, "ActionInputCheck");
     RegisterAction<ActionInputActive>(registry, "ActionInputActive");

@@ -1,0 +1,159 @@
+// Saving and loading a save game of the demo's size (15 visited scenes with a few hundred remembered
+// objects, 100 variables, 50 items, two players), compared with writing and reading the same bytes
+// through the same durable file path (temporary file, flush, rename). The save figures include
+// building the text from the records and checking the whole text when reading it back.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "engine/storage/TextFile.h"
+#include "tavo/save/SaveData.h"
+#include "tavo/save/SaveText.h"
+#include "tavo/save/format/FileFormatHandler.h"
+
+namespace {
+
+using namespace Tavo;
+
+SaveData DemoSizedSaveData() {
+    SaveData data;
+    std::string variables;
+    for (int id = 0; id < 100; ++id)
+        variables += (id ? "|" : "") + std::to_string(id) + ":" +
+                     (id % 3 ? std::to_string(id * 7) : "Some text*PIPE*here");
+    data.mainData.runtimeVariablesData = variables;
+    data.mainData.customTokenData = "1:Detective|2:Tokyo";
+    data.mainData.activeInputsData = "1:1|2:0";
+    data.mainData.globalObjectivesData = "1:0|2:1|3:2";
+    for (int id = 0; id < 40; ++id)
+        data.mainData.persistentScriptData.push_back({1000 + id, "True|False|3.5|2.25|0|Idle"});
+    for (int player = 0; player < 2; ++player) {
+        PlayerData& record = data.playerData.emplace_back();
+        record.playerID = player;
+        record.currentScene = 3;
+        record.currentSceneName = "Station";
+        std::string items;
+        for (int item = 0; item < 50; ++item)
+            items += (item ? "|" : "") + std::to_string(item) + ":1:0_5#1_2.5";
+        record.inventoryData = items;
+        record.playerObjectivesData = "4:1";
+        for (int id = 0; id < 10; ++id)
+            record.playerScriptData.push_back({2000 + id, "0|0|1"});
+    }
+    return data;
+}
+
+// 15 scenes with about 20 remembered objects each, as level storage writes them.
+std::string DemoSizedScenePart() {
+    std::string text;
+    for (int scene = 0; scene < 15; ++scene) {
+        if (scene)
+            text += "|ROOMDELIMITER|";
+        text += "{\"sceneNumber\":" + std::to_string(scene) + ",\"allScriptData\":[";
+        for (int object = 0; object < 20; ++object) {
+            text += (object ? "," : "");
+            text += "{\"objectID\":" + std::to_string(scene * 100 + object) +
+                    ",\"data\":\"RememberTransform|1.5|2.25|0|0|0|1|1|1|True\"}";
+        }
+        text += "],\"localVariablesData\":\"0:1|1:2\",\"onStartActiveLists\":\"\"}";
+    }
+    return text;
+}
+
+std::string BuildDemoSaveText(SaveData& data, const std::string& scenes) {
+    const IFileFormatHandler& json = JsonFormatHandler();
+    return MergeData("Json" + json.Serialize([&data](Engine::FieldVisitor& v) { data.VisitFields(v); }),
+                     scenes);
+}
+
+bool ReadDemoSaveText(const std::string& text, SaveData& out) {
+    const std::optional<SaveTextHalves> halves = SplitSaveText(text);
+    if (!halves)
+        return false;
+    std::string error;
+    return JsonFormatHandler().Deserialize(
+        StripSaveMethod(halves->mainText, JsonFormatHandler()),
+        [&out](Engine::FieldVisitor& v) { out.VisitFields(v); }, error);
+}
+
+std::filesystem::path BenchSaveFolder() {
+    static const std::filesystem::path folder = [] {
+        std::random_device device;
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("tavo-bench-save-" + std::to_string(device()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+void SaveDemoGame(benchmark::State& state) {
+    SaveData data = DemoSizedSaveData();
+    const std::string scenes = DemoSizedScenePart();
+    const std::filesystem::path file = BenchSaveFolder() / "Bench_1.savj";
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = BuildDemoSaveText(data, scenes);
+        bytes = text.size();
+        if (!Engine::WriteTextFileAtomic(file, text))
+            state.SkipWithError("write failed");
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(SaveDemoGame)->Unit(benchmark::kMillisecond);
+
+void WriteSameBytesDurably(benchmark::State& state) {
+    SaveData data = DemoSizedSaveData();
+    const std::string text = BuildDemoSaveText(data, DemoSizedScenePart());
+    const std::filesystem::path file = BenchSaveFolder() / "Bench_2.savj";
+    for (auto _ : state) {
+        if (!Engine::WriteTextFileAtomic(file, text))
+            state.SkipWithError("write failed");
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(WriteSameBytesDurably)->Unit(benchmark::kMillisecond);
+
+void LoadDemoGame(benchmark::State& state) {
+    SaveData data = DemoSizedSaveData();
+    const std::filesystem::path file = BenchSaveFolder() / "Bench_3.savj";
+    Engine::WriteTextFileAtomic(file, BuildDemoSaveText(data, DemoSizedScenePart()));
+    for (auto _ : state) {
+        Engine::TextReadResult read = Engine::ReadTextFile(file);
+        SaveData loaded;
+        if (!read || !ReadDemoSaveText(read.contents, loaded))
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(loaded.playerData.data());
+    }
+}
+BENCHMARK(LoadDemoGame)->Unit(benchmark::kMillisecond);
+
+void ReadSameBytes(benchmark::State& state) {
+    SaveData data = DemoSizedSaveData();
+    const std::filesystem::path file = BenchSaveFolder() / "Bench_4.savj";
+    Engine::WriteTextFileAtomic(file, BuildDemoSaveText(data, DemoSizedScenePart()));
+    for (auto _ : state) {
+        Engine::TextReadResult read = Engine::ReadTextFile(file);
+        benchmark::DoNotOptimize(read.contents.data());
+    }
+}
+BENCHMARK(ReadSameBytes)->Unit(benchmark::kMillisecond);
+
+// The part of a save that runs on the frame thread: building the text (the write runs on its own
+// thread).
+void BuildSaveTextOnTheFrameThread(benchmark::State& state) {
+    SaveData data = DemoSizedSaveData();
+    const std::string scenes = DemoSizedScenePart();
+    for (auto _ : state) {
+        const std::string text = BuildDemoSaveText(data, scenes);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BuildSaveTextOnTheFrameThread)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,395 @@
+// Saving and loading the running game: every part's state comes back, broken files change nothing,
+// failed writes keep the previous save, the autosave waits for the saving lock.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/log/ScopedLogCapture.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/storage/FileFaults.h"
+#include "tavo/interaction/PlayerInput.h"
+#include "tavo/inventory/RuntimeInventory.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SettingsManager.h"
+#include "tavo/kernel/StateHandler.h"
+#include "tavo/menus/PlayerMenus.h"
+#include "tavo/objectives/ObjectiveState.h"
+#include "tavo/objectives/RuntimeObjectives.h"
+#include "tavo/variables/GVar.h"
+#include "tavo/variables/GlobalVariables.h"
+#include "tavo/variables/RuntimeVariables.h"
+#include "tests/tavo/save/SaveTestSupport.h"
+
+namespace {
+
+using namespace Tavo;
+using TavoTest::SaveGameFixture;
+
+class SaveFlowTest : public SaveGameFixture {
+protected:
+    static GVar& Var(int id) { return *GlobalVariables::GetVariable(id); }
+    static RuntimeInventory& Inventory() { return *KickStarter::runtimeInventory<RuntimeInventory>(); }
+    static RuntimeObjectives& Objectives() { return *KickStarter::runtimeObjectives<RuntimeObjectives>(); }
+    static ActiveInput& MenuInput() { return KickStarter::settingsManager()->activeInputs.at(0); }
+
+    void SetStateA() {
+        Var(3).SetIntegerValue(7);
+        Var(4).SetTextValue("left || right: a|b");
+        KickStarter::runtimeVariables<RuntimeVariables>()->SetCustomToken(2, "token|text");
+        Inventory().Add(1, 3);
+        Inventory().Add(0);
+        Objectives().SetObjectiveState(1, 0, false);
+        MenuInput().SetEnabled(false);
+        KickStarter::playerInput<PlayerInput>()->SetTimeScale(0.5f);
+        KickStarter::stateHandler()->SetCursorSystem(false);
+    }
+    void SaveInto(int saveID, const std::string& label = {}) {
+        Saves().SaveGame(saveID, !label.empty(), label);
+        FinishSaving();
+    }
+    std::string Snapshot() { return Saves().BuildSaveText(); }
+};
+
+TEST_F(SaveFlowTest, SaveAndLoadInTheSameSceneGiveBackEveryPart) {
+    SetStateA();
+    SaveInto(1, "Before || the door");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnBeforeSaving", "OnFinishSaving"}));
+    ASSERT_TRUE(std::filesystem::exists(SlotPath(1)));
+    // Taken after the save, which stores the open scene's objects into level storage.
+    const std::string before = Snapshot();
+
+    Var(3).SetIntegerValue(99);
+    Var(4).SetTextValue("changed");
+    KickStarter::runtimeVariables<RuntimeVariables>()->SetCustomToken(2, "other");
+    Inventory().Remove(1);
+    Inventory().Remove(0);
+    Objectives().SetObjectiveState(1, 1, false);
+    MenuInput().SetEnabled(true);
+    KickStarter::playerInput<PlayerInput>()->SetTimeScale(1.0f);
+    KickStarter::stateHandler()->SetCursorSystem(true);
+    ASSERT_NE(Snapshot(), before);
+
+    ClearEvents();
+    Saves().LoadGame(1);
+    RunFrames(2);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnBeforeLoading", "OnFinishLoading"}));
+    EXPECT_EQ(Var(3).IntegerValue(), 7);
+    EXPECT_EQ(Var(4).TextValue(), "left || right: a|b");
+    EXPECT_EQ(Inventory().GetCount(1), 3);
+    EXPECT_TRUE(Inventory().IsCarryingItem(0));
+    ASSERT_NE(Objectives().GetObjectiveState(1), nullptr);
+    EXPECT_EQ(Objectives().GetObjectiveState(1)->ID, 0);
+    EXPECT_FALSE(MenuInput().IsEnabled());
+    EXPECT_EQ(Saves().loadingGame, LoadingGame::No);
+    EXPECT_EQ(Snapshot(), before);
+    // The label with "||" survives, and the options remember the last save.
+    Saves().GatherSaveFiles();
+    ASSERT_NE(Saves().GetSaveFile(1), nullptr);
+    EXPECT_EQ(Saves().GetSaveFile(1)->label, "Before || the door");
+    EXPECT_EQ(Opts().GetLastSaveID(), 1);
+}
+
+TEST_F(SaveFlowTest, LoadFromAnotherSceneGoesThroughTheSceneChanger) {
+    Var(3).SetIntegerValue(5);
+    SaveInto(2);
+    ASSERT_TRUE(OpenScene("Second"));
+    RunFrames(2);
+    Var(3).SetIntegerValue(0);
+    ClearEvents();
+    Saves().LoadGame(2);
+    EXPECT_EQ(Saves().loadingGame, LoadingGame::InNewScene);
+    RunFrames(5);
+    ASSERT_NE(Engine::World::Instance().GetActiveScene(), nullptr);
+    EXPECT_EQ(Engine::World::Instance().GetActiveScene()->GetName(), "Start");
+    EXPECT_EQ(Var(3).IntegerValue(), 5);
+    EXPECT_EQ(Saves().loadingGame, LoadingGame::No);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnBeforeLoading", "OnFinishLoading"}));
+}
+
+// Every broken file fails with OnFailLoading, names the file, changes nothing in the game and is
+// left on the disk as it was.
+TEST_F(SaveFlowTest, BrokenFilesFailAndChangeNothing) {
+    Var(3).SetIntegerValue(5);
+    SaveInto(1);
+    const std::string good = ReadWhole(SlotPath(1));
+    const std::string binary = "Binary" + std::string("VFNCAQ==");
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"cut before the divider", good.substr(0, good.find("||") / 2)},
+        {"cut inside the record", good.substr(0, good.size() / 3) + "||"},
+        {"not a save", "hello world"},
+        {"no method", good.substr(4)},
+        {"another record", "Json{\"name\":\"x\"}||"},
+        {"wrong types", "Json{\"mainData\":{\"currentPlayerID\":\"seven\"}}||"},
+        {"binary too short", binary + "||"},
+        {"bad xml", "<?xml version=\"1.0\"?><SaveData><mainData>||"},
+        {"scene that is not in the build",
+         "Json{\"mainData\":{\"currentPlayerID\":0},\"playerData\":[{\"playerID\":0,\"currentScene\":9}]}||"},
+    };
+    Var(3).SetIntegerValue(42);
+    const std::string running = Snapshot();
+    for (const Case& c : cases) {
+        WriteWhole(SlotPath(3), c.text);
+        Saves().GatherSaveFiles();
+        ClearEvents();
+        Engine::ScopedLogCapture log;
+        Saves().LoadGame(3);
+        RunFrames(1);
+        EXPECT_EQ(Events(), (std::vector<std::string>{"OnFailLoading"})) << c.what;
+        EXPECT_TRUE(log.Contains("Save Test_3.savj")) << c.what;
+        EXPECT_EQ(Var(3).IntegerValue(), 42) << c.what;
+        EXPECT_EQ(Saves().loadingGame, LoadingGame::No) << c.what;
+        EXPECT_EQ(ReadWhole(SlotPath(3)), c.text) << c.what;
+    }
+    EXPECT_EQ(Snapshot(), running);
+    // A folder where a file should be is left out of the list.
+    std::filesystem::remove(SlotPath(3));
+    std::filesystem::create_directory(SlotPath(3));
+    Saves().GatherSaveFiles();
+    EXPECT_EQ(Saves().GetSaveFile(3), nullptr);
+    EXPECT_NE(Saves().GetSaveFile(1), nullptr);
+}
+
+TEST_F(SaveFlowTest, AFailedWriteKeepsThePreviousSave) {
+    Var(3).SetIntegerValue(1);
+    SaveInto(1);
+    const std::string first = ReadWhole(SlotPath(1));
+    for (Engine::FileStep step : {Engine::FileStep::Open, Engine::FileStep::Write, Engine::FileStep::Flush,
+                                  Engine::FileStep::Rename}) {
+        Var(3).SetIntegerValue(2);
+        ClearEvents();
+        {
+            Engine::ScopedFileFault fault(step, ENOSPC);
+            Saves().SaveGame(1);
+            FinishSaving();
+        }
+        EXPECT_EQ(Events(), (std::vector<std::string>{"OnBeforeSaving", "OnFailSaving"}));
+        EXPECT_EQ(ReadWhole(SlotPath(1)), first);
+    }
+    Var(3).SetIntegerValue(0);
+    Saves().LoadGame(1);
+    RunFrames(1);
+    EXPECT_EQ(Var(3).IntegerValue(), 1);
+}
+
+TEST_F(SaveFlowTest, TheAutosaveWaitsForTheSavingLock) {
+    auto* menus = KickStarter::playerMenus<PlayerMenus>();
+    ASSERT_NE(menus, nullptr);
+    menus->SetLockSave(true);
+    Saves().SaveAutoSave();
+    FinishSaving();
+    EXPECT_TRUE(Saves().IsAutosaveOwed());
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(0)));
+    RunFrames(3);
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(0)));
+    menus->SetLockSave(false);
+    RunFrames(1);
+    FinishSaving();
+    EXPECT_FALSE(IsSavingLocked(nullptr, true));
+    EXPECT_FALSE(Saves().IsAutosaveOwed());
+    EXPECT_TRUE(std::filesystem::exists(SlotPath(0)));
+    Saves().GatherSaveFiles();
+    ASSERT_NE(Saves().GetSaveFile(0), nullptr);
+    EXPECT_TRUE(Saves().GetSaveFile(0)->label.starts_with("Autosave"));
+    EXPECT_EQ(Saves().GetSaveFile(0)->updatedTime, 0);
+}
+
+TEST_F(SaveFlowTest, NewSavesTheLimitAndDeleting) {
+    KickStarter::settingsManager()->maxSaves = 3;
+    Saves().SaveNewGame();
+    FinishSaving();
+    Saves().SaveNewGame();
+    FinishSaving();
+    Saves().SaveAutoSave();
+    FinishSaving();
+    EXPECT_EQ(Saves().GetNumSaves(true), 3);
+    EXPECT_EQ(Saves().GetNumSaves(false), 2);
+    ClearEvents();
+    Saves().SaveNewGame();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnFailSaving"}));
+    // Overwriting an existing save still works.
+    Saves().SaveGame(2);
+    FinishSaving();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnFailSaving", "OnBeforeSaving", "OnFinishSaving"}));
+    EXPECT_EQ(Opts().GetLastSaveID(), 2);
+    Saves().DeleteSave(2);
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(2)));
+    EXPECT_EQ(Opts().GetLastSaveID(), -1);
+    EXPECT_FALSE(Saves().ContinueGame());
+    Saves().SaveNewGame();
+    FinishSaving();
+    EXPECT_TRUE(std::filesystem::exists(SlotPath(2)));
+}
+
+TEST_F(SaveFlowTest, ProfilesKeepTheirOwnSavesAndOptions) {
+    KickStarter::settingsManager()->useProfiles = true;
+    Opts().LoadPrefs();
+    Opts().SetMusicVolume(0.25f);
+    SaveInto(1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save Test_1_0.savj"));
+    const int second = Opts().CreateProfile("Second player");
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Saves().GetNumSaves(), 0);
+    SaveInto(1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save Test_1_1.savj"));
+    EXPECT_EQ(Opts().GetNumProfiles(), 2);
+    EXPECT_TRUE(Opts().DoesProfileNameExist("Second player"));
+    EXPECT_TRUE(Opts().SwitchProfileID(0));
+    EXPECT_FLOAT_EQ(Opts().GetMusicVolume(), 0.25f);
+    Saves().DeleteProfileID(1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Save Test_1_1.savj"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save Test_1_0.savj"));
+    EXPECT_EQ(Opts().GetNumProfiles(), 1);
+    // A 51st profile is refused.
+    for (int i = 0; i < Options::maxProfiles; ++i)
+        Opts().CreateProfile();
+    EXPECT_EQ(Opts().GetNumProfiles(), Options::maxProfiles);
+    EXPECT_EQ(Opts().CreateProfile("one too many"), -1);
+    EXPECT_FALSE(Opts().DoesProfileNameExist("one too many"));
+}
+
+TEST_F(SaveFlowTest, VolumesIgnoreNegativeValues) {
+    Opts().SetSFXVolume(0.5f);
+    Opts().SetSFXVolume(-0.5f);
+    EXPECT_FLOAT_EQ(Opts().GetSFXVolume(), 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveFlowTest, TheKeyValueHandlerKeepsSavesInTheStore) {
+    Tavo::SaveFileHandler_KeyStore keyStore;
+    Tavo::SaveSystem::SetSaveFileHandlerOverride(&keyStore);
+    Var(3).SetIntegerValue(8);
+    SaveInto(4);
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(4)));
+    EXPECT_NE(ReadWhole(folder / "TavoPrefs.json").find("Save Test_4_timestamp"), std::string::npos);
+    Var(3).SetIntegerValue(0);
+    Saves().LoadGame(4);
+    RunFrames(1);
+    EXPECT_EQ(Var(3).IntegerValue(), 8);
+    Saves().DeleteSave(4);
+    EXPECT_EQ(Saves().GetSaveFile(4), nullptr);
+    Tavo::SaveSystem::SetSaveFileHandlerOverride(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveFlowTest, ASelectiveLoadLeavesTheOtherPartsAlone) {
+    Var(3).SetIntegerValue(3);
+    Inventory().Add(1, 2);
+    SaveInto(1);
+    Var(3).SetIntegerValue(30);
+    Inventory().Add(1, 5);
+    Tavo::SelectiveLoad which;
+    which.loadInventory = false;
+    Saves().SetSelectiveLoadOptions(which);
+    Saves().LoadGame(1);
+    RunFrames(1);
+    EXPECT_EQ(Var(3).IntegerValue(), 3);
+    EXPECT_EQ(Inventory().GetCount(1), 7);
+}
+
+TEST_F(SaveFlowTest, AnAnswerForAnotherFileIsIgnored) {
+    Var(3).SetIntegerValue(3);
+    const std::string text = Snapshot();
+    Var(3).SetIntegerValue(4);
+    Tavo::SaveFile other(5, 2, "", "elsewhere", false, nullptr, "", 0);
+    ClearEvents();
+    Saves().ReceiveDataToLoad(other, text);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(Var(3).IntegerValue(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the backend's codec: a JPEG start and frame header carrying the picture's size.
+class ScreenshotTestCodec final : public Engine::ImageCodec {
+public:
+    bool Decode(std::span<const std::uint8_t> bytes, Engine::Image& out, std::string& error) override {
+        if (bytes.size() < 11) {
+            error = "not a test picture";
+            return false;
+        }
+        out = Engine::Image((bytes[9] << 8) | bytes[10], (bytes[7] << 8) | bytes[8]);
+        return true;
+    }
+    bool Encode(const Engine::Image& image, Engine::ImageFormat, int, std::vector<std::uint8_t>& out,
+                std::string&) override {
+        const auto high = [](int v) { return static_cast<std::uint8_t>((v >> 8) & 0xFF); };
+        const auto low = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
+        out = {0xFF,
+               0xD8,
+               0xFF,
+               0xC0,
+               0x00,
+               0x11,
+               0x08,
+               high(image.height),
+               low(image.height),
+               high(image.width),
+               low(image.width),
+               0x03,
+               0x01,
+               0x22,
+               0x00,
+               0x02,
+               0x11,
+               0x01,
+               0x03,
+               0x11,
+               0x01,
+               0xFF,
+               0xD9};
+        return true;
+    }
+};
+
+TEST_F(SaveFlowTest, AScreenshotThatCannotBeEncodedDoesNotCostTheSave) {
+    Tavo::KickStarter::settingsManager()->takeSaveScreenshots = true;
+    Engine::ImageCodec::Install(nullptr);
+    Engine::ScopedLogCapture log;
+    Saves().SaveGame(1);
+    for (int i = 0; i < 200 && Saves().IsSaving(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrames(1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(SlotPath(1)));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Save Test_1.jpg"));
+    EXPECT_TRUE(log.Contains("screenshot could not be encoded"));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnBeforeSaving", "OnFinishSaving"}));
+}
+
+TEST_F(SaveFlowTest, AScreenshotIsWrittenBesideTheSaveAndShownInTheList) {
+    Tavo::KickStarter::settingsManager()->takeSaveScreenshots = true;
+    Engine::ImageCodec::Install(std::make_shared<ScreenshotTestCodec>());
+    Saves().SaveGame(1);
+    for (int i = 0; i < 200 && Saves().IsSaving(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrames(1);
+    }
+    ASSERT_FALSE(Saves().IsSaving());
+    EXPECT_FALSE(Saves().IsTakingSaveScreenshot());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Save Test_1.jpg"));
+    Saves().GatherSaveFiles();
+    ASSERT_NE(Saves().GetSaveFile(1), nullptr);
+    EXPECT_NE(Saves().GetSaveSlotScreenshot(0, 1, true), nullptr);
+    EXPECT_EQ(Saves().GetSaveFile(1)->screenshotFilename, (folder / "Save Test_1.jpg").string());
+    Saves().DeleteSave(1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Save Test_1.jpg"));
+    Engine::ImageCodec::Install(nullptr);
+}
+
+}  // namespace

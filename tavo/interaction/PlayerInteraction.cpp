@@ -222,12 +222,15 @@ void PlayerInteraction::HandleContextTaps(Hotspot* underPointer) {
 
     // Hover selection: on touch the pointer counts while a finger is down or tapping.
     if (underPointer != hotspot.Get()) {
+        Hotspot* previous = hotspot.Get();
         if (underPointer)
             SetActiveHotspot(underPointer);
-        else if (!revealing_)
-            DeselectHotspot(false);
         else
-            hotspot = nullptr;
+            DeselectHotspot(false);
+        // While revealing, a hotspot the pointer leaves keeps its highlight.
+        Highlight* kept = previous && revealing_ ? previous->highlight.Get() : nullptr;
+        if (kept)
+            kept->HighlightOn();
     }
     if (tapped && hotspot)
         HandleTapOnActive(click);

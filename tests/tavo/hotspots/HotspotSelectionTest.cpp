@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "tavo/actions/ActionList.h"
 #include "tavo/hotspots/Highlight.h"
 #include "tavo/hotspots/Hotspot.h"
 #include "tavo/interaction/PlayerInteraction.h"
 #include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tests/tavo/hotspots/HotspotTestSupport.h"
 #include "tests/tavo/support/EventRecorder.h"
@@ -134,6 +136,52 @@ TEST_F(HotspotSelectionTest, HoldingTheRevealInputHighlightsEveryHotspotWithAHig
     Queue(Engine::InputEvents::KeyDown{Engine::Key::Tab});
     RunFrames(30);
     EXPECT_FLOAT_EQ(highlight->highlight, 1.0f);
+}
+
+}  // namespace
+}  // namespace TavoTest
+
+namespace TavoTest {
+namespace {
+
+class HotspotTapRulesTest : public HotspotFixture {};
+
+TEST_F(HotspotTapRulesTest, InDoubleTapModeTheFirstTapOnlySelectsAndTheSecondRuns) {
+    Tavo::KickStarter::settingsManager()->doubleTapHotspots = true;
+    auto* interaction = Tavo::KickStarter::playerInteraction<Tavo::PlayerInteraction>();
+    Tap(ScreenOf(-1, 0));
+    ASSERT_NE(interaction->GetActiveHotspot(), nullptr);
+    EXPECT_EQ(interaction->GetActiveHotspot()->GetSceneObject().GetName(), "Table");
+    EXPECT_FALSE(log.Contains("Used the table."));
+    Tap(ScreenOf(1, 0));  // another hotspot: the selection moves, nothing runs
+    EXPECT_EQ(interaction->GetActiveHotspot()->GetSceneObject().GetName(), "Cup");
+    EXPECT_FALSE(log.Contains("Used"));
+    Tap(ScreenOf(1, 0));
+    EXPECT_TRUE(log.Contains("Used the cup."));
+    Tap(ScreenOf(1, 0));
+    Tap(ScreenOf(5, 4));  // empty ground deselects
+    EXPECT_EQ(interaction->GetActiveHotspot(), nullptr);
+}
+
+TEST_F(HotspotTapRulesTest, ATapDuringACutsceneRunsNothing) {
+    Engine::SceneObject* cutscene = Engine::World::Instance().FindByPath("Cutscene");
+    ASSERT_NE(cutscene, nullptr);
+    cutscene->GetComponent<Tavo::ActionList>()->Interact();
+    RunFrames(1);
+    ASSERT_EQ(Tavo::KickStarter::stateHandler()->gameState(), Tavo::GameState::Cutscene);
+    Tap(ScreenOf(1, 0));
+    EXPECT_FALSE(log.Contains("Used the cup."));
+    RunFrames(60);
+    EXPECT_TRUE(log.Contains("The cutscene ends."));
+    Tap(ScreenOf(1, 0));
+    EXPECT_TRUE(log.Contains("Used the cup."));
+}
+
+TEST_F(HotspotTapRulesTest, ATapOnAUserInterfaceGraphicNeverReachesTheHotspotBeneath) {
+    Tap({375, 300});  // on the panel, over the table
+    EXPECT_FALSE(log.Contains("Used the table."));
+    Tap({340, 300});  // beside the panel
+    EXPECT_TRUE(log.Contains("Used the table."));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tavo/kernel/KernelTypes.h"
 #include "tavo/localisation/LocalisationTypes.h"
 #include "tavo/menus/MenusTypes.h"
+#include "tavo/navigation/NavigationTypes.h"
 #include "tavo/save/SaveTypes.h"
 #include "tavo/speech/SpeechTypes.h"
 #include "tavo/variables/VariablesTypes.h"
@@ -24,6 +25,7 @@ void RegisterTavoTypes(Engine::TypeRegistry& registry) {
     RegisterActionsTypes(registry);
     RegisterInteractionTypes(registry);
     RegisterInventoryTypes(registry);
+    RegisterNavigationTypes(registry);
     RegisterCharactersTypes(registry);
     RegisterSpeechTypes(registry);
     RegisterMenusTypes(registry);

@@ -8,6 +8,7 @@
 #include "tavo/actions/library/actionList/ActionParamSet.h"
 #include "tavo/actions/library/actionList/ActionRunActionList.h"
 #include "tavo/actions/library/actionList/ActionWaitMultiple.h"
+#include "tavo/actions/library/character/ActionCharChildPathFind.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/actions/library/engine/ActionPlatformCheck.h"
@@ -26,6 +27,7 @@
 #include "tavo/actions/library/inventory/ActionInventorySelect.h"
 #include "tavo/actions/library/inventory/ActionInventorySet.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
+#include "tavo/actions/library/scene/ActionNavMesh.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/thirdParty/ActionCinemaDirector.h"
 #include "tavo/actions/library/thirdParty/ActionPlayMaker.h"
@@ -89,6 +91,11 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionObjectiveSet>(registry, "ActionObjectiveSet");
     RegisterAction<ActionObjectiveCheck>(registry, "ActionObjectiveCheck");
     RegisterAction<ActionObjectiveCheckType>(registry, "ActionObjectiveCheckType");
+    // Character
+    RegisterAction<ActionCharPathFind>(registry, "ActionCharPathFind");
+    RegisterAction<ActionCharChildPathFind>(registry, "ActionCharChildPathFind");
+    // Scene
+    RegisterAction<ActionNavMesh>(registry, "ActionNavMesh");
     // Custom
     RegisterAction<ActionTemplate>(registry, "ActionTemplate");
     RegisterAction<ActionCheckTemplate>(registry, "ActionCheckTemplate");

@@ -16,6 +16,7 @@
 #include "tavo/actions/ActionList.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/ListCycleCheck.h"
+#include "tavo/hotspots/HotspotContentCheck.h"
 #include "tavo/inventory/InventoryContentCheck.h"
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
@@ -103,6 +104,7 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     Engine::NamedInputs::Load(project.InputsJson(), (folder / "project.json").string(), "/inputs", errors);
     Tavo::CheckInventoryContent(folder, errors);
     Tavo::CheckSceneContent(folder, project, errors);
+    Tavo::CheckHotspotContent(folder, errors);
     return errors;
 }
 

@@ -1,9 +1,95 @@
 #include "tavo/interaction/CursorManager.h"
 
+#include <algorithm>
+
+#include "tavo/actions/ActionListAsset.h"
+
 namespace Tavo {
+
+void CursorIcon::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("id", id);
+    v.Field("label", label);
+    v.Field("lineID", lineID);
+    v.Field("dontCycle", dontCycle);
+    v.Field("texture", texture);
+}
+
+void HotspotPrefix::VisitFields(Engine::FieldVisitor& v) {
+    v.Field("label", label);
+    v.Field("lineID", lineID);
+}
+
+const CursorIcon* CursorManager::GetCursorIconFromID(int id) const {
+    for (const CursorIcon& icon : cursorIcons) {
+        if (icon.id == id)
+            return &icon;
+    }
+    return nullptr;
+}
+
+std::vector<int> CursorManager::GetIDArray() const {
+    std::vector<int> ids;
+    for (const CursorIcon& icon : cursorIcons)
+        ids.push_back(icon.id);
+    return ids;
+}
+
+ActionListAsset* CursorManager::GetUnhandledInteraction(int id) const {
+    for (std::size_t i = 0; i < cursorIcons.size() && i < unhandledCursorInteractions.size(); ++i) {
+        if (cursorIcons[i].id == id)
+            return dynamic_cast<ActionListAsset*>(unhandledCursorInteractions[i].Get());
+    }
+    return nullptr;
+}
+
+bool CursorManager::AllowUnhandledIcons() const {
+    return std::any_of(unhandledCursorInteractions.begin(), unhandledCursorInteractions.end(),
+                       [](const Engine::AssetRef<Engine::Asset>& list) { return list.Get() != nullptr; });
+}
+
+std::string CursorManager::GetLabelFromID(int id, int languageNumber) const {
+    (void)languageNumber;
+    const CursorIcon* icon = GetCursorIconFromID(id);
+    return icon ? icon->label : std::string();
+}
+
+std::string CursorManager::GetHotspotPrefix(int n, int languageNumber) const {
+    (void)languageNumber;
+    switch (n) {
+        case 1:
+            return hotspotPrefix1.label;
+        case 2:
+            return hotspotPrefix2.label;
+        case 3:
+            return hotspotPrefix3.label;
+        case 4:
+            return hotspotPrefix4.label;
+        default:
+            return {};
+    }
+}
 
 void CursorManager::VisitFields(Engine::FieldVisitor& v) {
     v.Field("cursorRendering", cursorRendering);
+    v.Field("cursorDisplay", cursorDisplay);
+    v.Field("allowMainCursor", allowMainCursor);
+    v.Field("addHotspotPrefix", addHotspotPrefix);
+    v.Field("allowInteractionCursor", allowInteractionCursor);
+    v.Field("leftClickExamine", leftClickExamine);
+    v.Field("cycleCursors", cycleCursors);
+    v.Field("allowIconInput", allowIconInput);
+    v.Field("hideCursorWhenDraggingMoveables", hideCursorWhenDraggingMoveables);
+    v.Field("pointerIcon", pointerIcon);
+    v.Field("mouseOverIcon", mouseOverIcon);
+    v.Field("waitIcon", waitIcon);
+    v.Field("hotspotPrefix1", hotspotPrefix1);
+    v.Field("hotspotPrefix2", hotspotPrefix2);
+    v.Field("hotspotPrefix3", hotspotPrefix3);
+    v.Field("hotspotPrefix4", hotspotPrefix4);
+    v.Field("cursorIcons", cursorIcons);
+    v.Field("unhandledCursorInteractions", unhandledCursorInteractions);
+    v.Field("passUnhandledHotspotAsParameter", passUnhandledHotspotAsParameter);
+    v.Field("lookCursor_ID", lookCursor_ID);
 }
 
 }  // namespace Tavo
@@ -11,6 +97,10 @@ void CursorManager::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 std::span<const EnumName> EnumTraits<Tavo::CursorRendering>::Names() {
     static constexpr EnumName names[] = {{0, "Software"}, {1, "Hardware"}};
+    return names;
+}
+std::span<const EnumName> EnumTraits<Tavo::CursorDisplay>::Names() {
+    static constexpr EnumName names[] = {{0, "Always"}, {1, "OnlyWhenPaused"}, {2, "Never"}};
     return names;
 }
 }  // namespace Engine

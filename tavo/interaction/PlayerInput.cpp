@@ -18,13 +18,6 @@ bool InputsAssumedDefined() {
     return settings && settings->assumeInputsDefined;
 }
 
-bool PressedThisFrame() {
-    const Engine::InputState& state = Engine::Input::Current().State();
-    if (state.GetMouseButtonDown(0))
-        return true;
-    return state.SingleTouchBegan();
-}
-
 }  // namespace
 
 void PlayerInput::OnInitGameEngine() {
@@ -53,24 +46,6 @@ void PlayerInput::UpdateTimeCurve() {
     SetTimeScale(timeCurve.Evaluate(static_cast<float>(elapsed)));
 }
 
-void PlayerInput::UpdateClicks() {
-    const auto realDelta = static_cast<float>(Engine::Time::UnscaledDeltaTime());
-    clickTime = std::max(0.0f, clickTime - 4.0f * realDelta);
-    doubleClickTime = std::max(0.0f, doubleClickTime - 4.0f * realDelta);
-
-    if (PressedThisFrame() && clickTime <= 0.0f) {
-        lastClickWasDouble = doubleClickTime > 0.0f;
-        if (!lastClickWasDouble)
-            doubleClickTime = doubleClickDelay;
-        hasUnclickedSinceClick = false;
-        clickTime = clickDelay;
-        lastclickTime = clickDelay;
-        return;
-    }
-    if (lastclickTime > 0.0f)
-        lastclickTime -= realDelta;
-}
-
 void PlayerInput::SetTimeScale(float newTimeScale) {
     if (!IsUsableTimeScale(newTimeScale))
         return;
@@ -89,21 +64,35 @@ bool PlayerInput::InputGetButton(const std::string& axis) {
     if (axis.empty())
         return false;
     const Engine::NamedInputs& named = Engine::Input::Current().Named();
-    return InputsAssumedDefined() ? named.FindButton(axis).value_or(false) : named.GetButton(axis);
+    if (InputsAssumedDefined() ? named.FindButton(axis).value_or(false) : named.GetButton(axis))
+        return true;
+    return SimulatedButtonDown(axis);
 }
 
 bool PlayerInput::InputGetButtonDown(const std::string& axis) {
     if (axis.empty())
         return false;
     const Engine::NamedInputs& named = Engine::Input::Current().Named();
-    return InputsAssumedDefined() ? named.FindButtonDown(axis).value_or(false) : named.GetButtonDown(axis);
+    if (InputsAssumedDefined() ? named.FindButtonDown(axis).value_or(false) : named.GetButtonDown(axis))
+        return true;
+    return SimulatedButtonDown(axis);
+}
+
+bool PlayerInput::InputGetButtonUp(const std::string& axis) {
+    if (axis.empty())
+        return false;
+    const Engine::NamedInputs& named = Engine::Input::Current().Named();
+    return InputsAssumedDefined() ? named.FindButtonUp(axis).value_or(false) : named.GetButtonUp(axis);
 }
 
 float PlayerInput::InputGetAxis(const std::string& axis) {
     if (axis.empty())
         return 0.0f;
     const Engine::NamedInputs& named = Engine::Input::Current().Named();
-    return InputsAssumedDefined() ? named.FindAxis(axis).value_or(0.0f) : named.GetAxis(axis);
+    const float value = InputsAssumedDefined() ? named.FindAxis(axis).value_or(0.0f) : named.GetAxis(axis);
+    if (value == 0.0f && menuInput == SimulateInputType::Axis && menuButtonInput == axis)
+        return menuButtonValue;
+    return value;
 }
 
 bool PlayerInput::ClickedRecently(bool checkForDouble) const {

@@ -1,26 +1,41 @@
 #pragma once
 // PlayerInput: the input manager, a scene service on the game-engine object. It turns raw pointer,
-// touch and button input into the facts the framework reads each frame, and owns the game's time
-// scale. Built so far: the time scale and time curves, named buttons and axes, recent clicks and
-// the cursor-lock toggle; the click state (mouseState) and drags arrive with the rest of the input
-// subsystem, until then the click state stays Normal.
+// touch and button input into the facts the framework reads each frame: the pointer position
+// (pixels, origin bottom-left), the click state (mouseState), the drag state and vector, named
+// buttons, simulated buttons from menus and the active inputs; it owns the game's time scale.
 //
-// Recent clicks (ClickedRecently), read from the engine's touches and mouse:
-// - A press is a touch beginning this frame while it is the only touch, or the left mouse button
-//   going down this frame.
-// - A press counts only after the click lock-out (clickTime <= 0). It is a double click when it
-//   falls within the double-click window (doubleClickTime > 0), else a single click, which opens
-//   the window. Each click starts the lock-out (clickTime = clickDelay).
-// - clickTime and doubleClickTime fall by 4 x the real frame time, so clickDelay 0.3 locks out
-//   0.075 s and doubleClickDelay 1.0 leaves 0.25 s for the second tap.
+// The click machine, each frame (UpdateInput), by the settings' inputMethod:
+// - clickTime and doubleClickTime fall by 4 x the real frame time and stop at 0, so clickDelay 0.3
+//   locks out 0.075 s and doubleClickDelay 1.0 leaves 0.25 s for the second tap.
+// - A press (mouse button 0 or "InteractionA" down; on touch a single touch beginning) while the
+//   state is Normal: DoubleClick inside the double-click window after the lock-out, else
+//   SingleClick after the lock-out (opening the window); within the lock-out nothing. Each click
+//   starts the lock-out.
+// - No press: a right press (mouse button 1 / "InteractionB"; on touch a second finger beginning)
+//   is RightClick; a held press is HeldDown and decides the drag state; a release after HeldDown
+//   with no drag, once the lock-out has run out, is LetGo for one frame; otherwise Normal.
 // - A click stays recent for clickDelay seconds of real time (lastclickTime); it was a double
 //   click when lastClickWasDouble.
+// - Drags: dragVector is the pointer (y from the top) minus the drag start; deltaDragMouse is the
+//   pointer's speed in pixels per second, kept from the previous frame when the frame took no
+//   time (time scale 0).
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector2.h"
+#include "tavo/kernel/SettingsEnums.h"
 #include "tavo/kernel/services/InteractionServices.h"
 
 namespace Tavo {
+
+class SettingsManager;
+struct MainData;
+
+// Overrides the cursor lock.
+enum class ForceGameplayCursor : int { None = 0, KeepLocked = 1, KeepUnlocked = 2 };
 
 class PlayerInput final : public Engine::Component, public IPlayerInput, public IInputControl {
 public:
@@ -36,6 +51,27 @@ public:
     bool lastClickWasDouble = false;
     float lastclickTime = 0.0f;   // real seconds left in which the last click counts as recent
     bool toggleCursorOn = false;  // the player's cursor-lock toggle
+    DragState dragState = DragState::None;
+    std::string dragOverrideInput;  // when set, the only input that starts drags
+    std::string skipMovieKey;
+    float cursorMoveSpeed = 4.0f;
+    Engine::Vector2 xboxCursor;
+    Engine::Vector2 mousePosition;  // pixels, origin bottom-left
+    Engine::Vector2 lastMousePosition;
+    Engine::Vector2 dragStartPosition;  // y measured from the top
+    Engine::Vector2 dragEndPosition;
+    Engine::Vector2 dragVector;
+    float dragSpeed = 0.0f;
+    Engine::Vector2 deltaDragMouse;  // pixels per second while dragging
+    bool cursorIsLocked = false;
+    ForceGameplayCursor forceGameplayCursor = ForceGameplayCursor::None;
+    bool canDragMoveable = false;
+    bool resetMouseDelta = false;
+    bool mouseIsOnScreen = true;
+    // A simulated input (from menus), seen by one query or dropped 0.1 s later.
+    std::string menuButtonInput;
+    float menuButtonValue = 0.0f;
+    SimulateInputType menuInput = SimulateInputType::Button;
 
     // --- IPlayerInput ------------------------------------------------------------------------------
     void DetectConversationInputs() override {}
@@ -52,9 +88,52 @@ public:
     }
     float GetTimeScale() const override { return timeScale; }
     void LetGoOfDraggedObject() override {}
+    // The time scale, the active inputs' states, the keyboard-menus switch.
+    void SaveMainData(MainData& mainData) const;
+    // Restores what SaveMainData wrote (a time scale that cannot be used is ignored); a cursor
+    // state above 0 sets the toggle (1 = locked).
+    void LoadMainData(const MainData& mainData);
     // Click state Normal, the cursor lock from the settings' movement method, the click lock-out
     // running.
     void OnInitGameEngine() override;
+
+    // --- Reading -----------------------------------------------------------------------------------
+    DragState GetDragState() const { return dragState; }
+    Engine::Vector2 GetMousePosition() const { return mousePosition; }
+    // deltaDragMouse while dragging the camera, else dragVector.
+    Engine::Vector2 GetDragVector() const {
+        return dragState == DragState::_Camera ? deltaDragMouse : dragVector;
+    }
+    bool IsMouseOnScreen() const { return mouseIsOnScreen; }
+    bool LastClickWasDouble() const { return lastClickWasDouble; }
+    bool CanClick() const { return clickTime <= 0.0f; }
+    bool CanDoubleClick() const { return doubleClickTime > 0.0f && clickTime <= 0.0f; }
+    // Always, except on touch with the state Normal (no finger on the screen), unless an item is
+    // dragged with drag-and-drop or the touch cursor is offset.
+    bool IsCursorReadable() const;
+    bool IsCursorLocked() const { return cursorIsLocked; }
+    void ResetMouseClick() { mouseState = MouseState::Normal; }
+    void ResetClick() {
+        hasUnclickedSinceClick = false;
+        clickTime = clickDelay;
+    }
+    void ResetDoubleClick() { doubleClickTime = doubleClickDelay; }
+
+    // --- Simulated input ------------------------------------------------------------------------------
+    // Ignored for an empty name; a button's value is 1. Stops after 0.1 s of real time.
+    void SimulateInput(SimulateInputType type, const std::string& axis, float value);
+    void SimulateInputButton(const std::string& button) {
+        SimulateInput(SimulateInputType::Button, button, 1.0f);
+    }
+    void SimulateInputAxis(const std::string& axis, float value) {
+        SimulateInput(SimulateInputType::Axis, axis, value);
+    }
+    void StopSimulatingInput() { menuButtonInput.clear(); }
+
+    // --- Cursor lock ---------------------------------------------------------------------------------
+    void ToggleCursor() { toggleCursorOn = !toggleCursorOn; }
+    void SetInGameCursorState(bool lockState) { toggleCursorOn = lockState; }
+    bool GetInGameCursorState() const { return toggleCursorOn; }
 
     // --- IInputControl -----------------------------------------------------------------------------
     void SetTimeScale(float newTimeScale) override;
@@ -62,6 +141,7 @@ public:
     bool HasTimeCurve() const override { return !timeCurve.keys.empty(); }
     bool InputGetButton(const std::string& axis) override;
     bool InputGetButtonDown(const std::string& axis) override;
+    bool InputGetButtonUp(const std::string& axis) override;
     float InputGetAxis(const std::string& axis) override;
     // True while lastclickTime > 0 and lastClickWasDouble equals checkForDouble.
     bool ClickedRecently(bool checkForDouble) const override;
@@ -78,6 +158,15 @@ private:
     // The game's time scale; set only through SetTimeScale, so it always follows IsUsableTimeScale.
     float timeScale = 1.0f;
     void UpdateClicks();
+    void ReadPointer(const SettingsManager* settings);
+    void RunClickMachine(bool press, bool rightPress, bool held);
+    void SetDoubleClickState(float realDelta);
+    void SetDragState(const SettingsManager* settings);
+    void UpdateDrag(float frameTime);
+    void TestActiveInputs();
+    bool SimulatedButtonDown(const std::string& axis);
+
+    double simulationStopTime_ = -1.0;  // real time at which the simulated input is dropped
 };
 
 }  // namespace Tavo

@@ -151,6 +151,9 @@ void SettingsManager::VisitFields(Engine::FieldVisitor& v) {
     v.Field("hideIconUnderInteractionMenu", hideIconUnderInteractionMenu);
     v.Field("hotspotDrawing", hotspotDrawing);
     v.Field("hideUnhandledHotspots", hideUnhandledHotspots);
+    v.Field("revealHotspotsInput", revealHotspotsInput);
+    v.Field("revealHotspotsWithTwoFingers", revealHotspotsWithTwoFingers);
+    v.Field("hotspotLabelFollowsFinger", hotspotLabelFollowsFinger);
 
     v.Field("navMeshRaycastLength", navMeshRaycastLength);
     v.Field("hotspotRaycastLength", hotspotRaycastLength);

@@ -173,6 +173,12 @@ public:
     bool hideIconUnderInteractionMenu = false;
     ScreenWorld hotspotDrawing = ScreenWorld::ScreenSpace;
     bool hideUnhandledHotspots = false;
+    // Reveal hint (off by default): while this named input is held, or (on touch, with
+    // revealHotspotsWithTwoFingers) two fingers are down, every on hotspot's highlight is on.
+    std::string revealHotspotsInput;
+    bool revealHotspotsWithTwoFingers = false;
+    // Hover labels drawn by a HotspotLabel follow the held finger on touch screens.
+    bool hotspotLabelFollowsFinger = false;
 
     // --- Raycasts and layers ---------------------------------------------------------------------
     float navMeshRaycastLength = 100.0f;

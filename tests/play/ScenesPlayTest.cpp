@@ -42,13 +42,14 @@ protected:
         Engine::Screen::Reset();
     }
 
+    // A finger's tap: hotspots take it; then past the click lock-out.
     void Tap(Engine::Vector2 point) {
-        const std::vector<Engine::InputEvent> down{Engine::InputEvents::PointerDown{0, point}};
+        const std::vector<Engine::InputEvent> down{Engine::InputEvents::TouchDown{0, point}};
         GetRuntime().QueueInput(down);
         RunFrames(1);
-        const std::vector<Engine::InputEvent> up{Engine::InputEvents::PointerUp{0, point}};
+        const std::vector<Engine::InputEvent> up{Engine::InputEvents::TouchUp{0, point}};
         GetRuntime().QueueInput(up);
-        RunFrames(1);
+        RunFrames(6);
     }
     static std::string ActiveScene() {
         const Engine::Scene* scene = Engine::World::Instance().GetActiveScene();
@@ -79,7 +80,8 @@ protected:
 
 TEST_F(ScenesPlayTest, TheDoorLeadsThroughTheLoadingSceneToTheHallAndTheStudyIsAsItWasLeft) {
     ASSERT_TRUE(Shown("Lamp"));
-    Tap({930, 300});  // the lamp switch
+    RunFrames(3);     // past the click lock-out of the scene's start
+    Tap({930, 280});  // the lamp
     RunFrames(1);
     EXPECT_FALSE(Shown("Lamp"));
     EXPECT_FALSE(Shown("LampGlow"));

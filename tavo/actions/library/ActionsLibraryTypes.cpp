@@ -14,6 +14,9 @@
 #include "tavo/actions/library/engine/ActionPlatformCheck.h"
 #include "tavo/actions/library/engine/ActionSystemLock.h"
 #include "tavo/actions/library/engine/ActionTimescale.h"
+#include "tavo/actions/library/hotspot/ActionHotspotEnable.h"
+#include "tavo/actions/library/hotspot/ActionInteraction.h"
+#include "tavo/actions/library/hotspot/ActionInteractionCheck.h"
 #include "tavo/actions/library/input/ActionInputActive.h"
 #include "tavo/actions/library/input/ActionInputCheck.h"
 #include "tavo/actions/library/input/ActionQTE.h"
@@ -80,6 +83,10 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionManageSaves>(registry, "ActionManageSaves");
     RegisterAction<ActionManageProfiles>(registry, "ActionManageProfiles");
     RegisterAction<ActionOptionSet>(registry, "ActionOptionSet");
+    // Hotspot
+    RegisterAction<ActionHotspotEnable>(registry, "ActionHotspotEnable");
+    RegisterAction<ActionInteraction>(registry, "ActionInteraction");
+    RegisterAction<ActionInteractionCheck>(registry, "ActionInteractionCheck");
     // Input
     RegisterAction<ActionInputCheck>(registry, "ActionInputCheck");
     RegisterAction<ActionInputActive>(registry, "ActionInputActive");

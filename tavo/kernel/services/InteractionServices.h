@@ -27,6 +27,18 @@ enum class MouseState : int {
     LetGo = 5
 };
 
+// What a held press is dragging.
+enum class DragState : int {
+    None = 0,
+    Player = 1,
+    Inventory = 2,
+    PreInventory = 3,
+    Menu = 4,
+    ScreenArrows = 5,
+    Moveable = 6,
+    _Camera = 7
+};
+
 // How the cursor is drawn.
 enum class CursorRendering : int { Software = 0, Hardware = 1 };
 
@@ -85,6 +97,8 @@ public:
     // inputs defined).
     virtual bool InputGetButton(const std::string& axis) = 0;
     virtual bool InputGetButtonDown(const std::string& axis) = 0;
+    // The named button went up this frame; false as above.
+    virtual bool InputGetButtonUp(const std::string& axis) = 0;
     // The named axis's value this frame; 0 for an empty name or an undefined input.
     virtual float InputGetAxis(const std::string& axis) = 0;
     // A tap or click happened within the last moments (see PlayerInput for the rule), and it was a
@@ -162,6 +176,22 @@ class ICursorManager {
 public:
     virtual ~ICursorManager() = default;
     virtual CursorRendering GetCursorRendering() const = 0;
+    // The label of the cursor icon with that ID; "" when none has it.
+    virtual std::string GetLabelFromID(int id, int languageNumber) const {
+        (void)id;
+        (void)languageNumber;
+        return {};
+    }
+    // The examine icon's ID (lookCursor_ID).
+    virtual int GetLookCursorID() const { return 0; }
+    // The cursor settings' addHotspotPrefix: hover labels begin with the use icon's label.
+    virtual bool AddHotspotPrefix() const { return false; }
+    // Hover-label prefix word n (1 to 4); "" when not set.
+    virtual std::string GetHotspotPrefix(int n, int languageNumber) const {
+        (void)n;
+        (void)languageNumber;
+        return {};
+    }
 };
 
 // A registered hotspot.

@@ -5,6 +5,10 @@
 #include "tavo/menus/MenuPreview.h"
 #include "tavo/menus/MenuSystem.h"
 #include "tavo/menus/PlayerMenus.h"
+#include "tavo/menus/elements/MenuButton.h"
+#include "tavo/menus/elements/MenuInput.h"
+#include "tavo/menus/elements/MenuInventoryBox.h"
+#include "tavo/menus/elements/MenuLabel.h"
 
 namespace Tavo {
 
@@ -14,6 +18,11 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
     registry.Register<MenuSystem>("MenuSystem", TypeKind::Component).Base<Engine::Component>();
     registry.Register<MenuPreview>("MenuPreview", TypeKind::Component).Base<Engine::Component>();
     registry.Register<MenuManager>("MenuManager", TypeKind::Asset).Base<Engine::Asset>();
+    // Menu elements, one kind per file under elements/.
+    registry.Register<MenuButton>("MenuButton", TypeKind::MenuElement);
+    registry.Register<MenuLabel>("MenuLabel", TypeKind::MenuElement);
+    registry.Register<MenuInput>("MenuInput", TypeKind::MenuElement);
+    registry.Register<MenuInventoryBox>("MenuInventoryBox", TypeKind::MenuElement);
 }
 
 }  // namespace Tavo

@@ -6,9 +6,13 @@
 #include "tavo/menus/MenuSystem.h"
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/menus/elements/MenuButton.h"
+#include "tavo/menus/elements/MenuGraphic.h"
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/elements/MenuLabel.h"
+#include "tavo/menus/elements/MenuSlider.h"
+#include "tavo/menus/elements/MenuTimer.h"
+#include "tavo/menus/elements/MenuToggle.h"
 
 namespace Tavo {
 
@@ -23,6 +27,10 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
     registry.Register<MenuLabel>("MenuLabel", TypeKind::MenuElement);
     registry.Register<MenuInput>("MenuInput", TypeKind::MenuElement);
     registry.Register<MenuInventoryBox>("MenuInventoryBox", TypeKind::MenuElement);
+    registry.Register<MenuToggle>("MenuToggle", TypeKind::MenuElement);
+    registry.Register<MenuSlider>("MenuSlider", TypeKind::MenuElement);
+    registry.Register<MenuTimer>("MenuTimer", TypeKind::MenuElement);
+    registry.Register<MenuGraphic>("MenuGraphic", TypeKind::MenuElement);
 }
 
 }  // namespace Tavo

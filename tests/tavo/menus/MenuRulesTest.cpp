@@ -13,6 +13,8 @@
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/elements/MenuLabel.h"
+#include "tavo/menus/elements/MenuSlider.h"
+#include "tavo/menus/elements/MenuTimer.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace TavoTest {
@@ -209,6 +211,44 @@ TEST(MenuInventoryBoxTest, SlotsFollowTheOffsetAndScrollingStopsAtTheEnds) {
     box.SetItems({});
     EXPECT_EQ(box.GetNumSlots(), 0);
     EXPECT_FALSE(box.CanBeShifted(Tavo::Tavo_ShiftInventory::ShiftNext));
+}
+
+// --- Slider and timer --------------------------------------------------------------------------
+
+TEST(MenuSliderTest, ValuesAreClampedAndSnappedToTheSteps) {
+    Tavo::MenuSlider slider;
+    slider.minValue = 0.0f;
+    slider.maxValue = 10.0f;
+    slider.numberOfSteps = 4;  // 0, 2.5, 5, 7.5, 10
+    slider.SetValue(6.0f);
+    EXPECT_FLOAT_EQ(slider.amount, 5.0f);
+    slider.SetValue(42.0f);
+    EXPECT_FLOAT_EQ(slider.amount, 10.0f);
+    slider.numberOfSteps = 0;
+    slider.SetValue(-3.0f);
+    EXPECT_FLOAT_EQ(slider.amount, 0.0f);
+    slider.maxValue = 0.0f;  // an empty range keeps the one value
+    slider.numberOfSteps = 3;
+    slider.SetValue(1.0f);
+    EXPECT_FLOAT_EQ(slider.amount, 0.0f);
+}
+
+TEST(MenuTimerTest, SmoothingApproachesTheTargetAndInversionFlipsIt) {
+    Tavo::MenuTimer timer;
+    timer.SetTarget(0.8f);
+    EXPECT_FLOAT_EQ(timer.ShownValue(), 0.8f);
+    timer.doInvert = true;
+    EXPECT_FLOAT_EQ(timer.ShownValue(), 0.2f);
+    timer.doInvert = false;
+    timer.smoothingFactor = 1.0f;  // rate 0.5 per second
+    timer.SetTarget(0.0f);
+    timer.Advance(0.5f);
+    EXPECT_NEAR(timer.ShownValue(), 0.8f * 0.75f, 1e-5f);
+    timer.SetTarget(3.0f);  // clamped to 1
+    for (int i = 0; i < 200; ++i)
+        timer.Advance(0.1f);
+    EXPECT_NEAR(timer.ShownValue(), 1.0f, 1e-3f);
+    EXPECT_FALSE(timer.isClickable);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "tavo/actions/library/input/ActionInputActive.h"
 #include "tavo/actions/library/input/ActionInputCheck.h"
 #include "tavo/actions/library/input/ActionQTE.h"
+#include "tavo/actions/library/menu/ActionMenuCheck.h"
+#include "tavo/actions/library/menu/ActionMenuElements.h"
+#include "tavo/actions/library/menu/ActionMenuState.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/thirdParty/ActionCinemaDirector.h"
 #include "tavo/actions/library/thirdParty/ActionPlayMaker.h"
@@ -59,6 +62,13 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionInputCheck>(registry, "ActionInputCheck");
     RegisterAction<ActionInputActive>(registry, "ActionInputActive");
     RegisterAction<ActionQTE>(registry, "ActionQTE");
+    // Menu
+    RegisterAction<ActionMenuState>(registry, "ActionMenuState");
+    RegisterAction<ActionMenuCheck>(registry, "ActionMenuCheck");
+    RegisterAction<ActionMenuSelect>(registry, "ActionMenuSelect");
+    RegisterAction<ActionMenuSetInputBox>(registry, "ActionMenuSetInputBox");
+    RegisterAction<ActionMenuSlotCheck>(registry, "ActionMenuSlotCheck");
+    RegisterAction<ActionMenuJournal>(registry, "ActionMenuJournal");
     // Custom
     RegisterAction<ActionTemplate>(registry, "ActionTemplate");
     RegisterAction<ActionCheckTemplate>(registry, "ActionCheckTemplate");

@@ -107,9 +107,11 @@ bool Menu::BuildCanvas() {
             canvas = ConstantID::FindInScene(canvasID, *scene);
     }
     if (!canvas) {
-        Engine::Log::Error("Menu '" + title + "': no canvas with constant ID " + std::to_string(canvasID) +
-                           (menuSource == MenuSource::UiTemplate ? " could be made from its template" : " in the scene") +
-                           "; the menu stays off.");
+        // A scene canvas belongs to the scenes that have it: elsewhere the menu simply stays off
+        // (it is looked for again after each scene change).
+        if (menuSource == MenuSource::UiTemplate)
+            Engine::Log::Error("Menu '" + title + "': its canvas template '" + canvasTemplate +
+                               "' made no canvas; the menu stays off.");
         usable_ = false;
         return false;
     }

@@ -16,6 +16,7 @@
 #include "tavo/actions/ListCycleCheck.h"
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
+#include "tavo/menus/MenuContentCheck.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/VariablesManager.h"
 
@@ -75,6 +76,7 @@ void InspectBuiltContent(Engine::ContentStore& store, Engine::World& built, Engi
             errors.Add(file, "", problem);
     }
     Tavo::CheckListCycles(ContentLists(store, built), GlobalVariableTypes(store), errors);
+    Tavo::CheckMenuContent(store, built, errors);
 }
 
 }  // namespace

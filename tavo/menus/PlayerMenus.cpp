@@ -267,7 +267,8 @@ void PlayerMenus::UpdateMenu(Menu& menu) {
 
     switch (AppearRuleWish(menu, context)) {
         case MenuWish::On:
-            if (!menu.isLocked && (menu.IsOff() || menu.IsFadingOut()))
+            // A menu fading out (for a cross-fade, say) is left to finish.
+            if (!menu.isLocked && menu.IsOff())
                 menu.TurnOnMenu(true);
             break;
         case MenuWish::Off:

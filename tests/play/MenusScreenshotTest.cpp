@@ -1,4 +1,5 @@
-// The sample's menus on screen, headless: the room with the in-game menu button and the subtitle,
+// The sample's menus on screen, headless: the room with the in-game menu button, the subtitle and
+// the framework-drawn status menu,
 // and the pause menu opened by a replayed tap on that button, compared with checked-in pictures; a
 // tap on the pause menu over the detective does not reach him.
 // After a deliberate change of the look, regenerate them: scripts/update-reference-screenshots.sh
@@ -52,7 +53,7 @@ TEST(MenusScreenshot, ThePauseMenuOpenedByATapMatchesTheReference) {
     const auto shot = std::filesystem::temp_directory_path() / ("menus-pause-" + std::to_string(::getpid()) + ".png");
     const App::Testing::CommandResult run =
         App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) +
-                                 " --headless --scene Room --frames 40 --replay tests/fixtures/replays/room_pause.replay"
+                                 " --headless --scene Room --frames 45 --replay tests/fixtures/replays/room_pause.replay"
                                  " --screenshot " + shot.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The replay's later tap on the detective lands on the pause menu, not on him.
@@ -61,6 +62,18 @@ TEST(MenusScreenshot, ThePauseMenuOpenedByATapMatchesTheReference) {
     EXPECT_LT(MenusShotDifference(paused, ReadMenusShot("tests/fixtures/screenshots/room_pause.png")), 0.002);
     // The pause menu really covers the room: most of the screen is dimmed.
     EXPECT_GT(MenusShotDifference(paused, ReadMenusShot("tests/fixtures/screenshots/room.png")), 0.5);
+    std::filesystem::remove(shot);
+}
+
+TEST(MenusScreenshot, TheRoomShowsBothKindsOfMenuWithTheReference) {
+    Engine::SdlImageCodec::InstallAsDefault();
+    // The canvas menus (the menu button, the subtitle) and the framework-drawn status menu.
+    const auto shot = std::filesystem::temp_directory_path() / ("menus-room-" + std::to_string(::getpid()) + ".png");
+    const App::Testing::CommandResult run = App::Testing::RunCommand(
+        std::string(TAVO_PLAY_BINARY) + " --headless --scene Room --frames 30 --screenshot " + shot.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_LT(MenusShotDifference(ReadMenusShot(shot), ReadMenusShot("tests/fixtures/screenshots/room_menus.png")),
+              0.002);
     std::filesystem::remove(shot);
 }
 

@@ -66,16 +66,18 @@ TEST_F(PauseMenuPlayTest, TheCornerButtonPausesAndResumeUnpauses) {
     EXPECT_TRUE(ShownOnScreen("InGame"));
     EXPECT_TRUE(ShownOnScreen("Subtitles"));
     EXPECT_FALSE(ShownOnScreen("Pause"));
+    EXPECT_TRUE(MenuNamed("Status").IsEnabled());  // drawn by the framework
 
     RunFrames(60);  // the arrival cutscene's slow-motion is over
     ASSERT_DOUBLE_EQ(Engine::Time::TimeScale(), 1.0);
     Tap(kPauseCornerButton);
-    RunFrames(30);  // the quarter-second fade and the other menus' exits
+    RunFrames(45);  // the status menu fades out, then the pause menu fades in (a quarter-second each)
     EXPECT_EQ(State(), GameState::Paused);
     EXPECT_DOUBLE_EQ(Engine::Time::TimeScale(), 0.0);
     EXPECT_TRUE(MenuNamed("Pause").IsVisible());
     EXPECT_FALSE(ShownOnScreen("InGame"));
     EXPECT_FALSE(ShownOnScreen("Subtitles"));
+    EXPECT_FALSE(MenuNamed("Status").IsEnabled());
 
     Tap(kResumeButton);
     RunFrames(30);
@@ -107,7 +109,7 @@ TEST_F(PauseMenuPlayTest, ATapThePauseMenuTakesNeverReachesTheScene) {
     RunFrames(60);
     Tap(kPauseCornerButton);
     EXPECT_FALSE(input->ClickedRecently(false));  // the menu button's tap is the menu's
-    RunFrames(30);
+    RunFrames(45);
     ASSERT_EQ(State(), GameState::Paused);
     Tap(kDetective);  // on the pause menu's dimmed backdrop
     EXPECT_FALSE(input->ClickedRecently(false));

@@ -1,8 +1,10 @@
 #include "app/ContentCheck.h"
 
 #include "app/ManagerCheck.h"
-#include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlServices.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/input/NamedInputs.h"
 #include "engine/render/PictureLoader.h"
@@ -14,6 +16,7 @@
 #include "tavo/actions/ActionList.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/ListCycleCheck.h"
+#include "tavo/inventory/InventoryContentCheck.h"
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
 #include "tavo/menus/MenuContentCheck.h"
@@ -85,18 +88,21 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
     Tavo::RegisterTavoTypes(Engine::TypeRegistry::Global());
     // Pictures are decoded as the game would, so an unreadable one is reported too.
-    Engine::SdlImageCodec::InstallAsDefault();
+    Engine::SdlServices desktop;
+    const Engine::ScopedPlatformHooks hooks(desktop);
     Engine::ContentErrors errors = Engine::ContentChecker::Check(
         folder, Engine::TypeRegistry::Global(),
         [](Engine::ContentStore& store) {
             Tavo::InstallConstantIdResolver(store);
             Engine::RegisterPictureLoader(store);
+            Engine::RegisterAudioClipLoader(store);
         },
         InspectBuiltContent);
     // The input module owns the format of the "inputs" section, so it checks it.
     Engine::ContentErrors projectErrors;
     const Engine::Project project = Engine::Project::Load(folder, projectErrors);
     Engine::NamedInputs::Load(project.InputsJson(), (folder / "project.json").string(), "/inputs", errors);
+    Tavo::CheckInventoryContent(folder, errors);
     return errors;
 }
 

@@ -7,10 +7,28 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tavo-play [--content DIR] [--scene NAME] [--headless] [--frames N] [--fps F]\n"
-    "                 [--screenshot FILE.png] [--replay FILE] [--record FILE] [--window WxH]\n";
+    "                 [--screenshot FILE.png] [--replay FILE] [--record FILE] [--window WxH]\n"
+    "                 [--safe-area L,T,R,B]\n";
 
 ParsedPlayOptions Fail(std::string message) {
     return {std::nullopt, 2, std::move(message) + "\n" + kUsage};
+}
+
+// "L,T,R,B": four whole numbers of 0 or more.
+std::optional<Engine::SafeAreaInsets> ParseSafeAreaInsets(const std::string& text) {
+    int values[4] = {};
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',', start);
+        if ((i < 3) == (comma == std::string::npos))
+            return std::nullopt;
+        const auto value = Engine::ParseInt(text.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (!value || *value < 0)
+            return std::nullopt;
+        values[i] = *value;
+        start = comma + 1;
+    }
+    return Engine::SafeAreaInsets{values[0], values[1], values[2], values[3]};
 }
 
 }  // namespace
@@ -69,6 +87,14 @@ ParsedPlayOptions ParsePlayOptions(const std::vector<std::string>& args) {
                 return Fail("--window needs a size such as 1280x720, not '" + text + "'");
             options.windowWidth = *w;
             options.windowHeight = *h;
+        } else if (arg == "--safe-area") {
+            if (!value(text))
+                return Fail("--safe-area needs four pixel counts such as 0,44,0,34");
+            const auto insets = ParseSafeAreaInsets(text);
+            if (!insets)
+                return Fail("--safe-area needs four whole numbers of 0 or more (left,top,right,bottom), not '" +
+                            text + "'");
+            options.safeArea = *insets;
         } else {
             return Fail("Unknown option '" + arg + "'");
         }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/PlatformServices.h"
+
 namespace App {
 
 struct PlayOptions {
@@ -18,6 +20,8 @@ struct PlayOptions {
     std::string record;      // input to record
     int windowWidth = 1280;
     int windowHeight = 720;
+    // Pixels of each edge (left, top, right, bottom) kept clear as a phone's notch would.
+    Engine::SafeAreaInsets safeArea;
 };
 
 struct ParsedPlayOptions {

@@ -6,20 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "backends/fonts/TtfGlyphRasterizer.h"
 #include "backends/headless/HeadlessPlatform.h"
-#include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/core/World.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/log/Log.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ContentStore.h"
 #include "engine/scene/Project.h"
-#include "engine/text/GlyphRasterizer.h"
-#include "engine/text/GlyphTextRasterizer.h"
 #include "tavo/TavoTypes.h"
 #include "tavo/kernel/ConstantID.h"
 
@@ -28,14 +23,19 @@ namespace {
 
 std::unique_ptr<Engine::Platform> MakePlatform(Engine::Runtime& runtime, const PlayOptions& options) {
     if (options.headless) {
-        return std::make_unique<Engine::HeadlessPlatform>(
-            runtime, Engine::HeadlessOptions{options.windowWidth, options.windowHeight, options.fps});
+        Engine::HeadlessOptions headless;
+        headless.width = options.windowWidth;
+        headless.height = options.windowHeight;
+        headless.fps = options.fps;
+        headless.safeArea = options.safeArea;
+        return std::make_unique<Engine::HeadlessPlatform>(runtime, headless);
     }
     Engine::DesktopOptions desktop;
     desktop.window.width = options.windowWidth;
     desktop.window.height = options.windowHeight;
     desktop.window.title = runtime.GetProject() ? runtime.GetProject()->Name() : "Tavo";
     desktop.fps = options.fps;
+    desktop.safeArea = options.safeArea;
     return Engine::OpenDesktopPlatform(runtime, desktop);
 }
 
@@ -52,12 +52,6 @@ std::vector<std::string> ManagerFailures(Engine::Runtime& runtime) {
 int Play(const PlayOptions& options) {
     Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
     Tavo::RegisterTavoTypes(Engine::TypeRegistry::Global());
-    // Pictures are decoded and texts set with the desktop libraries, in a window or not.
-    Engine::SdlImageCodec::InstallAsDefault();
-    Engine::TtfGlyphRasterizer fonts;
-    Engine::GlyphRasterizer::SetCurrent(&fonts);
-    Engine::SoftwareRenderer::InstallTextRasterizer(std::make_shared<Engine::GlyphTextRasterizer>());
-
     int exitCode = 1;
     {
         Engine::Runtime runtime;
@@ -65,7 +59,8 @@ int Play(const PlayOptions& options) {
             Engine::Log::Error("Cannot open the content folder '" + options.contentDir + "'");
         } else {
             Tavo::InstallConstantIdResolver(*runtime.Content());
-            // The platform sets the screen size, which scene objects may read when they wake.
+            // The platform installs its services (screen size, pictures, fonts, sound), which scene
+            // objects may use when they wake.
             const std::unique_ptr<Engine::Platform> platform = MakePlatform(runtime, options);
             if (!runtime.OpenScene(options.scene)) {
                 Engine::Log::Error("Cannot open the scene " +
@@ -84,8 +79,6 @@ int Play(const PlayOptions& options) {
             }
         }
     }
-    Engine::SoftwareRenderer::InstallTextRasterizer(nullptr);
-    Engine::GlyphRasterizer::SetCurrent(nullptr);
     return exitCode;
 }
 

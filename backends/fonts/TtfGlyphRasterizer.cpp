@@ -77,6 +77,7 @@ TtfGlyphRasterizer::TtfGlyphRasterizer() : fonts_(std::make_unique<Fonts>()) {
     fonts_->initialised = TTF_Init() == 0;
     if (!fonts_->initialised)
         Log::Error(std::string("The font library could not be initialised: ") + TTF_GetError());
+    SetDefaultFontPath(std::string(kTtfDefaultFontPath));
 }
 
 TtfGlyphRasterizer::~TtfGlyphRasterizer() {
@@ -90,8 +91,12 @@ GlyphRasterizer::OpenResult TtfGlyphRasterizer::OpenFont(const std::string& path
     if (!fonts_->initialised)
         return {std::nullopt, "the font library is not initialised"};
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font)
-        return {std::nullopt, TTF_GetError()};
+    if (!font) {
+        std::string error = TTF_GetError();
+        if (path == kTtfDefaultFontPath)
+            error += "; install the Debian package fonts-ipaexfont-gothic or set another default font";
+        return {std::nullopt, error};
+    }
     fonts_->open.push_back(font);
     return {static_cast<int>(fonts_->open.size() - 1), {}};
 }

@@ -1,15 +1,19 @@
 #include "backends/headless/HeadlessPlatform.h"
 
-#include <algorithm>
-
-#include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {
 
 HeadlessPlatform::HeadlessPlatform(Runtime& runtime, const HeadlessOptions& options)
     : Platform(runtime), frameSeconds_(1.0 / (options.fps > 0 ? options.fps : 60.0)) {
-    Screen::SetSize(std::max(options.width, 1), std::max(options.height, 1));
+    HeadlessServiceOptions services;
+    services.width = options.width;
+    services.height = options.height;
+    services.safeArea = options.safeArea;
+    services.culture = options.culture;
+    auto made = std::make_unique<HeadlessServices>(&screen_, services);
+    headless_ = made.get();
+    InstallServices(std::move(made));
 }
 
 bool HeadlessPlatform::RunFrame() {

@@ -9,7 +9,17 @@ namespace Engine {
 
 Platform::Platform(Runtime& runtime) : runtime_(runtime), screen_(runtime) {}
 
-Platform::~Platform() = default;
+Platform::~Platform() {
+    if (services_)
+        runtime_.UninstallPlatform(*services_);
+}
+
+void Platform::InstallServices(std::unique_ptr<PlatformServices> services) {
+    if (services_)
+        runtime_.UninstallPlatform(*services_);
+    services_ = std::move(services);
+    runtime_.InstallPlatform(*services_);
+}
 
 std::int64_t Platform::FrameCount() const {
     return runtime_.GetClock().FrameCount();
@@ -36,6 +46,11 @@ bool Platform::Run(const PlatformRunOptions& options) {
             screen_.RasterizeNextFrame();
         }
         if (!RunFrame()) {
+            break;
+        }
+        if (services_ && services_->QuitRequested()) {
+            ++ran;
+            Log::Info("The game asked to quit");
             break;
         }
     }

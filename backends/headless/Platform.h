@@ -1,16 +1,20 @@
 #pragma once
 // What every backend platform does: it shows (or keeps) the frames of one runtime, feeds that
-// runtime's input, and runs frames until it is done. HeadlessPlatform and the desktop's SdlPlatform
-// are the two kinds.
+// runtime's input, installs its PlatformServices in the runtime (the one place a backend plugs its
+// services in: screen, frame reading, pictures, fonts, sound, device services), and runs frames
+// until it is done or the game asks to quit. HeadlessPlatform and the desktop's SdlPlatform are
+// the two kinds.
 //
-// Make the platform before opening the first scene: it sets the engine's Screen to its size and
-// makes the render system current, which scene objects may read as they wake up.
+// Make the platform before opening the first scene: its services set the engine's Screen to its
+// size, which scene objects may read as they wake up. Destroying the platform uninstalls them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "backends/headless/FrameInput.h"
 #include "backends/headless/SoftwareScreen.h"
+#include "engine/platform/PlatformServices.h"
 
 namespace Engine {
 
@@ -33,7 +37,8 @@ public:
     Platform& operator=(const Platform&) = delete;
 
     // Reads the replay (a replay with errors runs nothing), runs the frames, then writes the
-    // recording and the screenshot. Only the frames that are shown or saved are rasterised. Returns
+    // recording and the screenshot. Only the frames that are shown or saved are rasterised; a quit
+    // the game asks for (PlatformServices::Quit) ends the run after that frame. Returns
     // true when the frames ran and every file asked for was read or written; each failure is
     // logged naming the file.
     bool Run(const PlatformRunOptions& options);
@@ -44,6 +49,8 @@ public:
     virtual bool HasWindow() const = 0;
 
     SoftwareScreen& GetScreen() { return screen_; }
+    // The services this platform installed in its runtime.
+    PlatformServices& Services() { return *services_; }
     FrameInput& GetInput() { return input_; }
     // See SoftwareScreen::SaveScreenshot: the last frame rasterised.
     bool SaveScreenshot(const std::string& path) const { return screen_.SaveScreenshot(path); }
@@ -53,10 +60,13 @@ public:
 protected:
     // The runtime must outlive the platform.
     explicit Platform(Runtime& runtime);
+    // Takes the services over and installs them in the runtime; the derived constructor calls it once.
+    void InstallServices(std::unique_ptr<PlatformServices> services);
 
     Runtime& runtime_;
     SoftwareScreen screen_;
     FrameInput input_;
+    std::unique_ptr<PlatformServices> services_;
 };
 
 }  // namespace Engine

@@ -18,12 +18,9 @@ SoftwareScreen::SoftwareScreen(Runtime& runtime) : runtime_(runtime), render_(Re
             driver.AddStep(FramePhase::Render, "record the frame", [this] { render_->RecordFrame(); }));
         steps_.push_back(
             driver.AddStep(FramePhase::EndOfFrame, "screen captures", [this] { render_->EndOfFrame(); }));
+        render_->GetScreenCapture().SetFrameReader(
+            [this](const DrawList& list, Image& frame) { return ReadFrame(list, frame); });
     }
-    render_->GetScreenCapture().SetFrameReader([this](const DrawList& list, Image& frame) {
-        Rasterize(list);
-        frame = frame_;
-        return true;
-    });
     steps_.push_back(driver.AddStep(FramePhase::EndOfFrame, "present the frame", [this] { EndFrame(); }));
 }
 
@@ -31,9 +28,12 @@ SoftwareScreen::~SoftwareScreen() {
     for (const FrameStepId id : steps_) {
         runtime_.Driver().RemoveStep(id);
     }
-    if (!ownRender_) {
-        render_->GetScreenCapture().SetFrameReader(nullptr);
-    }
+}
+
+bool SoftwareScreen::ReadFrame(const DrawList& list, Image& frame) {
+    Rasterize(list);
+    frame = frame_;
+    return true;
 }
 
 void SoftwareScreen::Rasterize(const DrawList& list) {

@@ -6,7 +6,9 @@
 // Attaching to a runtime uses the render system that is current then; when there is none, the
 // screen makes its own and adds its steps to the frame (Render: record the frame; EndOfFrame:
 // answer screen captures). Either way it adds one EndOfFrame step of its own that rasterises the
-// frame and hands it to the presenter. Screen captures are answered from the same rasterised frame.
+// frame and hands it to the presenter. Screen captures are answered from the same rasterised frame:
+// the backend's PlatformServices::ReadFrame calls ReadFrame (a render system of its own is given
+// that reader directly).
 // Steps of a phase run in the order they were added, so with a render system of its own, steps
 // that add to the draw list in the Render phase (the user interface) must be added after the
 // screen is made.
@@ -35,7 +37,7 @@ public:
     using Presenter = std::function<void(const Image& frame)>;
 
     // The runtime, and a render system that was current when the screen was made, must outlive the
-    // screen; the screen removes its steps (and its frame reader) when destroyed.
+    // screen; the screen removes its steps when destroyed.
     explicit SoftwareScreen(Runtime& runtime);
     ~SoftwareScreen();
     SoftwareScreen(const SoftwareScreen&) = delete;
@@ -46,6 +48,9 @@ public:
     void SetRasterizeEveryFrame(bool every) { everyFrame_ = every; }
     // Makes sure the frame now running (or the next, between frames) is rasterised.
     void RasterizeNextFrame() { nextFrameWanted_ = true; }
+
+    // Rasterises the frame now running from `list` (once per frame) and copies it into `frame`.
+    bool ReadFrame(const DrawList& list, Image& frame);
 
     // The last frame rasterised (row 0 at the bottom); empty before the first.
     const Image& Frame() const { return frame_; }

@@ -156,8 +156,4 @@ bool SdlImageCodec::Encode(const Image& image, ImageFormat format, int quality,
     return true;
 }
 
-void SdlImageCodec::InstallAsDefault() {
-    ImageCodec::Install(std::make_shared<SdlImageCodec>());
-}
-
 }  // namespace Engine

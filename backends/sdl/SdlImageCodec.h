@@ -16,9 +16,6 @@ public:
     // PNG keeps the alpha channel; JPEG drops it. quality is clamped to 1..100 (JPEG only).
     bool Encode(const Image& image, ImageFormat format, int quality, std::vector<std::uint8_t>& out,
                 std::string& error) override;
-
-    // Makes a codec and installs it as the engine's codec (see ImageCodec::Install).
-    static void InstallAsDefault();
 };
 
 }  // namespace Engine

@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/log/Log.h"
-#include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {
@@ -23,19 +24,58 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(Runtime& runtime, const DesktopOp
     if (!window) {
         return nullptr;
     }
-    return std::unique_ptr<SdlPlatform>(new SdlPlatform(runtime, std::move(window), options.fps));
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(runtime, std::move(window), options));
 }
 
-SdlPlatform::SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window, double fps)
+SdlPlatform::SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window, const DesktopOptions& options)
     : Platform(runtime),
       window_(std::move(window)),
       translator_(window_->Width(), window_->Height()),
-      frameSeconds_(1.0 / (fps > 0 ? fps : 60.0)) {
-    Screen::SetSize(window_->Width(), window_->Height());
-    if (const float dpi = window_->Dpi(); dpi > 0) {
-        Screen::SetDpi(dpi);
+      frameSeconds_(1.0 / (options.fps > 0 ? options.fps : 60.0)) {
+    auto services = std::make_unique<SdlServices>(&screen_, options.safeArea);
+    sdl_ = services.get();
+    sdl_->SetWindowMetrics(window_->Width(), window_->Height(), window_->Dpi());
+    InstallServices(std::move(services));
+    screen_.SetPresenter([this](const Image& frame) { Present(frame); });
+}
+
+void SdlPlatform::ApplyWindowSize() {
+    sdl_->SetWindowMetrics(window_->Width(), window_->Height(), window_->Dpi());
+    runtime_.ApplyScreen();
+}
+
+void SdlPlatform::Present(const Image& frame) {
+    const SafeAreaInsets insets = sdl_->GetScreenMetrics().insets;
+    if (insets == SafeAreaInsets{} || frame.Empty()) {
+        window_->Present(frame);
+        return;
     }
-    screen_.SetPresenter([this](const Image& frame) { window_->Present(frame); });
+    // Darken what lies outside the safe area, as a notch or rounded corners would hide it. Rows are
+    // bottom-up, so the bottom inset comes first.
+    shaded_ = frame;
+    const int w = shaded_.width;
+    const int h = shaded_.height;
+    const int left = std::clamp(insets.left, 0, w);
+    const int right = std::clamp(w - insets.right, left, w);
+    const int bottom = std::clamp(insets.bottom, 0, h);
+    const int top = std::clamp(h - insets.top, bottom, h);
+    auto darken = [this](int y, int from, int to) {
+        for (int x = from; x < to; ++x) {
+            ColorBytes& pixel = shaded_.At(x, y);
+            pixel.r = static_cast<std::uint8_t>(pixel.r / 4);
+            pixel.g = static_cast<std::uint8_t>(pixel.g / 4);
+            pixel.b = static_cast<std::uint8_t>(pixel.b / 4);
+        }
+    };
+    for (int y = 0; y < h; ++y) {
+        if (y < bottom || y >= top) {
+            darken(y, 0, w);
+        } else {
+            darken(y, 0, left);
+            darken(y, right, w);
+        }
+    }
+    window_->Present(shaded_);
 }
 
 bool SdlPlatform::PumpEvents() {
@@ -49,10 +89,10 @@ bool SdlPlatform::PumpEvents() {
         if (signal.resized) {
             // The drawing area in pixels, which can differ from the window's size on dense screens.
             translator_.SetWindowSize(window_->Width(), window_->Height());
-            Screen::SetSize(window_->Width(), window_->Height());
+            ApplyWindowSize();
         }
     }
-    return open;
+    return open && !sdl_->QuitRequested();
 }
 
 bool SdlPlatform::RunFrame() {
@@ -88,8 +128,12 @@ std::unique_ptr<Platform> OpenDesktopPlatform(Runtime& runtime, const DesktopOpt
     Log::Warning("Cannot open a window (" + error +
                  "); running off-screen instead. To get a window, run on a desktop, or set DISPLAY (X11) or "
                  "WAYLAND_DISPLAY to a running display; --headless asks for off-screen runs.");
-    return std::make_unique<HeadlessPlatform>(
-        runtime, HeadlessOptions{options.window.width, options.window.height, options.fps});
+    HeadlessOptions headless;
+    headless.width = options.window.width;
+    headless.height = options.window.height;
+    headless.fps = options.fps;
+    headless.safeArea = options.safeArea;
+    return std::make_unique<HeadlessPlatform>(runtime, headless);
 }
 
 }  // namespace Engine

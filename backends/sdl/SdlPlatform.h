@@ -7,7 +7,8 @@
 // (script events, when a replay is given, are fed after them); a resize sets the engine's Screen to
 // the window's new size, and closing the window ends the run. Each frame's real duration is
 // measured and passed on; frames are presented with vsync when the system offers it and held to
-// `fps` at most.
+// `fps` at most. Its services are SdlServices; the configured safe-area insets are shaded on the
+// window (not in screenshots or captures), so a desktop shows what a phone's notch would hide.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "backends/headless/Platform.h"
 #include "backends/sdl/SdlEventTranslator.h"
+#include "backends/sdl/SdlServices.h"
 #include "backends/sdl/SdlWindow.h"
 
 namespace Engine {
@@ -24,6 +26,8 @@ struct DesktopOptions {
     // With a window: at most this many frames per second. Off-screen: the fixed frame rate.
     // Values <= 0 use 60.
     double fps = 60;
+    // Pixels of each edge a phone would keep clear (see PlatformServices.h).
+    SafeAreaInsets safeArea;
 };
 
 class SdlPlatform final : public Platform {
@@ -34,7 +38,8 @@ public:
     static std::unique_ptr<SdlPlatform> Open(Runtime& runtime, const DesktopOptions& options,
                                              std::string& error);
 
-    // Takes the window's pending events and applies resizes. False once the user closed the window.
+    // Takes the window's pending events and applies resizes. False once the user closed the window
+    // or the game asked to quit.
     bool PumpEvents();
     // PumpEvents, then (unless the window was closed) runs one frame as long as the time since the
     // previous one, shows it, and waits for the rest of the frame time the fps cap asks for.
@@ -44,11 +49,15 @@ public:
     SdlWindow& GetWindow() { return *window_; }
 
 private:
-    SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window, double fps);
+    SdlPlatform(Runtime& runtime, std::unique_ptr<SdlWindow> window, const DesktopOptions& options);
+    void ApplyWindowSize();
+    void Present(const Image& frame);
 
     std::unique_ptr<SdlWindow> window_;
     SdlEventTranslator translator_;
     std::vector<InputEvent> polled_;
+    SdlServices* sdl_ = nullptr;
+    Image shaded_;  // the frame with the unsafe edges darkened, when there are insets
     double frameSeconds_;
     std::uint64_t frameStart_ = 0;  // performance counter at the start of the previous frame, 0 before
 };

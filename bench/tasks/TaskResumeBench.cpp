@@ -32,7 +32,7 @@ void ResumeWaitingTasks(benchmark::State& state) {
     TaskScheduler scheduler(clock);
     std::int64_t resumes = 0;
     for (int i = 0; i < taskCount; ++i)
-        scheduler.Start(Loop(resumes), 1);
+        scheduler.Start(Loop(resumes), {});
     // Warm up once so the wait lists have their capacity.
     clock.BeginFrame(FrameTime);
     scheduler.ResumeAfterUpdate();

@@ -28,6 +28,8 @@ void World::Reset() {
     for (Scene* scene : std::vector<Scene*>(SearchOrder())) {
         if (scene->IsSurvivorsScene()) {
             DestroyRoots(*scene);
+            for (std::size_t i = 0; i < scene->roots_.size(); ++i)
+                CancelWorkOfUncalled(*scene->roots_[i]);
             scene->roots_.clear();
         } else {
             UnloadScene(scene);
@@ -89,7 +91,10 @@ void World::UnloadScene(Scene* scene) {
     DestroyRoots(*scene);
     auto found =
         std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
-    // Objects created in the scene by the destroy callbacks go with it, without callbacks.
+    // Objects created in the scene by the destroy callbacks go with it, without callbacks; their
+    // work ends all the same.
+    for (std::size_t i = 0; i < scene->roots_.size(); ++i)
+        CancelWorkOfUncalled(*scene->roots_[i]);
     std::unique_ptr<Scene> removed = std::move(*found);
     scenes_.erase(found);
     if (activeScene_ == scene)

@@ -21,7 +21,9 @@
 //   order asked; Destroy(x, delay) in the first FlushDestroys at or after game time now + delay.
 //   Destroying runs OnDisable on every live component of the subtree (depth-first, parent before
 //   children, component order), then OnDestroy on every awoken one in the same order, then frees
-//   the objects; handles to them read as empty afterwards. A flush runs the callbacks of every
+//   the objects; handles to them read as empty afterwards. Right after a component's OnDestroy,
+//   and after an object's components, the work each owns (WorkOwner.h) is cancelled through
+//   GetOwnedWork(). A flush runs the callbacks of every
 //   due object in order and frees them together at the end. Objects made under an object being
 //   destroyed go with it without callbacks.
 // - Game time for delays comes from SetGameTime, which the frame driver calls each frame (World
@@ -40,6 +42,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/WorkOwner.h"
 #include "engine/core/detail/PassList.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -121,6 +124,10 @@ public:
     // refused with a warning.
     void MoveToScene(SceneObject* object, Scene* scene);
 
+    // The holders of owned work (tasks, delayed calls, tweens) this world tells when an object or
+    // component is destroyed. Not owned.
+    OwnedWorkList& GetOwnedWork() { return ownedWork_; }
+
     // --- Finding ---------------------------------------------------------------------------
     // Scenes are searched in load order, then the survivors scene; objects depth-first in order.
     // Objects whose destruction has begun are not found.
@@ -184,6 +191,9 @@ private:
     // OnDisable, then OnDestroy, over the subtree; the objects stay in place until freed.
     void RunDestroyCallbacks(SceneObject& object);
     void FreeObjects(const std::vector<SceneObject*>& objects);
+    // Ends the work of every object and component of the subtree, for those freed without destroy
+    // callbacks (made beneath an object while it was being destroyed).
+    void CancelWorkOfUncalled(SceneObject& object);
     // The destroy callbacks of every root, in order; the caller frees the scene's objects.
     void DestroyRoots(Scene& scene);
     void DestroyComponentNow(Component& component);
@@ -204,6 +214,7 @@ private:
     std::uint64_t nextCreationOrder_ = 1;
     std::uint64_t nextDestroyOrder_ = 1;
     double gameTime_ = 0;
+    OwnedWorkList ownedWork_;
 };
 
 template <class F>

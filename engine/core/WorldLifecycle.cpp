@@ -234,12 +234,34 @@ void World::RunDestroyCallbacks(SceneObject& object) {
                 c->destroyed_ = true;
                 if (c->awoken_)
                     GuardedCall(*c, "OnDestroy", [c] { c->OnDestroy(); });
+                ownedWork_.CancelOwnedBy(WorkOwner(*c));
             }
+            ownedWork_.CancelOwnedBy(WorkOwner(*current));
         }
     }
 }
 
+void World::CancelWorkOfUncalled(SceneObject& object) {
+    // Those that had their callbacks own nothing any more, so telling them again costs little.
+    const Handle<SceneObject> handle(&object);
+    for (const auto& component : ComponentHandles(object)) {
+        if (Component* c = component.Get())
+            ownedWork_.CancelOwnedBy(WorkOwner(*c));
+    }
+    ownedWork_.CancelOwnedBy(WorkOwner(object));
+    // By index and handle: a cancelled task's frame may change the tree as it goes.
+    for (std::size_t i = 0; handle && i < object.children_.size(); ++i)
+        CancelWorkOfUncalled(*object.children_[i]);
+}
+
 void World::FreeObjects(const std::vector<SceneObject*>& objects) {
+    if (ownedWork_.Count() > 0) {
+        std::vector<Handle<SceneObject>> handles(objects.begin(), objects.end());
+        for (const auto& handle : handles) {
+            if (SceneObject* object = handle.Get())
+                CancelWorkOfUncalled(*object);
+        }
+    }
     for (SceneObject* object : objects)
         object->freeing_ = true;
     // Each sibling list is compacted once, so freeing many objects is not quadratic. Objects below
@@ -265,6 +287,7 @@ void World::DestroyComponentNow(Component& component) {
         GuardedCall(component, "OnDestroy", [&component] { component.OnDestroy(); });
     if (!handle)
         return;  // its object went during the callbacks
+    ownedWork_.CancelOwnedBy(WorkOwner(component));
     auto& components = component.owner_->components_;
     auto found = std::find_if(components.begin(), components.end(),
                               [&component](const auto& p) { return p.get() == &component; });

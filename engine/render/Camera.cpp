@@ -1,3 +1,4 @@
+#include "engine/core/EnabledRegistry.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ namespace {
 
 constexpr EnumName kClearNames[] = {{0, "SolidColor"}, {1, "Nothing"}};
 
-std::vector<Camera*>& Listed() {
-    static std::vector<Camera*> cameras;
+EnabledRegistry<Camera>& EnabledCameras() {
+    static EnabledRegistry<Camera> cameras;
     return cameras;
 }
 
@@ -27,7 +28,7 @@ std::span<const EnumName> EnumTraits<CameraClearFlags>::Names() {
 Camera::Camera() : sequence_(NextRenderCreationSequence()) {}
 
 Camera::~Camera() {
-    OnDisable();
+    EnabledCameras().Remove(*this);
 }
 
 Rect Camera::GetPixelRect() const {
@@ -124,16 +125,15 @@ bool Camera::IsPointInViewport(const Vector2& screen) const {
 
 Camera* Camera::Main() {
     Camera* found = nullptr;
-    for (Camera* camera : Listed()) {
-        if (camera->GetSceneObject().CompareTag("MainCamera") &&
-            (!found || camera->sequence_ < found->sequence_))
-            found = camera;
-    }
+    EnabledCameras().ForEach([&found](Camera& camera) {
+        if (camera.GetSceneObject().CompareTag("MainCamera") && (!found || camera.sequence_ < found->sequence_))
+            found = &camera;
+    });
     return found;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> cameras = Listed();
+    std::vector<Camera*> cameras = EnabledCameras().Members();
     std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth)
             return a->depth < b->depth;
@@ -157,17 +157,11 @@ void Camera::VisitFields(FieldVisitor& visitor) {
 }
 
 void Camera::OnEnable() {
-    if (!listed_) {
-        listed_ = true;
-        Listed().push_back(this);
-    }
+    EnabledCameras().Add(*this);
 }
 
 void Camera::OnDisable() {
-    if (listed_) {
-        listed_ = false;
-        std::erase(Listed(), this);
-    }
+    EnabledCameras().Remove(*this);
 }
 
 }  // namespace Engine

@@ -105,7 +105,6 @@ public:
 private:
     std::optional<Matrix4x4> projectionOverride_;
     std::uint64_t sequence_;
-    bool listed_ = false;
 };
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
-// Turning picture files into pixels and back. The engine reads no picture format itself: a backend
-// installs a codec (PNG and JPEG) at start. Without one, decoding and encoding fail with a message
-// saying so.
+// Turning picture files into pixels and back. The engine reads no picture format itself: the
+// backend's PlatformServices::Images provides the codec (PNG and JPEG), installed here by
+// engine/platform/PlatformHooks.h (tests may install fakes). Without one, decoding and encoding fail
+// with a message saying so.
 //
 // Images cross this interface in the engine's row order (row 0 at the bottom, see Image.h); a
 // codec whose library counts rows from the top flips them.

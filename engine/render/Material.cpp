@@ -46,6 +46,8 @@ void Material::TextureProperty::VisitFields(FieldVisitor& v) {
 
 std::unique_ptr<Material> Material::CreateInstance() const {
     auto copy = std::make_unique<Material>(shader);
+    copy->fadeProperty = fadeProperty;
+    copy->dissolveProperty = dissolveProperty;
     copy->floats = floats;
     copy->colors = colors;
     copy->vectors = vectors;
@@ -132,6 +134,8 @@ void Material::SetMatrix(std::string_view name, const Matrix4x4& value) {
 void Material::VisitFields(FieldVisitor& visitor) {
     Asset::VisitFields(visitor);
     visitor.Field("shader", shader);
+    visitor.Field("fadeProperty", fadeProperty);
+    visitor.Field("dissolveProperty", dissolveProperty);
     visitor.Field("floats", floats);
     visitor.Field("colors", colors);
     visitor.Field("vectors", vectors);

@@ -3,11 +3,14 @@
 // matrices) the drawing reads. Materials are shared assets; a renderer that changes its material
 // works on its own copy (Renderer::GetMaterial), so the shared asset stays as authored.
 //
-// Property names are used as given ("_Color", "_MainTex", "Desintegration_Value"). How the
-// software renderer and the backends interpret them is in MaterialShading.h.
+// Property names are used as given ("_Color", "_MainTex", or whatever a game's effects call
+// theirs). The engine knows only "_Color" and "_MainTex"; which float fades the drawing and which
+// dissolves it is named by the material itself (fadeProperty, dissolveProperty), so the game's
+// effect vocabulary stays in its content. How the drawing reads them is in MaterialShading.h.
 //
 // Data form:
 //     {"type": "Material", "shader": "Sprites/Default",
+//      "fadeProperty": "_Distortion", "dissolveProperty": "",
 //      "floats": [{"name": "_Distortion", "value": 0}],
 //      "colors": [{"name": "_Color", "value": [1, 1, 1, 1]}],
 //      "vectors": [{"name": "_Offset", "value": [0, 0, 0, 0]}],
@@ -61,6 +64,10 @@ public:
 
     // Data fields.
     std::string shader{kDefaultShader};
+    // The float property whose value d (0..1) fades the drawing to alpha x (1 - d); "" for none.
+    std::string fadeProperty;
+    // The float property whose value v (0..1) dissolves the drawing; "" for none.
+    std::string dissolveProperty;
     std::vector<FloatProperty> floats;
     std::vector<ColorProperty> colors;
     std::vector<VectorProperty> vectors;
@@ -69,7 +76,8 @@ public:
     Material() = default;
     explicit Material(std::string shaderName) : shader(std::move(shaderName)) {}
 
-    // A copy of every property and the shader, named "<name> (Instance)"; owned by the caller.
+    // A copy of every property, the shader and the effect names, named "<name> (Instance)"; owned by
+    // the caller.
     std::unique_ptr<Material> CreateInstance() const;
 
     // Each getter gives the property's value when it is set, else the fallback stated.

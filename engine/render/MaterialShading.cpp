@@ -11,10 +11,10 @@ MaterialShading ShadingFor(const Material* material) {
         return shading;
     if (material->HasColor(Material::kColor))
         shading.tint = material->GetColor(Material::kColor);
-    if (material->HasFloat("_Distortion"))
-        shading.tint.a *= 1.0f - MathUtil::Clamp01(material->GetFloat("_Distortion"));
-    if (material->HasFloat("Desintegration_Value"))
-        shading.dissolve = MathUtil::Clamp01(material->GetFloat("Desintegration_Value"));
+    if (!material->fadeProperty.empty() && material->HasFloat(material->fadeProperty))
+        shading.tint.a *= 1.0f - MathUtil::Clamp01(material->GetFloat(material->fadeProperty));
+    if (!material->dissolveProperty.empty() && material->HasFloat(material->dissolveProperty))
+        shading.dissolve = MathUtil::Clamp01(material->GetFloat(material->dissolveProperty));
     return shading;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // How a quad's material changes its drawing, shared by the software renderer and the GPU backends
-// so both show the same thing. Effect shaders are content the 2D drawing cannot run, so the known
-// effects are approximated by name:
-//   "_Color"                 multiplies the quad's colour (a highlight brightens through it);
-//   "_Distortion" d          fades the quad: alpha x (1 - d), d clamped to 0..1;
-//   "Desintegration_Value" v dissolves it: a texel vanishes when its fixed noise value (0..1,
-//                            DissolveNoise) is below v, so 0 shows everything and 1 nothing.
+// so both show the same thing. Effect shaders are content the 2D drawing cannot run, so two
+// effects are approximated, each driven by the float property the material names for it:
+//   "_Color"               multiplies the quad's colour (a highlight brightens through it);
+//   fadeProperty's d       fades the quad: alpha x (1 - d), d clamped to 0..1;
+//   dissolveProperty's v   dissolves it: a texel vanishes when its fixed noise value (0..1,
+//                          DissolveNoise) is below v, so 0 shows everything and 1 nothing.
 // Other properties are kept for the game's code but do not change the drawing.
 
 #include <cstdint>

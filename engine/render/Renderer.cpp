@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/EnabledRegistry.h"
+
 #include "engine/core/reflect/FieldVisitor.h"
 #include "engine/render/CreationSequence.h"
 #include "engine/render/SortingLayers.h"
@@ -10,9 +12,9 @@
 namespace Engine {
 namespace {
 
-std::vector<Renderer*>& Active() {
-    static std::vector<Renderer*> active;
-    return active;
+EnabledRegistry<Renderer>& EnabledRenderers() {
+    static EnabledRegistry<Renderer> renderers;
+    return renderers;
 }
 
 template <class F>
@@ -28,9 +30,7 @@ void ForEachRendererBelow(SceneObject& root, F&& apply) {
 Renderer::Renderer() : sequence_(NextRenderCreationSequence()) {}
 
 Renderer::~Renderer() {
-    // A renderer destroyed without OnDisable (never attached to a live object) is not listed.
-    if (activeIndex_ != SIZE_MAX)
-        OnDisable();
+    EnabledRenderers().Remove(*this);
 }
 
 int Renderer::GetSortingLayerIndex() const {
@@ -79,8 +79,8 @@ void Renderer::SetSortingOrderInChildren(SceneObject& root, int order) {
     ForEachRendererBelow(root, [order](Renderer& r) { r.SetSortingOrder(order); });
 }
 
-std::span<Renderer* const> Renderer::ActiveRenderers() {
-    return Active();
+void Renderer::CollectActiveRenderers(std::vector<Renderer*>& out) {
+    EnabledRenderers().Collect(out);
 }
 
 void Renderer::VisitFields(FieldVisitor& visitor) {
@@ -91,21 +91,11 @@ void Renderer::VisitFields(FieldVisitor& visitor) {
 }
 
 void Renderer::OnEnable() {
-    if (activeIndex_ != SIZE_MAX)
-        return;
-    activeIndex_ = Active().size();
-    Active().push_back(this);
+    EnabledRenderers().Add(*this);
 }
 
 void Renderer::OnDisable() {
-    if (activeIndex_ == SIZE_MAX)
-        return;
-    auto& active = Active();
-    Renderer* last = active.back();
-    active[activeIndex_] = last;
-    last->activeIndex_ = activeIndex_;
-    active.pop_back();
-    activeIndex_ = SIZE_MAX;
+    EnabledRenderers().Remove(*this);
 }
 
 }  // namespace Engine

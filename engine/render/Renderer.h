@@ -70,9 +70,9 @@ public:
     static void SetSortingLayerInChildren(SceneObject& root, const std::string& layerName);
     static void SetSortingOrderInChildren(SceneObject& root, int order);
 
-    // Every renderer that is enabled on an object active in the hierarchy, in no set order.
-    // Valid until a renderer is enabled, disabled or destroyed.
-    static std::span<Renderer* const> ActiveRenderers();
+    // Every renderer that is enabled on an object active in the hierarchy, in the order they were
+    // enabled, into `out` (cleared first).
+    static void CollectActiveRenderers(std::vector<Renderer*>& out);
 
     // Increases with each renderer made; breaks the last ties of the draw order.
     std::uint64_t GetCreationSequence() const { return sequence_; }
@@ -90,7 +90,6 @@ private:
 
     std::unique_ptr<Material> instance_;
     std::uint64_t sequence_;
-    std::size_t activeIndex_ = SIZE_MAX;  // position in the active list, SIZE_MAX when not there
     std::uint64_t visibleFrame_ = 0;
     mutable std::uint64_t layerTableVersion_ = 0;
     mutable std::string cachedLayerName_;

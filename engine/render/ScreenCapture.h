@@ -3,8 +3,9 @@
 // pictures, save-game thumbnails). A request made during a frame is answered in that frame's
 // EndOfFrame phase, after everything (world, user interface, immediate pass) has been drawn.
 //
-// How the frame is read is up to the backend (SetFrameReader): the headless backend hands over the
-// frame it rendered in software, a GPU backend reads its pixels back. Without a reader the draw
+// How the frame is read is up to the backend: the Runtime sets the reader (SetFrameReader) to its
+// platform's PlatformServices::ReadFrame; the headless and desktop backends hand over the frame
+// they rendered in software, a GPU backend would read its pixels back. Without a reader the draw
 // list is rendered with the SoftwareRenderer.
 
 #include <cstddef>

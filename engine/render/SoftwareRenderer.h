@@ -16,7 +16,8 @@
 
 namespace Engine {
 
-// Draws text items; installed by whoever has fonts (the text module or a backend).
+// Draws text items; engine/platform/PlatformHooks.h installs the text module's one (drawing with the
+// platform's glyphs) when a platform is installed.
 class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;

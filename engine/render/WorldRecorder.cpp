@@ -126,7 +126,9 @@ void WorldRecorder::Record(DrawList& list) {
     std::vector<WorldQuad> quads;
     std::vector<RendererEntry> entries;
     const bool groupsExist = SortingGroup::ActiveCount() > 0;
-    for (Renderer* renderer : Renderer::ActiveRenderers()) {
+    std::vector<Renderer*> renderers;
+    Renderer::CollectActiveRenderers(renderers);
+    for (Renderer* renderer : renderers) {
         const std::size_t first = quads.size();
         renderer->CollectWorldQuads(quads);
         if (quads.size() == first)

@@ -1,8 +1,10 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
@@ -12,15 +14,19 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 
-Runtime::Runtime() : scheduler_(clock_), driver_(clock_), world_(World::Instance()) {
+Runtime::Runtime() : scheduler_(clock_), driver_(clock_), tweens_(clock_), world_(World::Instance()) {
     Time::SetCurrent(&clock_);
     Tasks::SetCurrent(&scheduler_);
     Input::SetCurrent(&input_);
     Physics2D::SetCurrent(&physics_);
     RenderSystem::SetCurrent(&render_);
+    // Tasks and delayed calls of an object end when the world destroys it.
+    world_.GetOwnedWork().Add(scheduler_);
+    Engine::Tweens::SetCurrent(&tweens_);
     // What is drawn on top is hit first: rank colliders by their object's renderer.
     physics_.SetSortKeyProvider([](const Collider2D& collider) -> std::int64_t {
         const auto* renderer = collider.GetSceneObject().GetComponent<Renderer>();
@@ -29,14 +35,18 @@ Runtime::Runtime() : scheduler_(clock_), driver_(clock_), world_(World::Instance
                (static_cast<std::int64_t>(renderer->GetSortingOrder()) + (std::int64_t(1) << 31));
     });
     AddCoreSteps();
+    audio_.AddFrameSteps(driver_);
 }
 
 Runtime::~Runtime() {
+    UninstallPlatform(*services_);
     // Scenes go first so that components' OnDestroy still sees the clock and the scheduler.
     scenes_.reset();
     world_.Reset();
+    world_.GetOwnedWork().Remove(scheduler_);
     content_.reset();
     // A newer runtime may already be current; leave it in place.
+    if (Engine::Tweens::Current() == &tweens_) Engine::Tweens::SetCurrent(nullptr);
     if (RenderSystem::Current() == &render_) RenderSystem::SetCurrent(nullptr);
     if (Physics2D::CurrentOrNull() == &physics_) Physics2D::SetCurrent(nullptr);
     if (&Input::Current() == &input_) Input::SetCurrent(nullptr);
@@ -59,6 +69,7 @@ void Runtime::AddCoreSteps() {
         world_.RunUpdate();
     });
     driver_.AddStep(FramePhase::AfterUpdate, "tasks after update", [this] { scheduler_.ResumeAfterUpdate(); });
+    driver_.AddStep(FramePhase::AfterUpdate, "tweens", [this] { tweens_.Step(); });
     driver_.AddStep(FramePhase::LateUpdate, "world late update", [this] { world_.RunLateUpdate(); });
     driver_.AddStep(FramePhase::Render, "record the frame", [this] {
         render_.RecordFrame();
@@ -84,6 +95,7 @@ bool Runtime::OpenContent(const std::filesystem::path& folder) {
     SortingLayers::Set(project_->SortingLayers());
     content_ = std::make_unique<ContentStore>(*project_);
     RegisterPictureLoader(*content_);
+    RegisterAudioClipLoader(*content_);
     scenes_ = std::make_unique<SceneManager>(*content_, world_);
     input_.SetNamedInputs(
         NamedInputs::Load(project_->InputsJson(), (folder / "project.json").string(), "/inputs", errors_));
@@ -106,5 +118,24 @@ void Runtime::QueueInput(std::span<const InputEvent> events) {
 }
 
 void Runtime::RunFrame(double realDeltaSeconds) { driver_.RunFrame(realDeltaSeconds); }
+
+void Runtime::InstallPlatform(PlatformServices& services) {
+    services_ = &services;
+    audio_.SetDevice(services.CreateAudioDevice());
+    render_.GetScreenCapture().SetFrameReader(
+        [this](const DrawList& list, Image& frame) { return services_->ReadFrame(list, frame); });
+    InstallPlatformHooks(services);
+}
+
+void Runtime::UninstallPlatform(const PlatformServices& services) {
+    if (services_ != &services || services_ == &nullServices_)
+        return;
+    UninstallPlatformHooks(services);
+    render_.GetScreenCapture().SetFrameReader(nullptr);
+    services_ = &nullServices_;
+    audio_.SetDevice(nullServices_.CreateAudioDevice());
+}
+
+void Runtime::ApplyScreen() { ApplyScreenMetrics(services_->GetScreenMetrics()); }
 
 }  // namespace Engine

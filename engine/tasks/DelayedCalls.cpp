@@ -1,6 +1,7 @@
 #include "engine/tasks/DelayedCalls.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -8,7 +9,7 @@
 
 namespace Engine {
 
-DelayedCallId DelayedCalls::After(double seconds, TimeKind kind, std::function<void()> call, TaskOwner owner,
+DelayedCallId DelayedCalls::After(double seconds, TimeKind kind, std::function<void()> call, WorkOwner owner,
                                   std::string ownerName) {
     if (!call) {
         Log::Warning("A delayed call without a function was asked for; ignored", {ownerName, 0});
@@ -25,20 +26,40 @@ DelayedCallId DelayedCalls::After(double seconds, TimeKind kind, std::function<v
     auto& queue = kind == TimeKind::Game ? gameQueue_ : realQueue_;
     queue.Push(due, clock_.FrameCount(), id);
     pending_.emplace(id, Pending{std::move(call), owner, std::move(ownerName)});
+    owners_.Add(owner);
     return DelayedCallId{id};
 }
 
+DelayedCalls::Pending DelayedCalls::Take(std::unordered_map<std::uint64_t, Pending>::iterator entry) {
+    Pending pending = std::move(entry->second);
+    pending_.erase(entry);
+    owners_.Remove(pending.owner);
+    return pending;
+}
+
 bool DelayedCalls::Cancel(DelayedCallId id) {
-    return pending_.erase(id.value) > 0;
+    auto found = pending_.find(id.value);
+    if (found == pending_.end())
+        return false;
+    Take(found);
+    return true;
 }
 
-int DelayedCalls::CancelAll(TaskOwner owner) {
-    const auto removed =
-        std::erase_if(pending_, [owner](const auto& entry) { return entry.second.owner == owner; });
-    return static_cast<int>(removed);
+int DelayedCalls::CancelAll(WorkOwner owner) {
+    if (owner.IsSet() && !owners_.Has(owner))
+        return 0;
+    // Taken out first and destroyed after, so a call's captured state may touch these calls safely.
+    std::vector<Pending> removed;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        auto next = std::next(it);
+        if (it->second.owner == owner)
+            removed.push_back(Take(it));
+        it = next;
+    }
+    return static_cast<int>(removed.size());
 }
 
-int DelayedCalls::CountFor(TaskOwner owner) const {
+int DelayedCalls::CountFor(WorkOwner owner) const {
     int count = 0;
     for (const auto& [id, pending] : pending_) {
         if (pending.owner == owner)
@@ -60,8 +81,7 @@ void DelayedCalls::RunDueOn(Detail::TimedQueue<std::uint64_t>& queue, double now
         if (found == pending_.end())
             continue;  // cancelled
         // Taken out before running, so the call may cancel or add calls freely.
-        Pending pending = std::move(found->second);
-        pending_.erase(found);
+        Pending pending = Take(found);
         try {
             pending.call();
         } catch (...) {

@@ -7,7 +7,7 @@
 //             co_await Engine::WaitSeconds(0.5);
 //         }
 //     }
-//     scheduler.Start(Blink(lamp), ownerKey, "Lamp");
+//     scheduler.Start(Blink(lamp), WorkOwner(lamp), "Lamp");
 //
 // A Task does nothing until it is given to TaskScheduler::Start, or awaited by another task
 // (`co_await SubRoutine();`), in which case it runs as part of the awaiting task: it starts at once, the

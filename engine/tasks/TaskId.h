@@ -1,13 +1,9 @@
 #pragma once
-// Identifiers of tasks, of delayed calls and of what they belong to.
+// Identifiers of tasks and of delayed calls. What they belong to is a WorkOwner (engine/core/WorkOwner.h).
 
 #include <cstdint>
 
 namespace Engine {
-
-// An opaque key naming what a task or delayed call belongs to (an object's address or instance id), so that
-// all of them can be cancelled together. 0 means "no owner".
-using TaskOwner = std::uintptr_t;
 
 // Names one started task; the default value names no task. Ids carry a per-slot generation, so the id
 // of an ended task does not come to name a later one.

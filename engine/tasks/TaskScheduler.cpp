@@ -48,7 +48,7 @@ TaskScheduler::~TaskScheduler() {
     }
 }
 
-TaskId TaskScheduler::Start(Task task, TaskOwner owner, std::string ownerName) {
+TaskId TaskScheduler::Start(Task task, WorkOwner owner, std::string ownerName) {
     if (closing_) {
         Log::Warning("A task was started while its scheduler was shutting down; ignored", {ownerName, 0});
         return {};
@@ -70,6 +70,7 @@ TaskId TaskScheduler::Start(Task task, TaskOwner owner, std::string ownerName) {
     record.resumePoint = handle;
     record.alive = true;
     record.owner = owner;
+    owners_.Add(owner);
     record.ownerName = std::move(ownerName);
     handle.promise().scheduler = this;
     handle.promise().slot = slot;
@@ -94,7 +95,9 @@ bool TaskScheduler::Cancel(TaskId id) {
     return true;
 }
 
-int TaskScheduler::CancelAll(TaskOwner owner) {
+int TaskScheduler::CancelAll(WorkOwner owner) {
+    if (owner.IsSet() && !owners_.Has(owner))
+        return 0;
     std::vector<TaskId> ids;
     for (std::uint32_t slot = 0; slot < records_.size(); ++slot) {
         const Record& record = records_[slot];
@@ -114,7 +117,14 @@ bool TaskScheduler::IsRunning(TaskId id) const {
     return record != nullptr && !record->cancelled;
 }
 
-int TaskScheduler::CountFor(TaskOwner owner) const {
+void TaskScheduler::CancelOwnedBy(WorkOwner owner) {
+    if (!owner.IsSet())
+        return;
+    CancelAll(owner);
+    calls_.CancelAll(owner);
+}
+
+int TaskScheduler::CountFor(WorkOwner owner) const {
     int count = 0;
     for (const Record& record : records_) {
         if (record.alive && !record.cancelled && record.owner == owner)
@@ -246,7 +256,8 @@ void TaskScheduler::Release(std::uint32_t slot) {
     record.alive = false;
     record.executing = false;
     record.cancelled = false;
-    record.owner = 0;
+    owners_.Remove(record.owner);
+    record.owner = {};
     record.ownerName.clear();
     ++record.generation;
     freeSlots_.push_back(slot);

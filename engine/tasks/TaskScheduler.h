@@ -23,6 +23,9 @@
 // executing when it is cancelled (it cancels itself, or it started the task that cancels it) goes on
 // until its next wait and is destroyed there.
 //
+// Tasks and delayed calls belong to a WorkOwner; as an OwnedWork added to the world (the Runtime does
+// that), the scheduler cancels an object's tasks and calls when the world destroys the object.
+//
 // An exception escaping a task (or a WaitUntil condition) is logged at Error level with the task's owner
 // name and ends that task; the pass goes on with the next one.
 //
@@ -32,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/WorkOwner.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/DelayedCalls.h"
 #include "engine/tasks/Task.h"
@@ -41,7 +45,7 @@
 
 namespace Engine {
 
-class TaskScheduler {
+class TaskScheduler final : public OwnedWork {
 public:
     // The clock must outlive the scheduler; waits read its game time, real time and frame count.
     explicit TaskScheduler(const Clock& clock);
@@ -54,17 +58,19 @@ public:
     // Takes the task over and runs it at once up to its first wait. `ownerName` is used in log lines about
     // the task. Returns the task's id, which is no longer running if the task ended in that first run. An
     // empty task, or one that has already run, is reported and gives an invalid id.
-    TaskId Start(Task task, TaskOwner owner, std::string ownerName = {});
+    TaskId Start(Task task, WorkOwner owner, std::string ownerName = {});
 
     // Cancels a running task; true if it was running. Unknown or ended ids are ignored.
     bool Cancel(TaskId id);
-    // Cancels every running task of `owner` (0 cancels the tasks started without an owner); returns how
-    // many. Tasks started while this runs (from destructors in the cancelled frames) are kept.
-    int CancelAll(TaskOwner owner);
+    // Cancels every running task of `owner` (no owner cancels the tasks started without one); returns
+    // how many. Tasks started while this runs (from destructors in the cancelled frames) are kept.
+    int CancelAll(WorkOwner owner);
+    // Cancels the owner's tasks and delayed calls; the world calls this when the owner is destroyed.
+    void CancelOwnedBy(WorkOwner owner) override;
 
     // False once the task has ended, failed or been cancelled.
     bool IsRunning(TaskId id) const;
-    int CountFor(TaskOwner owner) const;
+    int CountFor(WorkOwner owner) const;
     int Count() const { return runningCount_; }
 
     // The phases; see the contract above.
@@ -88,7 +94,7 @@ private:
         bool alive = false;
         bool executing = false;
         bool cancelled = false;
-        TaskOwner owner = 0;
+        WorkOwner owner;
         std::string ownerName;
     };
 
@@ -138,6 +144,7 @@ private:
 
     const Clock& clock_;
     std::vector<Record> records_;
+    OwnerCounts owners_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Waiter> nextFrame_;
     std::vector<Waiter> endOfFrame_;

@@ -54,19 +54,24 @@ FontId GlyphRasterizer::LoadFont(std::string_view nameOrPath, int pixelSize) {
     }
 
     std::string error;
-    std::optional<FontId> font = TryOpen(path, pixelSize, error);
+    std::optional<FontId> font;
+    if (!path.empty())
+        font = TryOpen(path, pixelSize, error);
     if (!font && path != defaultFontPath_) {
         if (!error.empty()) {
-            Log::Warning("Font '" + path + "' could not be loaded (" + error + "); using the default font '" +
-                         defaultFontPath_ + "' instead");
+            Log::Warning("Font '" + path + "' could not be loaded (" + error + "); using " +
+                         (defaultFontPath_.empty() ? std::string("the built-in box font")
+                                                   : "the default font '" + defaultFontPath_ + "'") +
+                         " instead");
         }
-        font = TryOpen(defaultFontPath_, pixelSize, error);
+        error.clear();
+        if (!defaultFontPath_.empty())
+            font = TryOpen(defaultFontPath_, pixelSize, error);
     }
     if (!font) {
         if (!error.empty()) {
             Log::Error("The default font '" + defaultFontPath_ + "' could not be loaded (" + error +
-                       "); text is drawn as boxes. Install the Debian package fonts-ipaexfont-gothic or "
-                       "set another default font.");
+                       "); text is drawn as boxes");
         }
         font = BoxFont(pixelSize);
     }

@@ -1,7 +1,8 @@
 #pragma once
-// Turns characters of a font into coverage bitmaps. A backend installs one as the process-wide
-// current rasterizer (see SetCurrent); while none is installed the current one is the built-in
-// box font (BoxGlyphRasterizer.h), so text lays out and draws deterministically without a backend.
+// Turns characters of a font into coverage bitmaps. The backend's PlatformServices::Glyphs is made
+// the process-wide current rasterizer (SetCurrent, called by engine/platform/PlatformHooks.h; tests
+// may set their own); while none is set the current one is the built-in box font
+// (BoxGlyphRasterizer.h), so text lays out and draws deterministically without a backend.
 //
 // All sizes are in pixels. Coordinates are y-up like the rest of the engine: a glyph's bitmap has
 // its row 0 at the bottom, and bearingY is measured upwards from the baseline.
@@ -20,10 +21,6 @@ namespace Engine {
 // meaningful to the rasterizer that made them.
 using FontId = std::int32_t;
 inline constexpr FontId kNoFont = -1;
-
-// The font that LoadFont uses for an empty name, "default", or a font that cannot be loaded.
-// It comes from the Debian package fonts-ipaexfont-gothic.
-inline constexpr std::string_view kDefaultFontPath = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
 
 struct FontMetrics {
     float ascent = 0;      // baseline to the top of the tallest glyphs
@@ -64,8 +61,9 @@ public:
 
     // A font by registered name, "default" (or empty) or file path, at a pixel size (clamped to
     // 1..1024). Never fails: a font that cannot be opened is reported once with its path and the
-    // reason, and the default font is used instead; when the default cannot be opened either, the
-    // built-in box font is. Asking again for the same name and size gives the same id.
+    // reason, and the default font is used instead; when there is no default font (the engine
+    // names none: the backend or the content sets it) or it cannot be opened either, the built-in
+    // box font is. Asking again for the same name and size gives the same id.
     FontId LoadFont(std::string_view nameOrPath, int pixelSize);
     // Zero metrics for an id this rasterizer did not make.
     FontMetrics Metrics(FontId font) const;
@@ -76,8 +74,8 @@ public:
     std::string FontPath(FontId font) const;
     int FontPixelSize(FontId font) const;
 
-    // The file used for "default" and as the fallback. Fonts loaded before the change keep
-    // their faces.
+    // The file used for "default" and as the fallback; "" (the start) for the built-in box font.
+    // Fonts loaded before the change keep their faces.
     void SetDefaultFontPath(std::string path);
     const std::string& DefaultFontPath() const { return defaultFontPath_; }
     // Lets content refer to a font file by a short name.
@@ -106,7 +104,7 @@ private:
     std::optional<FontId> TryOpen(const std::string& path, int pixelSize, std::string& error);
     const LoadedFont* Find(FontId font) const;
 
-    std::string defaultFontPath_{kDefaultFontPath};
+    std::string defaultFontPath_;
     std::map<std::string, std::string, std::less<>> fontNames_;
     std::map<std::pair<std::string, int>, FontId> byRequest_;
     std::map<std::pair<std::string, int>, FontId> byFile_;

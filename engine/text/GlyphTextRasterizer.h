@@ -1,7 +1,8 @@
 #pragma once
 // Draws the draw list's text items for the software renderer with the glyph cache: the item is
 // laid out (TextLayout) and its glyph quads are drawn like any other textured quad. Install it
-// with SoftwareRenderer::InstallTextRasterizer; it uses whichever glyph rasterizer is current.
+// with SoftwareRenderer::InstallTextRasterizer (engine/platform/PlatformHooks.h does); it uses whichever
+// glyph rasterizer is current.
 
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+#include "engine/core/EnabledRegistry.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@
 namespace Engine {
 namespace {
 
-std::vector<Handle<Canvas>>& EnabledCanvases() {
-    static std::vector<Handle<Canvas>> canvases;
+EnabledRegistry<Canvas>& EnabledCanvases() {
+    static EnabledRegistry<Canvas> canvases;
     return canvases;
 }
 
@@ -165,11 +166,10 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
         std::vector<std::size_t> key;
     };
     std::vector<Entry> entries;
-    for (const Handle<Canvas>& handle : EnabledCanvases()) {
-        Canvas* canvas = handle.Get();
-        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
-            entries.push_back({canvas, HierarchyKey(canvas->GetSceneObject())});
-    }
+    EnabledCanvases().ForEach([&entries](Canvas& canvas) {
+        if (canvas.IsActiveAndEnabled() && canvas.IsRootCanvas())
+            entries.push_back({&canvas, HierarchyKey(canvas.GetSceneObject())});
+    });
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
@@ -196,12 +196,11 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    EnabledCanvases().emplace_back(this);
+    EnabledCanvases().Add(*this);
 }
 
 void Canvas::OnDisable() {
-    std::erase_if(EnabledCanvases(),
-                  [this](const Handle<Canvas>& handle) { return handle.Get() == this || !handle.Get(); });
+    EnabledCanvases().Remove(*this);
 }
 
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include "engine/core/EnabledRegistry.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@
 namespace Engine {
 namespace {
 
-std::vector<Handle<EventSystem>>& EnabledEventSystems() {
-    static std::vector<Handle<EventSystem>> systems;
+EnabledRegistry<EventSystem>& EnabledEventSystems() {
+    static EnabledRegistry<EventSystem> systems;
     return systems;
 }
 
@@ -44,13 +45,7 @@ EventSystem::EventSystem() : module_(std::make_unique<StandardInputModule>()) {}
 EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::Current() {
-    auto& systems = EnabledEventSystems();
-    for (auto it = systems.rbegin(); it != systems.rend(); ++it) {
-        EventSystem* system = it->Get();
-        if (system && system->IsActiveAndEnabled())
-            return system;
-    }
-    return nullptr;
+    return EnabledEventSystems().LastWhere([](EventSystem& system) { return system.IsActiveAndEnabled(); });
 }
 
 void EventSystem::Process() {
@@ -130,13 +125,11 @@ void EventSystem::Start() {
 }
 
 void EventSystem::OnEnable() {
-    EnabledEventSystems().emplace_back(this);
+    EnabledEventSystems().Add(*this);
 }
 
 void EventSystem::OnDisable() {
-    std::erase_if(EnabledEventSystems(), [this](const Handle<EventSystem>& handle) {
-        return handle.Get() == this || !handle.Get();
-    });
+    EnabledEventSystems().Remove(*this);
     module_->Deactivate();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/EnabledRegistry.h"
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@
 namespace Engine {
 namespace {
 
-std::vector<Handle<Selectable>>& EnabledSelectables() {
-    static std::vector<Handle<Selectable>> selectables;
+EnabledRegistry<Selectable>& EnabledSelectables() {
+    static EnabledRegistry<Selectable> selectables;
     return selectables;
 }
 
@@ -198,11 +199,10 @@ Selectable* Selectable::FindSelectableOnDown() const {
 
 std::vector<Selectable*> Selectable::AllSelectables() {
     std::vector<Selectable*> all;
-    for (const Handle<Selectable>& handle : EnabledSelectables()) {
-        Selectable* selectable = handle.Get();
-        if (selectable && selectable->IsActiveAndEnabled())
-            all.push_back(selectable);
-    }
+    EnabledSelectables().ForEach([&all](Selectable& selectable) {
+        if (selectable.IsActiveAndEnabled())
+            all.push_back(&selectable);
+    });
     return all;
 }
 
@@ -285,15 +285,14 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-    EnabledSelectables().emplace_back(this);
+    EnabledSelectables().Add(*this);
     EventSystem* events = EventSystem::Current();
     hasSelection_ = events && events->GetSelectedGameObject() == &GetSceneObject();
     ApplyTransition();
 }
 
 void Selectable::OnDisable() {
-    std::erase_if(EnabledSelectables(),
-                  [this](const Handle<Selectable>& handle) { return handle.Get() == this || !handle.Get(); });
+    EnabledSelectables().Remove(*this);
     pointersInside_.clear();
     pointersDown_.clear();
     hasSelection_ = false;

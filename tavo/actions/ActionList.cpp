@@ -10,6 +10,7 @@
 #include "engine/scene/Project.h"
 #include "tavo/actions/Action.h"
 #include "tavo/actions/ActionsManager.h"
+#include "tavo/actions/ParameterDataText.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/Resources.h"
 #include "tavo/kernel/SettingsManager.h"
@@ -19,28 +20,12 @@ namespace Tavo {
 
 namespace {
 
-constexpr const char* kParameterSeparator = "{PARAM_SEP}";
-
 int LayerNamed(const std::string& name) {
     const Engine::ContentStore* store = ResourceStore();
     if (!store)
         return 0;
     const int layer = store->GetProject().LayerIndex(name);
     return layer < 0 ? 0 : layer;
-}
-
-std::vector<std::string> SplitAt(const std::string& text, const std::string& separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t found = text.find(separator, start);
-        if (found == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, found - start));
-        start = found + separator.size();
-    }
 }
 
 }  // namespace
@@ -133,13 +118,11 @@ std::string ActionList::GetParameterData() {
     const ParameterList* list = GetRunParameters();
     if (!list)
         return {};
-    std::string data;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        if (i > 0)
-            data += kParameterSeparator;
-        data += (*list)[i].GetSaveData();
-    }
-    return data;
+    std::vector<std::string> pieces;
+    pieces.reserve(list->size());
+    for (const ActionParameter& parameter : *list)
+        pieces.push_back(parameter.GetSaveData());
+    return JoinParameterData(pieces);
 }
 
 void ActionList::SetParameterData(const std::string& data) {
@@ -148,7 +131,7 @@ void ActionList::SetParameterData(const std::string& data) {
     ParameterList* list = GetRunParameters();
     if (!list)
         return;
-    const std::vector<std::string> pieces = SplitAt(data, kParameterSeparator);
+    const std::vector<std::string> pieces = SplitParameterData(data);
     const std::size_t count = std::min(pieces.size(), list->size());
     for (std::size_t k = 0; k < count; ++k)
         (*list)[k].LoadData(pieces[k]);

@@ -7,10 +7,14 @@
 // positive); Interact(i, addToSkipQueue) from Action i. Each busy Action is a task of the engine's
 // task scheduler owned by the list: an Action whose Run() returns 0 finishes at once and the next
 // one starts in the same frame; one that asks for a wait is resumed by its task (see Action.h for
-// the run contract). Ends are followed as the Action reports them: continue, stop, jump (a check
-// that jumps onto itself re-checks every 0.05 s of game time), or start another list beside this
-// one. The list ends when no branch is busy any more: at the end of that frame it is killed, which
-// raises OnEndActionList. Kill() stops every task at once; none of them is resumed afterwards.
+// the run contract). A list started by an Action (of its own or another list) registers at once and
+// runs its first Action as soon as that Action's step has returned, so lists that start each other
+// take turns instead of nesting (ListStartQueue.h). One list starts at most kMaxActionsPerFrame
+// Actions in a frame; past that it warns once and goes on in the next frame. Ends are followed as the Action
+// reports them: continue, stop, jump (a check that jumps onto itself re-checks every 0.05 s of game time), or
+// start another list beside this one. The list ends when no branch is busy any more: at the end of that frame
+// it is killed, which raises OnEndActionList. Kill() stops every task at once; none of them is resumed
+// afterwards.
 //
 // Skipping. Skip(i) replays a skippable list in skip mode: every Action's Skip() applies its final
 // effect and ends are followed as usual, so the whole list completes within the frame (checks
@@ -25,6 +29,7 @@
 //     {"type": "Cutscene", "actionListType": "PauseGameplay", "isSkippable": true,
 //      "actions": [{"type": "ActionPause", "timeToPause": 1}, {"type": "ActionComment", ...}]}
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +38,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/WorkOwner.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskId.h"
 #include "tavo/actions/ActionEnd.h"
@@ -48,6 +54,13 @@ class ActionList : public Engine::Component, public IInteractableList {
 public:
     // Game seconds between the re-checks of a check that jumps onto itself.
     static constexpr double kSelfLoopDelay = 0.05;
+    // The Actions one run of a list may start within one frame. Past it the list warns once and goes
+    // on in the next frame, so a list that loops without waiting slows the game instead of freezing
+    // it. (Lists that start each other are bounded by the list starts of a frame, ListStartQueue.h.)
+    static constexpr int kMaxActionsPerFrame = 100000;
+    // A run that has started more Actions than this within a frame, and more than it has (so it came
+    // back to some), is warned about once as a probable loop, before it reaches the bound.
+    static constexpr int kLoopWarningActions = 10000;
 
     // --- Authored ------------------------------------------------------------------------------------
     ActionSequence actions;
@@ -106,6 +119,9 @@ public:
     bool IsSkippable() const { return isSkippable && actionListType == ActionListType::PauseGameplay; }
     // The registry that holds this list reports it running.
     virtual bool IsRegisteredAsRunning() const;
+    // The name an author knows the list by, for warnings: its object's name (a run of an asset: the
+    // asset's resource name).
+    virtual std::string AuthoredName() const;
     // Puts the list's object on the hotspot / deactivated layer.
     virtual void TurnOn();
     virtual void TurnOff();
@@ -122,7 +138,8 @@ public:
     static ActionParameter* GetParameter(int id, ActionList* list);
     // The count of GetRunParameters() (0 without).
     int NumParameters();
-    // "" unless useParameters; otherwise each parameter's saved form joined by "{PARAM_SEP}".
+    // "" unless useParameters; otherwise each parameter's saved form joined by "{PARAM_SEP}" (a
+    // separator inside a saved form is escaped, see ParameterDataText.h).
     std::string GetParameterData();
     // With useParameters and non-empty data: piece k of the data goes into parameter k.
     void SetParameterData(const std::string& data);
@@ -162,6 +179,9 @@ public:
     void ProcessActionEnd(const ActionEnd& end, int i, bool doStackOverflowDelay);
     // Ends the list at the end of the frame when no branch is busy.
     void CheckEndCutscene();
+    // A start queued by StartFirstAction begins (unless the list stopped since, which moves its
+    // generation on).
+    void RunQueuedStart(int i, std::uint64_t generation);
 
     void Awake() override;
     void OnDestroy() override;
@@ -169,6 +189,10 @@ public:
     void OnAfterLoad() override;
 
 protected:
+    // Starts Action i of a list that has just registered: at once, or, when the list was started by
+    // an Action (some list is executing an Action right now), once that Action's step has returned
+    // (see ListStartQueue.h), so lists that start each other never nest on the call stack.
+    void StartFirstAction(int i);
     // Stores the result of a finished Action where later skips read it (a run-time copy of an asset
     // that runs several instances also gives it back to the asset's Action).
     virtual void ReturnLastResultToSource(const ActionEnd& end, int index) {
@@ -188,6 +212,13 @@ private:
     bool Guarded(Action& action, const std::function<void()>& step);
     Engine::Task PauseUntilStart(bool addToSkipQueue);
     Engine::Task DelayProcessAction(int i);
+    // Processes Action i from a task resumed in the next frame.
+    void StartInNextFrame(int i);
+    Engine::Task ResumeInNextFrame(int i);
+    // Guarded without starting the lists the step queued.
+    bool GuardedStep(Action& action, const std::function<void()>& step);
+    // Counts a start against this frame's bound; false when the start was handed to the next frame.
+    bool CountStartInThisFrame(int i);
     Engine::Task EndCutscene();
     Engine::TaskId StartTask(Engine::Task task);
     void StartBranchAt(int i);
@@ -196,7 +227,7 @@ private:
     void AfterRunOrSkip(Action& action);
     // Some Action is busy or waits to start.
     bool IsBusy() const;
-    Engine::TaskOwner TaskKey() const;
+    Engine::WorkOwner TaskKey() const;
 
     // Actions waiting to start, depth first (the last entry starts next), and those queued by the
     // Action now being processed; together they keep long chains of instant Actions off the stack.
@@ -204,6 +235,11 @@ private:
     std::vector<int> queuedStarts_;
     bool draining_ = false;
     Engine::TaskId endCutsceneTask_;
+    int waitingStarts_ = 0;              // starts queued or handed to the scheduler, not yet begun
+    std::uint64_t startGeneration_ = 0;  // moves on when the list's tasks stop
+    std::int64_t startsFrame_ = -1;
+    int startsThisFrame_ = 0;
+    bool warnedActionsPerFrame_ = false;
 };
 
 }  // namespace Tavo

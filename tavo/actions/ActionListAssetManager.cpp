@@ -29,21 +29,20 @@ std::shared_ptr<ActiveList> ActionListAssetManager::FindRecord(const ActionList&
 
 void ActionListAssetManager::AddToList(RuntimeActionList& copy, ActionListAsset& asset, bool addToSkipQueue,
                                        int startIndex, bool removeMultipleInstances) {
-    if (!asset.canRunMultipleInstances || removeMultipleInstances) {
-        std::vector<std::shared_ptr<ActiveList>> removed;
-        std::erase_if(activeLists_, [&asset, &removed](const std::shared_ptr<ActiveList>& record) {
-            if (!record->IsFor(&asset))
-                return false;
-            removed.push_back(record);
+    const bool replacesOtherRuns = !asset.canRunMultipleInstances || removeMultipleInstances;
+    std::vector<std::shared_ptr<ActiveList>> replaced;
+    std::erase_if(activeLists_, [&](const std::shared_ptr<ActiveList>& record) {
+        // One record per run: a resumed run's old record goes, so ending the run ends its only one.
+        if (record->IsFor(&copy))
             return true;
-        });
-        if (asset.canRunMultipleInstances) {
-            for (const std::shared_ptr<ActiveList>& record : removed) {
-                if (!record->IsFor(&copy))
-                    record->Reset(true);
-            }
-        }
-    }
+        if (!replacesOtherRuns || !record->IsFor(&asset))
+            return false;
+        replaced.push_back(record);
+        return true;
+    });
+    // The runs replaced stop, and their copies leave the world.
+    for (const std::shared_ptr<ActiveList>& record : replaced)
+        record->Reset(true);
     bool inSkipQueue = false;
     if (ActionListManager* manager = KickStarter::actionListManager())
         inSkipQueue = manager->CanAddToSkipQueue(copy, addToSkipQueue);

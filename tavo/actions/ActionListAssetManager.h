@@ -20,8 +20,9 @@ class ActionListAssetManager final : public Engine::Component {
 public:
     const std::vector<std::shared_ptr<ActiveList>>& ActiveLists() const { return activeLists_; }
 
-    // Unless the asset runs several instances and removeMultipleInstances is off, the asset's
-    // records are removed first (reset when the asset runs several instances); then a new running
+    // Unless the asset runs several instances and removeMultipleInstances is off, the asset's other
+    // records are removed first and reset (their runs stop and their copies are destroyed); an
+    // earlier record of this very copy (a resumed run's) is always removed. Then a new running
     // record is appended.
     void AddToList(RuntimeActionList& copy, ActionListAsset& asset, bool addToSkipQueue, int startIndex,
                    bool removeMultipleInstances);

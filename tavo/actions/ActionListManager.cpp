@@ -14,6 +14,7 @@
 #include "tavo/actions/RuntimeActionList.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SavingLock.h"
 #include "tavo/kernel/SceneSettings.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/SaveServices.h"
@@ -93,6 +94,14 @@ void ActionListManager::EndList(ActionList& list) {
 
 void ActionListManager::EndList(ActiveList& record) {
     record.End();
+}
+
+void ActionListManager::KillList(ActionList& list) {
+    const std::shared_ptr<ActiveList> record = FindRecord(list);
+    if (!record)
+        return;
+    record->inSkipQueue = false;
+    EndList(*record);
 }
 
 void ActionListManager::AssignResumeIndices(const ActionList& list, const std::vector<int>& indices) {
@@ -179,7 +188,7 @@ bool ActionListManager::PurgeAndNoteAutosave() {
 }
 
 void ActionListManager::AutosaveNowOrLater() {
-    if (IsGameplayBlocked()) {
+    if (IsSavingLocked(nullptr, false)) {
         saveAfterCutscene = true;
         return;
     }
@@ -187,7 +196,8 @@ void ActionListManager::AutosaveNowOrLater() {
 }
 
 void ActionListManager::OnEnterGameState(GameState state) {
-    if (state == GameState::Normal && saveAfterCutscene) {
+    // Still locked (saving locked by hand, say): the save stays owed for the next entry into Normal.
+    if (state == GameState::Normal && saveAfterCutscene && !IsSavingLocked(nullptr, false)) {
         saveAfterCutscene = false;
         SaveAutoSave();
     }

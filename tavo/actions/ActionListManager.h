@@ -6,13 +6,14 @@
 // It decides
 // - whether gameplay is blocked (a running PauseGameplay list: the game state reads Cutscene);
 // - the skip queue: the first skippable blocking list started while none exists opens it (and
-//   remembers the player); later lists join only when their caller asks. The player's skip
-//   (EndCutscene) kills the skippable blocking lists outside the queue and replays the queued
+//   remembers the player, and backs up every variable, so the increments its skip replays start
+//   from the values it began with); later lists join only when their caller asks. The player's
+//   skip (EndCutscene) kills the skippable blocking lists outside the queue and replays the queued
 //   ones in skip mode, in one frame. Once gameplay is no longer blocked the queue dissolves and
-//   every variable is backed up, so increments replayed by a later skip start from that moment's
-//   values;
-// - the autosave owed after a list with autosaveAfter: written when that list ends with gameplay
-//   free, otherwise once the game state next enters Normal;
+//   every variable is backed up again;
+// - the autosave owed after a list with autosaveAfter: written when that list ends and saving is
+//   not locked (IsSavingLocked: a blocking list, a conversation, the manual lock), otherwise kept
+//   owed (saveAfterCutscene) and tried again each time the game state enters Normal;
 // - the variable-change hook: VariableChanged() runs the scene's hook at the next Normal or
 //   DialogOptions state.
 //
@@ -58,11 +59,15 @@ public:
     // Ends the list's (first) record: the run stops and a conversation to return to is re-opened.
     void EndList(ActionList& list);
     void EndList(ActiveList& record);
+    // Ends the list on purpose from outside (the Kill Action): as EndList, and its record also
+    // leaves the skip queue, so a later skip does not replay the list that was stopped.
+    void KillList(ActionList& list);
     void AssignResumeIndices(const ActionList& list, const std::vector<int>& indices);
 
     // --- Skipping ------------------------------------------------------------------------------------
     // False unless the list is skippable and PauseGameplay; true when no skip queue exists (which
-    // opens one, remembering the player); otherwise addToSkipQueue.
+    // opens one, remembering the player and, unless the list is replaying a skip, backing up every
+    // variable); otherwise addToSkipQueue.
     bool CanAddToSkipQueue(const ActionList& list, bool addToSkipQueue);
     // The list has no record, or its record is neither running nor in the skip queue.
     bool CanResetSkipVars(const ActionList& list) const;
@@ -81,7 +86,7 @@ public:
     // A running PauseGameplay list (scene records first, then runs of assets) that does not contain
     // actionToIgnore. With showSaveDebug the first one found is named in a warning that saving is not
     // possible now.
-    bool IsGameplayBlocked(const Action* actionToIgnore, bool showSaveDebug) const;
+    bool IsGameplayBlocked(const Action* actionToIgnore, bool showSaveDebug) const override;
     bool IsGameplayBlockedAndUnfrozen() const override;
 
     // --- Other operations ----------------------------------------------------------------------------
@@ -119,6 +124,8 @@ private:
     bool PurgeAndNoteAutosave();
     void AutosaveNowOrLater();
     void SwitchBackToQueuePlayer();
+    // Every global and local variable's value becomes its backup.
+    void BackupAllVariables();
 
     std::vector<std::shared_ptr<ActiveList>> activeLists_;
 };

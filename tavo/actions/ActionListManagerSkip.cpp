@@ -41,6 +41,11 @@ bool ActionListManager::CanAddToSkipQueue(const ActionList& list, bool addToSkip
     } else {
         noPlayerOnStartQueue = true;
     }
+    // A skippable cutscene starts: the values of this moment are what its skipped increments start
+    // from, whatever set them (code, a background list). A replay opening a queue must not take
+    // them: they already hold the increments it is about to replay.
+    if (!list.isSkipping)
+        BackupAllVariables();
     return true;
 }
 
@@ -87,6 +92,10 @@ void ActionListManager::ResetSkipVars(bool ignoreBlockCheck) {
         for (const std::shared_ptr<ActiveList>& record : assets->ActiveLists())
             record->inSkipQueue = false;
     }
+    BackupAllVariables();
+}
+
+void ActionListManager::BackupAllVariables() {
     GlobalVariables::BackupAll();
     if (LocalVariables* locals = KickStarter::localVariables())
         locals->BackupAllValues();

@@ -1,8 +1,10 @@
 // ActionList: starting, running each Action as a task, following ends, ending and killing.
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 
 #include "engine/math/MathUtil.h"
 #include "engine/tasks/Awaitables.h"
@@ -15,6 +17,7 @@
 #include "tavo/actions/ActionList.h"
 #include "tavo/actions/ActionListManager.h"
 #include "tavo/actions/ListKinds.h"
+#include "tavo/actions/ListStartQueue.h"
 #include "tavo/actions/RunActionListAsset.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
@@ -84,7 +87,45 @@ void ActionList::BeginActionList(int i, bool addToSkipQueue) {
     // A subscriber may have ended the list already (its record may stay, waiting in the skip queue).
     if (!manager->IsListRunning(*this))
         return;
-    ProcessAction(i);
+    StartFirstAction(i);
+}
+
+void ActionList::StartFirstAction(int i) {
+    // Each run has the whole bound of its frame; a loop inside one run still meets it.
+    startsThisFrame_ = 0;
+    warnedActionsPerFrame_ = false;
+    if (!IsActionStepExecuting()) {
+        ProcessAction(i);
+        return;
+    }
+    // Started by an Action: it begins once that step has returned (lists that start each other
+    // would otherwise nest until the stack overflows), or in the next frame past the frame's bound.
+    ++waitingStarts_;
+    if (!QueueListStart(*this, i, startGeneration_)) {
+        --waitingStarts_;
+        StartInNextFrame(i);
+    }
+}
+
+void ActionList::RunQueuedStart(int i, std::uint64_t generation) {
+    if (generation != startGeneration_)
+        return;
+    --waitingStarts_;
+    if (IsRegisteredAsRunning())
+        ProcessAction(i);
+}
+
+void ActionList::StartInNextFrame(int i) {
+    ++waitingStarts_;
+    if (!StartTask(ResumeInNextFrame(i)).IsValid())
+        --waitingStarts_;
+}
+
+Engine::Task ActionList::ResumeInNextFrame(int i) {
+    co_await Engine::NextFrame();
+    --waitingStarts_;
+    if (IsRegisteredAsRunning())
+        ProcessAction(i);
 }
 
 // --- Choosing and running Actions --------------------------------------------------------------------------
@@ -109,8 +150,39 @@ void ActionList::ProcessAction(int i) {
             break;
         const int next = pendingStarts_.back();
         pendingStarts_.pop_back();
-        StartBranchAt(next);
+        if (CountStartInThisFrame(next))
+            StartBranchAt(next);
     }
+}
+
+bool ActionList::CountStartInThisFrame(int i) {
+    const std::int64_t frame = Engine::Time::FrameCount();
+    if (frame != startsFrame_) {
+        startsFrame_ = frame;
+        startsThisFrame_ = 0;
+    }
+    ++startsThisFrame_;
+    const bool overBound = startsThisFrame_ > kMaxActionsPerFrame;
+    // More starts than the list has Actions means it came back to some: warned early, the author
+    // finds the line near the start of whatever the loop logs.
+    const bool looping = startsThisFrame_ > kLoopWarningActions &&
+                         startsThisFrame_ > static_cast<int>(actions.size());
+    if ((overBound || looping) && !warnedActionsPerFrame_) {
+        warnedActionsPerFrame_ = true;
+        const Action* action = i >= 0 && i < static_cast<int>(actions.size())
+                                   ? actions[static_cast<std::size_t>(i)].get()
+                                   : nullptr;
+        TavoDebug::LogWarning("The ActionList '" + AuthoredName() + "' has run " +
+                                  std::to_string(startsThisFrame_ - 1) +
+                                  " Actions within one frame, so it may loop without waiting; past " +
+                                  std::to_string(kMaxActionsPerFrame) +
+                                  " in a frame it goes on in the next frame.",
+                              this, action);
+    }
+    if (!overBound)
+        return true;
+    StartInNextFrame(i);
+    return false;
 }
 
 void ActionList::StartBranchAt(int i) {
@@ -140,15 +212,25 @@ void ActionList::AfterRunOrSkip(Action& action) {
 }
 
 bool ActionList::Guarded(Action& action, const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& error) {
-        TavoDebug::LogError(
-            std::string("An error escaped the Action, which ends its branch: ") + error.what(), this,
-            &action);
-    } catch (...) {
-        TavoDebug::LogError("An unknown error escaped the Action, which ends its branch.", this, &action);
+    const bool done = GuardedStep(action, step);
+    // Lists the step started begin now that it has returned.
+    StartQueuedLists();
+    return done;
+}
+
+bool ActionList::GuardedStep(Action& action, const std::function<void()>& step) {
+    {
+        const ActionStepScope scope(*this, action);
+        try {
+            step();
+            return true;
+        } catch (const std::exception& error) {
+            TavoDebug::LogError(
+                std::string("An error escaped the Action, which ends its branch: ") + error.what(), this,
+                &action);
+        } catch (...) {
+            TavoDebug::LogError("An unknown error escaped the Action, which ends its branch.", this, &action);
+        }
     }
     action.isRunning = false;
     CheckEndCutscene();
@@ -316,7 +398,7 @@ Engine::Task ActionList::DelayProcessAction(int i) {
 // --- Ending ----------------------------------------------------------------------------------------------
 
 bool ActionList::IsBusy() const {
-    return AreActionsRunning() || !pendingStarts_.empty() || !queuedStarts_.empty();
+    return AreActionsRunning() || !pendingStarts_.empty() || !queuedStarts_.empty() || waitingStarts_ > 0;
 }
 
 void ActionList::CheckEndCutscene() {
@@ -360,6 +442,10 @@ void ActionList::ResetSkips() {
     }
 }
 
+std::string ActionList::AuthoredName() const {
+    return GetSceneObject().GetName();
+}
+
 bool ActionList::IsRegisteredAsRunning() const {
     const ActionListManager* manager = KickStarter::actionListManager();
     return manager && manager->IsListRunning(*this);
@@ -367,8 +453,8 @@ bool ActionList::IsRegisteredAsRunning() const {
 
 // --- Tasks -----------------------------------------------------------------------------------------------
 
-Engine::TaskOwner ActionList::TaskKey() const {
-    return static_cast<Engine::TaskOwner>(GetInstanceId());
+Engine::WorkOwner ActionList::TaskKey() const {
+    return Engine::WorkOwner(*this);
 }
 
 Engine::TaskId ActionList::StartTask(Engine::Task task) {
@@ -385,6 +471,8 @@ Engine::TaskId ActionList::StartTask(Engine::Task task) {
 void ActionList::StopTasks() {
     pendingStarts_.clear();
     queuedStarts_.clear();
+    waitingStarts_ = 0;
+    ++startGeneration_;  // queued starts of the list are void
     if (Engine::TaskScheduler* scheduler = Engine::Tasks::Current())
         scheduler->CancelAll(TaskKey());
     endCutsceneTask_ = {};

@@ -77,7 +77,7 @@ void RuntimeActionList::BeginActionList(int i, bool addToSkipQueue) {
         events->Call_OnBeginActionList(this, asset, i, isSkipping);
     if (!assets->IsListRunning(*this))
         return;
-    ProcessAction(i);
+    StartFirstAction(i);
 }
 
 bool RuntimeActionList::AddResumeToManager(int startIndex) {
@@ -102,6 +102,11 @@ void RuntimeActionList::FinishPause() {
 bool RuntimeActionList::IsRegisteredAsRunning() const {
     const ActionListAssetManager* assets = KickStarter::actionListAssetManager();
     return assets && assets->IsListRunning(*this);
+}
+
+std::string RuntimeActionList::AuthoredName() const {
+    const ActionListAsset* asset = assetSource.Get();
+    return asset && !asset->GetResourceName().empty() ? asset->GetResourceName() : ActionList::AuthoredName();
 }
 
 void RuntimeActionList::OnEnable() {

@@ -31,6 +31,7 @@ public:
     bool AddResumeToManager(int startIndex) override;
     void FinishPause() override;
     bool IsRegisteredAsRunning() const override;
+    std::string AuthoredName() const override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -72,7 +72,7 @@ void PlayerInput::UpdateClicks() {
 }
 
 void PlayerInput::SetTimeScale(float newTimeScale) {
-    if (!(newTimeScale > 0.0f))
+    if (!IsUsableTimeScale(newTimeScale))
         return;
     timeScale = newTimeScale;
     const StateHandler* stateHandler = KickStarter::stateHandler();

@@ -27,7 +27,6 @@ public:
     Engine::AnimationCurve timeCurve;  // the time-scale curve being played; no keys when none
     double changeTimeStart = 0.0;      // real time at which the curve started
     MouseState mouseState = MouseState::Normal;
-    float timeScale = 1.0f;  // the game's time scale
     bool canKeyboardControlMenusDuringGameplay = false;
     float clickDelay = 0.3f;        // click lock-out; runs down at 4 x real time
     float doubleClickDelay = 1.0f;  // double-click window; runs down at 4 x real time
@@ -75,6 +74,9 @@ public:
 
 private:
     void UpdateTimeCurve();
+
+    // The game's time scale; set only through SetTimeScale, so it always follows IsUsableTimeScale.
+    float timeScale = 1.0f;
     void UpdateClicks();
 };
 

@@ -1,11 +1,12 @@
 #include "tavo/inventory/InventoryTypes.h"
 
 #include "engine/core/reflect/TypeRegistry.h"
+#include "tavo/inventory/Container.h"
 #include "tavo/inventory/InvVarList.h"
 #include "tavo/inventory/InventoryManager.h"
 #include "tavo/inventory/RuntimeDocuments.h"
 #include "tavo/inventory/RuntimeInventory.h"
-#include "tavo/inventory/RuntimeObjectives.h"
+#include "tavo/objectives/RuntimeObjectives.h"
 
 namespace Tavo {
 
@@ -14,6 +15,7 @@ void RegisterInventoryTypes(Engine::TypeRegistry& registry) {
     registry.Register<RuntimeInventory>("RuntimeInventory", TypeKind::Component).Base<Engine::Component>();
     registry.Register<RuntimeDocuments>("RuntimeDocuments", TypeKind::Component).Base<Engine::Component>();
     registry.Register<RuntimeObjectives>("RuntimeObjectives", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<Container>("Container", TypeKind::Component).Base<Engine::Component>();
     registry.Register<InventoryManager>("InventoryManager", TypeKind::Asset).Base<Engine::Asset>();
     registry.Register<InvVarList>(IAttributeList::kTypeName, TypeKind::Record);
 }

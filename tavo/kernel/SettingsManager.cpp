@@ -1,12 +1,14 @@
 #include "tavo/kernel/SettingsManager.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/scene/ContentStore.h"
 #include "engine/scene/Project.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/Resources.h"
+#include "tavo/kernel/SavePrefixText.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/CameraServices.h"
 #include "tavo/kernel/services/CharacterServices.h"
@@ -338,23 +340,20 @@ bool SettingsManager::IsInLoadingScene() const {
 // --- Saving and player-list queries --------------------------------------------------------------
 
 const std::string& SettingsManager::SavePrefix() {
-    if (!saveFileName.empty())
+    if (!saveFileName.empty()) {
+        // An authored name becomes part of file names too, so it keeps only what is safe there.
+        if (std::string safe = FileNameSafeSavePrefix(saveFileName); safe != saveFileName)
+            saveFileName = std::move(safe);
         return saveFileName;
+    }
     // The data path is the content folder's resources/ folder; the piece before it names the game.
+    std::string dataPath;
     if (const Engine::ContentStore* store = ResourceStore()) {
         const std::filesystem::path data =
             std::filesystem::absolute(store->GetProject().ContentFolder()) / "resources";
-        std::vector<std::string> pieces;
-        std::string text = data.lexically_normal().generic_string();
-        std::size_t start = 0;
-        for (std::size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', start)) {
-            pieces.push_back(text.substr(start, slash - start));
-            start = slash + 1;
-        }
-        pieces.push_back(text.substr(start));
-        if (pieces.size() >= 2)
-            saveFileName = pieces[pieces.size() - 2];
+        dataPath = data.lexically_normal().generic_string();
     }
+    saveFileName = SavePrefixFromDataPath(dataPath);
     return saveFileName;
 }
 

@@ -267,7 +267,9 @@ public:
 
     // === Saving and player-list queries ===========================================================
     // saveFileName; when empty, the name of the content folder (the folder that holds the game's
-    // resources/ data folder), which is then stored in saveFileName for later reads.
+    // resources/ data folder), which is then stored in saveFileName for later reads. Either way it
+    // keeps only file-name-safe characters, and "Game" stands in when nothing usable is left (see
+    // SavePrefixText.h).
     const std::string& SavePrefix();
     int GetDefaultPlayerID() const;
     // None (nullptr) with DoNotAllow; else the first entry with that ID.

@@ -7,6 +7,7 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/Resources.h"
 #include "tavo/kernel/SettingsManager.h"
+#include "tavo/kernel/services/InteractionServices.h"
 #include "tavo/kernel/services/InventoryServices.h"
 #include "tavo/kernel/services/MenuServices.h"
 #include "tavo/kernel/services/SaveServices.h"
@@ -319,8 +320,9 @@ void StateHandler::OnEnterGameState(GameState state) {
     if (Engine::Time::TimeScale() > 0)
         return;
     const auto* input = KickStarter::playerInput<IPlayerInput>();
-    // Without an input manager the game would otherwise stay frozen.
-    Engine::Time::SetTimeScale(input ? input->GetTimeScale() : 1.0);
+    // Without an input manager, or with a scale that breaks the rule, the game would stay frozen.
+    const double restored = input ? input->GetTimeScale() : 1.0;
+    Engine::Time::SetTimeScale(IsUsableTimeScale(restored) ? restored : 1.0);
 }
 
 void StateHandler::OnInitialiseScene() {

@@ -141,12 +141,12 @@ void Menu::ReleaseCanvas() {
     ownsCanvas_ = false;
 }
 
-void Menu::Initialise() {
+void Menu::Initialise(bool showNow) {
     for (auto& element : elements) {
         if (element)
             element->Initialise(*this);
     }
-    if (appearType == AppearType::Manual && enabledOnStart && !isLocked && usable_) {
+    if (((appearType == AppearType::Manual && enabledOnStart) || showNow) && !isLocked && usable_) {
         transitionProgress_ = 1.0f;
         ShowUI(true);
         TurnOnMenu(false);
@@ -158,20 +158,17 @@ void Menu::Initialise() {
     ApplyTransition();
 }
 
-void Menu::AfterSceneChange() {
-    if (menuSource != MenuSource::UiInScene)
-        return;
-    if (!canvasObject_.Get()) {
-        for (auto& element : elements) {
-            if (element)
-                element->UnbindUI();
-        }
-        isEnabled_ = false;
-        isFading_ = false;
-        transitionProgress_ = 0.0f;
-        if (BuildCanvas())
-            Initialise();
+bool Menu::NeedsSceneCanvas() {
+    if (menuSource != MenuSource::UiInScene || canvasObject_.Get())
+        return false;
+    for (auto& element : elements) {
+        if (element)
+            element->UnbindUI();
     }
+    isEnabled_ = false;
+    isFading_ = false;
+    transitionProgress_ = 0.0f;
+    return BuildCanvas();
 }
 
 void Menu::Recalculate() {

@@ -109,7 +109,7 @@ public:
     void ForceOff(bool ignoreActionList);
 
     // --- State queries ---------------------------------------------------------------------------
-    bool IsOn() const { return !isLocked && isEnabled_ && !isFading_; }
+    bool IsOn() const override { return !isLocked && isEnabled_ && !isFading_; }
     bool IsOff() const { return isLocked || !isEnabled_; }
     bool IsVisible() const { return isEnabled_ && transitionProgress_ >= 1.0f; }
     bool IsEnabled() const;
@@ -138,10 +138,12 @@ public:
     bool BuildCanvas();
     // Destroys a canvas made from a template; a scene canvas is only let go of.
     void ReleaseCanvas();
-    // Shows (progress 1) a Manual menu enabled on start that is not locked; hides every other.
-    void Initialise();
-    // A scene canvas is looked for again in the new scene.
-    void AfterSceneChange();
+    // Shows (progress 1) a Manual menu enabled on start that is not locked, or one whose appear type
+    // wants it on now (showNow); hides every other.
+    void Initialise(bool showNow);
+    // After a scene change: a scene canvas that is gone is let go of and looked for in the new
+    // scene; true when it was found (the menu is then to be initialised again).
+    bool NeedsSceneCanvas();
     // False when the menu could not be built (it then never turns on).
     bool IsUsable() const { return usable_; }
     Engine::SceneObject* CanvasObject() const { return canvasObject_.Get(); }

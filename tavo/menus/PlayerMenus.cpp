@@ -83,7 +83,7 @@ void PlayerMenus::RebuildMenus(const MenuManager* manager) {
             menu->BuildCanvas();
             menu->Recalculate();
             menus_.push_back(std::move(menu));
-            menus_.back()->Initialise();
+            InitialiseMenu(*menus_.back());
         }
     }
     if (!Engine::EventSystem::Current() && !menus_.empty())
@@ -95,9 +95,17 @@ void PlayerMenus::RebuildMenus(const MenuManager* manager) {
     UpdatePauseRecord();
 }
 
+void PlayerMenus::InitialiseMenu(Menu& menu) const {
+    // A menu its appear type wants on now is shown at once rather than hidden for a frame, so the
+    // objects below a scene canvas are not switched off and on again.
+    menu.Initialise(AppearRuleWish(menu, AppearContextNow()) == MenuWish::On);
+}
+
 void PlayerMenus::OnInitialiseScene() {
-    for (Menu* menu : AllMenus())
-        menu->AfterSceneChange();
+    for (Menu* menu : AllMenus()) {
+        if (menu->NeedsSceneCanvas())
+            InitialiseMenu(*menu);
+    }
     RecalculateAll();
 }
 
@@ -248,18 +256,26 @@ void PlayerMenus::ClickNativeMenus() {
     }
 }
 
-void PlayerMenus::UpdateMenu(Menu& menu) {
-    menu.HandleTransition();
-
+MenuAppearContext PlayerMenus::AppearContextNow() const {
     MenuAppearContext context;
     if (const StateHandler* state = KickStarter::stateHandler()) {
         context.gameState = state->gameState();
         context.inGameplay = state->IsInGameplay();
-        context.loading = IsGameLoadingForMenus();
     }
+    context.loading = IsGameLoadingForMenus();
     if (const auto* lists = KickStarter::actionListManager<IActionListManager>())
         context.gameplayBlocked = lists->IsGameplayBlocked();
-    context.pointerInside = menu.IsPointerOver(MenuPointerPosition());
+    return context;
+}
+
+void PlayerMenus::UpdateMenu(Menu& menu, MenuAppearContext context) {
+    menu.HandleTransition();
+
+    // The game state follows the menus turned on or off earlier in this update.
+    if (const StateHandler* state = KickStarter::stateHandler())
+        context.gameState = state->gameState();
+    if (menu.appearType == AppearType::MouseOver)
+        context.pointerInside = menu.IsPointerOver(MenuPointerPosition());
     if (menu.appearType == AppearType::OnInputKey && !menu.toggleKey.empty() && firstUpdateOfFrame_) {
         if (auto* input = KickStarter::playerInput<IInputControl>())
             context.toggleKeyDown = input->InputGetButtonDown(menu.toggleKey);
@@ -297,8 +313,9 @@ void PlayerMenus::UpdateAllMenus() {
     const std::int64_t frame = Engine::Time::FrameCount();
     firstUpdateOfFrame_ = frame != lastUpdateFrame_;
     lastUpdateFrame_ = frame;
+    const MenuAppearContext context = AppearContextNow();
     for (Menu* menu : AllMenus())
-        UpdateMenu(*menu);
+        UpdateMenu(*menu, context);
     const float target = areAnyPauseMenusOn_ ? 1.0f : 0.0f;
     if (pauseAlpha < target)
         pauseAlpha = std::min(target, pauseAlpha + 0.1f);
@@ -430,7 +447,7 @@ void PlayerMenus::RegisterCustomMenu(std::unique_ptr<Menu> menu) {
     menu->BuildCanvas();
     menu->Recalculate();
     customMenus_.push_back(std::move(menu));
-    customMenus_.back()->Initialise();
+    InitialiseMenu(*customMenus_.back());
 }
 
 std::unique_ptr<Menu> PlayerMenus::UnregisterCustomMenu(Menu* menu) {

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "tavo/kernel/services/MenuServices.h"
+#include "tavo/menus/MenuAppearRules.h"
 
 namespace Tavo {
 
@@ -123,7 +124,9 @@ public:
 
 private:
     void OnInitialiseScene();
-    void UpdateMenu(Menu& menu);
+    MenuAppearContext AppearContextNow() const;
+    void UpdateMenu(Menu& menu, MenuAppearContext context);
+    void InitialiseMenu(Menu& menu) const;
     void ClickNativeMenus();
     std::vector<Menu*> AllMenus() const;
 

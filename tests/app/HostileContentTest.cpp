@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,11 +19,9 @@ using App::Testing::RunCommand;
 
 namespace {
 
-// Lists that loop or start each other without waiting freeze or crash the player until the
-// scheduler bounds the instant Actions of a frame and runs started lists as tasks of their own.
-// That mend lands on another branch: set this to true once it is merged, so that the player's rows
-// of those cases are checked too.
-constexpr bool kPlayerBoundsInstantLoops = false;
+// Lists that loop or start each other without waiting: the player bounds the Actions of a frame and
+// the lists started by Actions, so these rows are checked too.
+constexpr bool kPlayerBoundsInstantLoops = true;
 
 enum class Expect { NoErrors, Errors };
 
@@ -59,33 +58,36 @@ const HostileContentCase kHostileContentCases[] = {
     {"managers_missing", Expect::Errors,
      "References.json:: 'References' names no loadable manager for: Settings", 1,
      "Cannot start the game: 'References' names no loadable manager for: Settings"},
-    // Loops without a wait: the checker warns; the player must run to the last frame, its warning naming
-    // the list (the player's texts here are the lists' names; sharpen them to its warning once it lands).
+    // Loops without a wait: the checker warns; the player runs to the last frame, its warning naming the
+    // list.
     {"assets_run_each_other", Expect::NoErrors,
-     "the lists 'Lists/OnStart' and 'Lists/Pong' start each other in a cycle with no wait on the way", 0, "OnStart",
-     1, true},
+     "the lists 'Lists/OnStart' and 'Lists/Pong' start each other in a cycle with no wait on the way", 0,
+     "lists may be starting each other in a loop without waiting; the ActionList 'Lists/", 1, true},
     // Waiting for the started list comes after the start, so it does not break the cycle.
     {"lists_run_each_other_and_wait", Expect::NoErrors,
-     "the lists 'Lists/OnStart' and 'Lists/Pong' start each other in a cycle with no wait on the way", 0, "Pong.", 1,
-     true},
+     "the lists 'Lists/OnStart' and 'Lists/Pong' start each other in a cycle with no wait on the way", 0,
+     "lists may be starting each other in a loop without waiting; the ActionList 'Lists/", 1, true},
     {"scene_lists_run_each_other", Expect::NoErrors,
-     "the lists 'Start: Ping' and 'Start: Pong' start each other in a cycle with no wait on the way", 0, "Ping",
-     1, true},
+     "the lists 'Start: Ping' and 'Start: Pong' start each other in a cycle with no wait on the way", 0,
+     "lists may be starting each other in a loop without waiting; the ActionList 'P", 1, true},
     {"action_skips_to_itself", Expect::NoErrors,
      "Lists/OnStart.json:/actions/0: the list 'Lists/OnStart' can only loop without waiting: Action 0 "
      "(ActionList: Comment) leads only to itself",
-     0, "Lists/OnStart", 1, true},
+     0, "The ActionList 'Lists/OnStart' has run 10000 Actions within one frame, so it may loop without waiting",
+     1, true},
     {"set_then_check_loop", Expect::NoErrors,
      "Lists/OnStart.json:/actions/0: the list 'Lists/OnStart' can only loop without waiting: Actions 0 "
      "(Variable: Set) and 1 (Variable: Check) lead only to each other",
-     0, "Lists/OnStart", 1, true},
+     0, "The ActionList 'Lists/OnStart' has run 10000 Actions within one frame, so it may loop without waiting",
+     1, true},
     // Loops that wait or can be left are no loops to warn about, and run as written.
     {"loop_with_a_wait", Expect::NoErrors, "no errors", 0, "Tick."},
     {"loop_left_by_its_check", Expect::NoErrors, "no errors", 0, "Counted to four."},
     {"parallel_branch_loops", Expect::NoErrors,
      "Lists/OnStart.json:/actions/1: the list 'Lists/OnStart' can only loop without waiting: Action 1 (ActionList: "
      "Comment) leads only to itself",
-     0, "Again.", 1, true},
+     0, "The ActionList 'Lists/OnStart' has run 10000 Actions within one frame, so it may loop without waiting",
+     1, true},
 };
 
 class HostileContentTest : public ::testing::TestWithParam<HostileContentCase> {
@@ -106,7 +108,8 @@ protected:
     }
 
     // Runs a program on the case with a time limit; its output goes to a file, of which the first
-    // megabyte is kept, so that a program that floods its log cannot flood the test.
+    // megabyte and the last 64 KB are kept, so that a program that floods its log cannot flood the
+    // test.
     CommandResult RunBounded(const std::string& program, const std::string& arguments) const {
         const std::filesystem::path log = folder_.string() + ".log";
         CommandResult run =
@@ -115,6 +118,18 @@ protected:
         run.output.resize(1 << 20);
         in.read(run.output.data(), static_cast<std::streamsize>(run.output.size()));
         run.output.resize(static_cast<std::size_t>(in.gcount()));
+        constexpr std::streamoff kTail = 64 * 1024;
+        in.clear();
+        in.seekg(0, std::ios::end);
+        const std::streamoff size = in.tellg();
+        if (size > static_cast<std::streamoff>(run.output.size())) {
+            const std::streamoff from =
+                std::max<std::streamoff>(static_cast<std::streamoff>(run.output.size()), size - kTail);
+            std::string tail(static_cast<std::size_t>(size - from), '\0');
+            in.seekg(from);
+            in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+            run.output += "\n[...]\n" + tail;
+        }
         std::error_code ignored;
         std::filesystem::remove(log, ignored);
         return run;

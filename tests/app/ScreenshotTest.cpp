@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlServices.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/TextFile.h"
@@ -51,7 +52,9 @@ double DifferingShare(const Image& actual, const Image& expected) {
 
 class RoomScreenshot : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::SdlImageCodec::InstallAsDefault(); }
+    // Screenshots are read back with the desktop's picture codec.
+    Engine::SdlServices desktop_;
+    Engine::ScopedPlatformHooks hooks_{desktop_};
 
     CommandResult Play(const std::string& extra, const std::filesystem::path& screenshot, int frames = 10) {
         return RunCommand(std::string(TAVO_PLAY_BINARY) + " --headless --scene Room --frames " +

@@ -11,7 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlServices.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/TextFile.h"
@@ -49,7 +50,8 @@ double MenusShotDifference(const Engine::Image& actual, const Engine::Image& exp
 }
 
 TEST(MenusScreenshot, ThePauseMenuOpenedByATapMatchesTheReference) {
-    Engine::SdlImageCodec::InstallAsDefault();
+    Engine::SdlServices desktop;
+    Engine::ScopedPlatformHooks hooks{desktop};
     const auto shot = std::filesystem::temp_directory_path() / ("menus-pause-" + std::to_string(::getpid()) + ".png");
     const App::Testing::CommandResult run =
         App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) +
@@ -66,7 +68,8 @@ TEST(MenusScreenshot, ThePauseMenuOpenedByATapMatchesTheReference) {
 }
 
 TEST(MenusScreenshot, TheRoomShowsBothKindsOfMenuWithTheReference) {
-    Engine::SdlImageCodec::InstallAsDefault();
+    Engine::SdlServices desktop;
+    Engine::ScopedPlatformHooks hooks{desktop};
     // The canvas menus (the menu button, the subtitle) and the framework-drawn status menu.
     const auto shot = std::filesystem::temp_directory_path() / ("menus-room-" + std::to_string(::getpid()) + ".png");
     const App::Testing::CommandResult run = App::Testing::RunCommand(

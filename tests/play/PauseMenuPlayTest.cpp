@@ -1,6 +1,6 @@
 // The sample's room with its menus, played headless: the in-game menu button in the corner and the
 // Menu key open the pause menu (the game is Paused, time stops, the in-game menu and the subtitle
-// go), its Resume button and the key close it again (Normal, time runs), and a tap a menu takes
+// go; its inventory box lists the carried items), its Resume button and the key close it again (Normal, time runs), and a tap a menu takes
 // never reaches the scene.
 
 #include <gtest/gtest.h>
@@ -14,7 +14,10 @@
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "tavo/menus/Menu.h"
+#include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/PlayerMenus.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
@@ -24,8 +27,8 @@ namespace {
 using Tavo::GameState;
 
 // Screen points (pixels from the bottom-left of the 1280 x 720 screen).
-constexpr Engine::Vector2 kPauseCornerButton{94.0f, 56.0f};
-constexpr Engine::Vector2 kResumeButton{640.0f, 275.0f};
+constexpr Engine::Vector2 kPauseCornerButton{1216.0f, 676.0f};
+constexpr Engine::Vector2 kResumeButton{640.0f, 235.0f};
 constexpr Engine::Vector2 kDetective{390.0f, 240.0f};
 
 class PauseMenuPlayTest : public FrameworkFixture {
@@ -78,6 +81,14 @@ TEST_F(PauseMenuPlayTest, TheCornerButtonPausesAndResumeUnpauses) {
     EXPECT_FALSE(ShownOnScreen("InGame"));
     EXPECT_FALSE(ShownOnScreen("Subtitles"));
     EXPECT_FALSE(MenuNamed("Status").IsEnabled());
+    // The inventory box lists what the detective carries, in its slot buttons' texts.
+    auto* items = dynamic_cast<Tavo::MenuInventoryBox*>(MenuNamed("Pause").GetElementWithName("Items"));
+    ASSERT_NE(items, nullptr);
+    ASSERT_GT(items->GetNumSlots(), 0);
+    const Engine::SceneObject* firstSlot = Engine::World::Instance().FindByPath("PauseCanvas/Panel/Slot1/Label");
+    ASSERT_NE(firstSlot, nullptr);
+    EXPECT_EQ(firstSlot->GetComponent<Engine::Text>()->text, items->GetLabel(0, 0));
+    EXPECT_FALSE(items->GetLabel(0, 0).empty());
 
     Tap(kResumeButton);
     RunFrames(30);

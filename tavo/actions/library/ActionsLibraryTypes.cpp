@@ -16,6 +16,13 @@
 #include "tavo/actions/library/input/ActionInputActive.h"
 #include "tavo/actions/library/input/ActionInputCheck.h"
 #include "tavo/actions/library/input/ActionQTE.h"
+#include "tavo/actions/library/inventory/ActionContainer.h"
+#include "tavo/actions/library/inventory/ActionInvProperty.h"
+#include "tavo/actions/library/inventory/ActionInventoryCheck.h"
+#include "tavo/actions/library/inventory/ActionInventoryCheckAdd.h"
+#include "tavo/actions/library/inventory/ActionInventorySelect.h"
+#include "tavo/actions/library/inventory/ActionInventorySet.h"
+#include "tavo/actions/library/objective/ActionObjective.h"
 #include "tavo/actions/library/menu/ActionMenuCheck.h"
 #include "tavo/actions/library/menu/ActionMenuElements.h"
 #include "tavo/actions/library/menu/ActionMenuState.h"
@@ -62,6 +69,22 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionInputCheck>(registry, "ActionInputCheck");
     RegisterAction<ActionInputActive>(registry, "ActionInputActive");
     RegisterAction<ActionQTE>(registry, "ActionQTE");
+    // Inventory and Container
+    RegisterAction<ActionInventorySet>(registry, "ActionInventorySet");
+    RegisterAction<ActionInventoryCheck>(registry, "ActionInventoryCheck");
+    RegisterAction<ActionInventoryCheckSelected>(registry, "ActionInventoryCheckSelected");
+    RegisterAction<ActionInventorySelect>(registry, "ActionInventorySelect");
+    RegisterAction<ActionInventoryCrafting>(registry, "ActionInventoryCrafting");
+    RegisterAction<ActionInventoryCheckAdd>(registry, "ActionInventoryCheckAdd");
+    RegisterAction<ActionInventoryMenuWait>(registry, "ActionInventoryMenuWait");
+    RegisterAction<ActionInvProperty>(registry, "ActionInvProperty");
+    RegisterAction<ActionContainerCheck>(registry, "ActionContainerCheck");
+    RegisterAction<ActionContainerOpen>(registry, "ActionContainerOpen");
+    RegisterAction<ActionContainerSet>(registry, "ActionContainerSet");
+    // Objective
+    RegisterAction<ActionObjectiveSet>(registry, "ActionObjectiveSet");
+    RegisterAction<ActionObjectiveCheck>(registry, "ActionObjectiveCheck");
+    RegisterAction<ActionObjectiveCheckType>(registry, "ActionObjectiveCheckType");
     // Menu
     RegisterAction<ActionMenuState>(registry, "ActionMenuState");
     RegisterAction<ActionMenuCheck>(registry, "ActionMenuCheck");

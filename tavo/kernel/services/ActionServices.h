@@ -3,12 +3,17 @@
 
 namespace Tavo {
 
+class Action;
+
 // ActionListManager: the registry of running scene lists.
 class IActionListManager {
 public:
     virtual ~IActionListManager() = default;
     // A running list blocks gameplay.
     virtual bool IsGameplayBlocked() const = 0;
+    // A running list that does not contain actionToIgnore blocks gameplay (nullptr: any list
+    // counts); with showSaveDebug the first one is named in a warning that saving is not possible.
+    virtual bool IsGameplayBlocked(const Action* actionToIgnore, bool showSaveDebug) const = 0;
     // A running list blocks gameplay and unfreezes pause menus.
     virtual bool IsGameplayBlockedAndUnfrozen() const = 0;
 };

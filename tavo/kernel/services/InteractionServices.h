@@ -4,6 +4,7 @@
 // reaches them through KickStarter and the StateHandler registries without depending on that
 // library. The control interfaces further down are what Actions ask of the same services.
 
+#include <cmath>
 #include <string>
 
 namespace Engine {
@@ -29,6 +30,12 @@ enum class MouseState : int {
 // How the cursor is drawn.
 enum class CursorRendering : int { Software = 0, Hardware = 1 };
 
+// The rule every change of the game's time scale follows: a finite scale above 0 is taken; any
+// other leaves the previous one (a scale of 0 would freeze the game for good).
+inline bool IsUsableTimeScale(double timeScale) {
+    return std::isfinite(timeScale) && timeScale > 0.0;
+}
+
 // PlayerInput: the input manager.
 class IPlayerInput {
 public:
@@ -44,7 +51,7 @@ public:
     virtual MouseState GetMouseState() const = 0;
     // A conversation shows its options, or (with alsoPendingOption) has an option pending.
     virtual bool IsInConversation(bool alsoPendingOption) const = 0;
-    // The game's time scale, restored when the game leaves Paused.
+    // The game's time scale, restored when the game leaves Paused (only when IsUsableTimeScale).
     virtual float GetTimeScale() const = 0;
     // Lets go of the object being dragged and forgets it.
     virtual void LetGoOfDraggedObject() = 0;
@@ -65,8 +72,8 @@ enum class MovementMethod : int;
 class IInputControl {
 public:
     virtual ~IInputControl() = default;
-    // Ignored unless timeScale > 0. Otherwise it becomes the game's time scale, and the engine's
-    // at once unless the game is paused (leaving the pause restores it).
+    // Ignored unless IsUsableTimeScale(timeScale). Otherwise it becomes the game's time scale, and
+    // the engine's at once unless the game is paused (leaving the pause restores it).
     virtual void SetTimeScale(float timeScale) = 0;
     // Starts playing `curve` now (a copy is kept): each frame the time scale takes the curve's
     // value at the real seconds since the start; after its last key it keeps the last key's value

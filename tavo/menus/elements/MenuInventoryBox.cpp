@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/render/ImmediateDraw.h"
 #include "engine/ui/Text.h"
+#include "tavo/inventory/InvItem.h"
+#include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/menus/Menu.h"
@@ -13,8 +15,8 @@ namespace Tavo {
 
 namespace {
 
-IMenuInventorySource* MenuInventory() {
-    return KickStarter::runtimeInventory<IMenuInventorySource>();
+RuntimeInventory* MenuInventory() {
+    return KickStarter::runtimeInventory();
 }
 
 }  // namespace
@@ -31,8 +33,18 @@ void MenuInventoryBox::SetItems(std::vector<MenuInventoryEntry> items) {
 void MenuInventoryBox::RefreshItems() {
     if (inventoryBoxType != InventoryBoxType::Default)
         return;
-    if (const IMenuInventorySource* source = MenuInventory())
-        SetItems(source->GetMenuItems(limitToCategory, categoryIDs));
+    const RuntimeInventory* inventory = MenuInventory();
+    if (!inventory)
+        return;
+    std::vector<MenuInventoryEntry> items;
+    for (const std::shared_ptr<InvItem>& item : inventory->localItems) {
+        if (!item)
+            continue;  // an empty slot
+        if (limitToCategory && std::find(categoryIDs.begin(), categoryIDs.end(), item->binID) == categoryIDs.end())
+            continue;
+        items.push_back({item->id, item->GetLabel(0), item->count});
+    }
+    SetItems(std::move(items));
 }
 
 const MenuInventoryEntry* MenuInventoryBox::ItemInSlot(int slot) const {
@@ -124,11 +136,15 @@ void MenuInventoryBox::ProcessClick(Menu& menu, int slot, MouseState mouseState)
         return;
     if (!isClickable)
         return;
-    IMenuInventorySource* source = MenuInventory();
-    if (const MenuInventoryEntry* item = ItemInSlot(slot); item && source && mouseState == MouseState::SingleClick)
-        source->SetLastClickedItem(item->itemID);
-    if (source && inventoryBoxType != InventoryBoxType::CustomScript)
-        source->ProcessInventoryBoxClick(menu, *this, slot, mouseState);
+    RuntimeInventory* inventory = MenuInventory();
+    const MenuInventoryEntry* entry = ItemInSlot(slot);
+    if (inventory && entry && inventoryBoxType != InventoryBoxType::CustomScript) {
+        const std::shared_ptr<InvItem>& selected = inventory->SelectedItem();
+        if (selected && selected->id == entry->itemID)
+            inventory->SetNull();
+        else
+            inventory->SelectItemByID(entry->itemID);
+    }
     MenuElement::ProcessClick(menu, slot, mouseState);
 }
 

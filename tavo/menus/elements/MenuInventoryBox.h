@@ -1,6 +1,6 @@
 #pragma once
-// MenuInventoryBox: lists carried items in slots, scrolled by "offset". Items come from the
-// runtime inventory through IMenuInventorySource (tavo/menus/MenuInventorySource.h).
+// MenuInventoryBox: lists the items the player carries (the runtime inventory's carried list, empty
+// slots left out) in slots, scrolled by "offset".
 //
 //     {"type": "MenuInventoryBox", "title": "Items", "maxSlots": 4, "uiSlots": [201, 202, 203, 204]}
 //
@@ -9,18 +9,24 @@
 // yet), "maxSlots" (default 10), "limitToCategory" (false), "categoryIDs" (list), "displayType"
 // (TextOnly 0, IconOnly 1, IconAndText 2 default), "inventoryItemCountDisplay" (OnlyIfMultiple 0
 // default, Always 1, Never 2), "uiSlots" (the constant IDs of the slot buttons below the canvas).
-// Slot i shows item offset + i. A click does nothing in a cutscene; otherwise the slot's item
-// becomes the last clicked item and the click is handed to the inventory.
+// Slot i shows item offset + i. A click does nothing in a cutscene; otherwise a tap selects the
+// slot's item, and a tap on the selected item lets go of it.
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "tavo/menus/MenuElement.h"
-#include "tavo/menus/MenuInventorySource.h"
 #include "tavo/menus/elements/UiSubscription.h"
 
 namespace Tavo {
+
+// One shown item.
+struct MenuInventoryEntry {
+    int itemID = -1;
+    std::string label;
+    int count = 1;
+};
 
 enum class InventoryBoxType : int {
     Default = 0,
@@ -67,8 +73,8 @@ public:
     Engine::Vector2 NativeSize(float screenWidth, float screenHeight) const override;
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
-    // Sets the items directly (tests and custom sources); they are read again on the next refresh
-    // only when an inventory source exists.
+    // Sets the items directly (tests); they are read again on the next refresh when the runtime
+    // inventory exists.
     void SetItems(std::vector<MenuInventoryEntry> items);
 
 private:

@@ -24,7 +24,7 @@ TEST(TtfGlyphRasterizer, DefaultJapaneseFontLoadsAndDrawsKana) {
     ScopedLogCapture capture;
     TtfGlyphRasterizer rasterizer;
     const FontId font = rasterizer.LoadFont("", 24);
-    EXPECT_EQ(rasterizer.FontPath(font), kDefaultFontPath);
+    EXPECT_EQ(rasterizer.FontPath(font), kTtfDefaultFontPath);
     EXPECT_EQ(capture.Count(LogLevel::Warning) + capture.Count(LogLevel::Error), 0);
     const FontMetrics metrics = rasterizer.Metrics(font);
     EXPECT_GT(metrics.ascent, 15);
@@ -56,7 +56,7 @@ TEST(TtfGlyphRasterizer, MissingFontIsReportedWithItsPathAndFallsBack) {
     TtfGlyphRasterizer rasterizer;
     const FontId font = rasterizer.LoadFont("/nonexistent/Missing.ttf", 20);
     EXPECT_EQ(capture.Count(LogLevel::Warning, "/nonexistent/Missing.ttf"), 1);
-    EXPECT_EQ(rasterizer.FontPath(font), kDefaultFontPath);
+    EXPECT_EQ(rasterizer.FontPath(font), kTtfDefaultFontPath);
     EXPECT_FALSE(rasterizer.Glyph(font, U'猫').bitmap.Empty());
 
     rasterizer.SetDefaultFontPath("/nonexistent/Default.ttf");

@@ -6,7 +6,6 @@
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
@@ -59,7 +58,6 @@ void HeadlessTest::TearDown() {
     runtime.reset();
     Screen::Reset();
     SortingLayers::Reset();
-    ImageCodec::Install(nullptr);
     if (!folder_.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);

@@ -43,7 +43,6 @@ void ExpectSpriteScene(const Image& image) {
 }  // namespace
 
 TEST_F(HeadlessTest, ScreenshotOfASpriteReadsBackWithItsPixels) {
-    SdlImageCodec::InstallAsDefault();
     MakeSpriteScene();
     HeadlessPlatform platform(*runtime, {kWidth, kHeight, 60});
     platform.RunFrames(2);
@@ -55,7 +54,6 @@ TEST_F(HeadlessTest, ScreenshotOfASpriteReadsBackWithItsPixels) {
 }
 
 TEST_F(HeadlessTest, RunSavesTheLastFrame) {
-    SdlImageCodec::InstallAsDefault();
     MakeSpriteScene();
     HeadlessPlatform platform(*runtime, {kWidth, kHeight, 60});
     PlatformRunOptions options;
@@ -90,11 +88,6 @@ TEST_F(HeadlessTest, ScreenshotFailuresNameTheFileAndWhy) {
     EXPECT_EQ(log.Count(LogLevel::Error, "early.png: no frame has been drawn yet"), 1);
 
     platform.RunFrame();
-    const std::string noCodec = TempPath("nocodec.png");
-    EXPECT_FALSE(platform.SaveScreenshot(noCodec));
-    EXPECT_EQ(log.Count(LogLevel::Error, "nocodec.png: no image codec is installed"), 1);
-
-    SdlImageCodec::InstallAsDefault();
     EXPECT_FALSE(platform.SaveScreenshot(TempPath("no/such/folder/shot.png")));
     EXPECT_EQ(log.Count(LogLevel::Error, "no/such/folder/shot.png"), 1);
     EXPECT_FALSE(FileExists(early));

@@ -5,9 +5,12 @@
 
 #include "backends/headless/HeadlessPlatform.h"
 #include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlAudioDevice.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/log/ScopedLogCapture.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Screen.h"
+#include "engine/text/GlyphRasterizer.h"
 #include "engine/storage/TextFile.h"
 #include "tests/backends/headless/HeadlessTestSupport.h"
 
@@ -95,7 +98,6 @@ TEST_F(SdlPlatformTest, WindowEventsAndTheScriptReachTheInputAndTheRecording) {
 }
 
 TEST_F(SdlPlatformTest, WindowedRunSavesTheScreenshotOfItsLastFrame) {
-    SdlImageCodec::InstallAsDefault();
     MakeSpriteScene();
     std::unique_ptr<Platform> platform = OpenDesktopPlatform(*runtime, DummyWindow(kWidth, kHeight));
     ASSERT_TRUE(platform->HasWindow());
@@ -113,7 +115,6 @@ TEST_F(SdlPlatformTest, WindowedRunSavesTheScreenshotOfItsLastFrame) {
 }
 
 TEST_F(SdlPlatformTest, WithoutAWindowTheRunFallsBackOffScreenAndSaysHowToGetOne) {
-    SdlImageCodec::InstallAsDefault();
     MakeSpriteScene();
     DesktopOptions desktop = DummyWindow(kWidth, kHeight);
     desktop.window.videoDriver = "no-such-video-driver";
@@ -132,4 +133,35 @@ TEST_F(SdlPlatformTest, WithoutAWindowTheRunFallsBackOffScreenAndSaysHowToGetOne
     EXPECT_EQ(platform->FrameCount(), 4);
     EXPECT_DOUBLE_EQ(runtime->GetClock().UnscaledDeltaTime(), 1.0 / 50);
     EXPECT_EQ(ReadPng(options.screenshotPath).At(32, 36), kRed);
+}
+
+TEST_F(SdlPlatformTest, DesktopInstallsItsServicesWithTheConfiguredSafeArea) {
+    DesktopOptions desktop = DummyWindow(kWidth, kHeight);
+    desktop.safeArea = {6, 0, 6, 4};
+    std::string error;
+    {
+        std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(*runtime, desktop, error);
+        ASSERT_NE(platform, nullptr) << error;
+        auto* services = dynamic_cast<SdlServices*>(&runtime->Services());
+        ASSERT_NE(services, nullptr);
+        EXPECT_EQ(ImageCodec::Installed(), services->Images());
+        EXPECT_EQ(&GlyphRasterizer::Current(), services->Glyphs());
+        EXPECT_NE(dynamic_cast<SdlAudioDevice*>(services->CreateAudioDevice().get()), nullptr);
+        const Rect safe = Screen::SafeArea();
+        EXPECT_FLOAT_EQ(safe.XMin(), 6);
+        EXPECT_FLOAT_EQ(safe.YMin(), 4);
+        EXPECT_FLOAT_EQ(safe.XMax(), kWidth - 6);
+        EXPECT_FLOAT_EQ(safe.YMax(), kHeight);
+
+        // The insets stay on a resize; the window is shaded outside them, the frame is not.
+        MakeSpriteScene();
+        SDL_SetWindowSize(platform->GetWindow().Native(), 80, 60);
+        EXPECT_TRUE(platform->RunFrame());
+        EXPECT_FLOAT_EQ(Screen::SafeArea().XMax(), 74);
+        EXPECT_EQ(platform->GetScreen().Frame().At(1, 1), kBlue);
+
+        services->Quit();
+        EXPECT_FALSE(platform->RunFrame()) << "a quit ends the desktop run";
+    }
+    EXPECT_EQ(ImageCodec::Installed(), nullptr);
 }

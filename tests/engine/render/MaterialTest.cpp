@@ -5,6 +5,7 @@
 #include "engine/core/reflect/JsonFieldReader.h"
 #include "engine/core/reflect/JsonFieldWriter.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialShading.h"
 #include "engine/render/Screen.h"
 #include "engine/serial/Json.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -76,6 +77,7 @@ TEST_F(MaterialTest, ColourTintsAndDissolveRemovesPixels) {
             lit += c.g > 0 ? 1 : 0;
         return lit;
     };
+    renderer->GetMaterial()->dissolveProperty = "Desintegration_Value";
     for (const auto& [value, least, most] :
          {std::tuple{0.0f, 10000, 10000}, std::tuple{0.5f, 3500, 6500}, std::tuple{1.0f, 0, 0}}) {
         renderer->GetMaterial()->SetFloat("Desintegration_Value", value);
@@ -85,8 +87,22 @@ TEST_F(MaterialTest, ColourTintsAndDissolveRemovesPixels) {
     }
 }
 
+TEST_F(MaterialTest, OnlyTheFloatsTheMaterialNamesDriveItsEffects) {
+    Material material;
+    material.SetFloat("_Distortion", 0.5f);
+    material.SetFloat("Desintegration_Value", 0.75f);
+    EXPECT_TRUE(ShadingFor(&material).IsPlain()) << "the engine knows no effect names of its own";
+    material.fadeProperty = "_Distortion";
+    material.dissolveProperty = "Desintegration_Value";
+    EXPECT_FLOAT_EQ(ShadingFor(&material).tint.a, 0.5f);
+    EXPECT_FLOAT_EQ(ShadingFor(&material).dissolve, 0.75f);
+    material.fadeProperty = "_Missing";
+    EXPECT_FLOAT_EQ(ShadingFor(&material).tint.a, 1.0f);
+}
+
 TEST_F(MaterialTest, DataFormRoundTrips) {
     const Json data = Json::parse(R"({"type": "Material", "shader": "Custom/Wall",
+        "fadeProperty": "_Distortion", "dissolveProperty": "",
         "floats": [{"name": "_Distortion", "value": 0.5}],
         "colors": [{"name": "_Color", "value": [1, 0, 0, 1]}],
         "vectors": [{"name": "_Offset", "value": [1, 2, 3, 4]}],
@@ -97,6 +113,8 @@ TEST_F(MaterialTest, DataFormRoundTrips) {
     EXPECT_TRUE(errors.Empty());
     EXPECT_EQ(material.shader, "Custom/Wall");
     EXPECT_EQ(material.GetFloat("_Distortion"), 0.5f);
+    EXPECT_EQ(material.fadeProperty, "_Distortion");
+    EXPECT_EQ(material.CreateInstance()->fadeProperty, "_Distortion");
     EXPECT_EQ(material.GetColor(), Color::Red());
     EXPECT_EQ(material.GetVector("_Offset"), Vector4(1, 2, 3, 4));
     EXPECT_EQ(JsonFieldWriter().WriteWithType(material), data);

@@ -379,7 +379,8 @@ TEST_P(FastPathTest, MatchesTheGeneralPathExactly) {
     };
     const Image fast = draw(nullptr);
     Material dissolving;
-    dissolving.SetFloat("Desintegration_Value", 1.0f / 256);
+    dissolving.dissolveProperty = "Dissolve";
+    dissolving.SetFloat("Dissolve", 1.0f / 256);
     const Image general = draw(&dissolving);
 
     int same = 0, drawn = 0;

@@ -19,7 +19,7 @@ struct CallsFixture : ::testing::Test {
     FrameDriver driver;
     DelayedCalls& calls = driver.scheduler.Calls();
 
-    DelayedCallId MarkAfter(double seconds, TimeKind kind, std::string label, TaskOwner owner = 0) {
+    DelayedCallId MarkAfter(double seconds, TimeKind kind, std::string label, WorkOwner owner = {}) {
         return calls.After(
             seconds, kind, [this, label] { driver.Mark(label); }, owner);
     }
@@ -52,7 +52,7 @@ TEST_F(CallsFixture, DueCallsRunAfterTheTasksInDueTimeThenCreationOrder) {
         co_await NextFrame();
         d.Mark("task");
     };
-    driver.scheduler.Start(task(driver), 1);
+    driver.scheduler.Start(task(driver), {});
     driver.Frame(0.3);
     const std::vector<std::string> expected{"update 1", "task", "b",      "c",    "d",
                                             "a",        "real", "late 1", "end 1"};
@@ -60,14 +60,16 @@ TEST_F(CallsFixture, DueCallsRunAfterTheTasksInDueTimeThenCreationOrder) {
 }
 
 TEST_F(CallsFixture, CancelByIdAndByOwner) {
-    const DelayedCallId kept = MarkAfter(0.1, TimeKind::Game, "kept", 7);
+    const EngineObject keeper, dropper;
+    const DelayedCallId kept = MarkAfter(0.1, TimeKind::Game, "kept", WorkOwner(keeper));
     const DelayedCallId dropped = MarkAfter(0.1, TimeKind::Game, "dropped");
-    MarkAfter(0.1, TimeKind::Real, "owned 1", 9);
-    MarkAfter(0.5, TimeKind::Game, "owned 2", 9);
+    MarkAfter(0.1, TimeKind::Real, "owned 1", WorkOwner(dropper));
+    MarkAfter(0.5, TimeKind::Game, "owned 2", WorkOwner(dropper));
     EXPECT_TRUE(calls.Cancel(dropped));
     EXPECT_FALSE(calls.Cancel(dropped));
-    EXPECT_EQ(calls.CountFor(9), 2);
-    EXPECT_EQ(calls.CancelAll(9), 2);
+    EXPECT_EQ(calls.CountFor(WorkOwner(dropper)), 2);
+    EXPECT_EQ(calls.CancelAll(WorkOwner(dropper)), 2);
+    EXPECT_EQ(calls.CancelAll(WorkOwner(dropper)), 0);
     EXPECT_TRUE(calls.IsPending(kept));
     driver.Frames(6);
     EXPECT_TRUE(driver.Has("kept"));
@@ -92,7 +94,7 @@ TEST_F(CallsFixture, CallsMadeOrCancelledDuringThePassTakeEffectSafely) {
 TEST_F(CallsFixture, AFailingCallIsLoggedWithItsOwnerAndTheOthersRun) {
     ScopedLogCapture capture;
     calls.After(
-        0.1, TimeKind::Game, [] { throw std::runtime_error("call failed"); }, 3, "Hud");
+        0.1, TimeKind::Game, [] { throw std::runtime_error("call failed"); }, {}, "Hud");
     MarkAfter(0.1, TimeKind::Game, "next call");
     driver.Frame();
     EXPECT_TRUE(driver.Has("next call"));

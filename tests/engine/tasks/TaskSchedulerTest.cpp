@@ -100,15 +100,15 @@ Task WaitThenMark(FrameDriver& driver, std::string label, bool endOfFrame) {
 
 Task StartOthersAfterAFrame(FrameDriver& driver) {
     co_await NextFrame();
-    driver.scheduler.Start(WaitThenMark(driver, "started: next frame", false), 2);
-    driver.scheduler.Start(WaitThenMark(driver, "started: end of frame", true), 2);
+    driver.scheduler.Start(WaitThenMark(driver, "started: next frame", false), {});
+    driver.scheduler.Start(WaitThenMark(driver, "started: end of frame", true), {});
 }
 
 }  // namespace
 
 TEST(TaskScheduler, StartRunsInstantStepsToTheEndAtOnce) {
     FrameDriver driver;
-    const TaskId id = driver.scheduler.Start(InstantSteps(driver), 1, "Instant");
+    const TaskId id = driver.scheduler.Start(InstantSteps(driver), {}, "Instant");
     EXPECT_EQ(driver.events, (std::vector<std::string>{"step 1", "step 2", "step 3"}));
     EXPECT_TRUE(id.IsValid());
     EXPECT_FALSE(driver.scheduler.IsRunning(id));
@@ -120,7 +120,7 @@ TEST(TaskScheduler, AnEmptyTaskIsReportedAndNotStarted) {
     FrameDriver driver;
     Task task = InstantSteps(driver);
     const Task keeper = std::move(task);
-    EXPECT_FALSE(driver.scheduler.Start(std::move(task), 1).IsValid());
+    EXPECT_FALSE(driver.scheduler.Start(std::move(task), {}).IsValid());
     EXPECT_EQ(capture.Count(LogLevel::Warning, "empty task"), 1);
     EXPECT_TRUE(driver.events.empty());
 }
@@ -128,7 +128,7 @@ TEST(TaskScheduler, AnEmptyTaskIsReportedAndNotStarted) {
 TEST(TaskScheduler, CancelDestroysTheFrameWithoutResumingIt) {
     FrameDriver driver;
     bool destroyed = false;
-    const TaskId id = driver.scheduler.Start(EveryFrame(driver, "tick", destroyed), 1);
+    const TaskId id = driver.scheduler.Start(EveryFrame(driver, "tick", destroyed), {});
     driver.Frame();
     EXPECT_TRUE(driver.scheduler.IsRunning(id));
     EXPECT_TRUE(driver.scheduler.Cancel(id));
@@ -143,9 +143,9 @@ TEST(TaskScheduler, CancelDestroysTheFrameWithoutResumingIt) {
 TEST(TaskScheduler, IdsOfEndedTasksStayInvalidWhenTheirSlotIsReused) {
     FrameDriver driver;
     bool destroyedA = false, destroyedB = false;
-    const TaskId first = driver.scheduler.Start(EveryFrame(driver, "a", destroyedA), 1);
+    const TaskId first = driver.scheduler.Start(EveryFrame(driver, "a", destroyedA), {});
     driver.scheduler.Cancel(first);
-    const TaskId second = driver.scheduler.Start(EveryFrame(driver, "b", destroyedB), 1);
+    const TaskId second = driver.scheduler.Start(EveryFrame(driver, "b", destroyedB), {});
     EXPECT_FALSE(first == second);
     EXPECT_FALSE(driver.scheduler.IsRunning(first));
     EXPECT_FALSE(driver.scheduler.Cancel(first));
@@ -155,14 +155,15 @@ TEST(TaskScheduler, IdsOfEndedTasksStayInvalidWhenTheirSlotIsReused) {
 TEST(TaskScheduler, CancelAllStopsOnlyTheOwnersTasks) {
     FrameDriver driver;
     driver.markFixedSteps = false;
+    const EngineObject door, lamp;
     bool d1 = false, d2 = false, d3 = false;
-    driver.scheduler.Start(EveryFrame(driver, "door", d1), 10);
-    driver.scheduler.Start(EveryFrame(driver, "door too", d2), 10);
-    driver.scheduler.Start(EveryFrame(driver, "lamp", d3), 20);
-    EXPECT_EQ(driver.scheduler.CountFor(10), 2);
-    EXPECT_EQ(driver.scheduler.CancelAll(10), 2);
-    EXPECT_EQ(driver.scheduler.CountFor(10), 0);
-    EXPECT_EQ(driver.scheduler.CountFor(20), 1);
+    driver.scheduler.Start(EveryFrame(driver, "door", d1), WorkOwner(door));
+    driver.scheduler.Start(EveryFrame(driver, "door too", d2), WorkOwner(door));
+    driver.scheduler.Start(EveryFrame(driver, "lamp", d3), WorkOwner(lamp));
+    EXPECT_EQ(driver.scheduler.CountFor(WorkOwner(door)), 2);
+    EXPECT_EQ(driver.scheduler.CancelAll(WorkOwner(door)), 2);
+    EXPECT_EQ(driver.scheduler.CountFor(WorkOwner(door)), 0);
+    EXPECT_EQ(driver.scheduler.CountFor(WorkOwner(lamp)), 1);
     EXPECT_TRUE(d1 && d2);
     EXPECT_FALSE(d3);
     driver.Frame();
@@ -173,8 +174,8 @@ TEST(TaskScheduler, ATaskCancelledDuringAPassIsNotResumedLaterInThatPass) {
     FrameDriver driver;
     TaskId victim;
     bool destroyed = false;
-    driver.scheduler.Start(CancelAfterAFrame(driver, victim), 1);
-    victim = driver.scheduler.Start(EveryFrame(driver, "victim", destroyed), 1);
+    driver.scheduler.Start(CancelAfterAFrame(driver, victim), {});
+    victim = driver.scheduler.Start(EveryFrame(driver, "victim", destroyed), {});
     driver.Frames(2);
     EXPECT_TRUE(driver.Has("killer"));
     EXPECT_FALSE(driver.Has("victim 1"));
@@ -186,7 +187,7 @@ TEST(TaskScheduler, ATaskCancellingItselfRunsToItsNextWaitAndIsDestroyedThere) {
     FrameDriver driver;
     TaskId self;
     bool destroyed = false;
-    self = driver.scheduler.Start(CancelSelf(driver, self, destroyed), 1);
+    self = driver.scheduler.Start(CancelSelf(driver, self, destroyed), {});
     driver.Frames(3);
     EXPECT_TRUE(driver.Has("after cancel"));
     EXPECT_FALSE(driver.Has("never"));
@@ -196,7 +197,7 @@ TEST(TaskScheduler, ATaskCancellingItselfRunsToItsNextWaitAndIsDestroyedThere) {
 
 TEST(TaskScheduler, TasksStartedDuringAPassWaitForTheirOwnPhase) {
     FrameDriver driver;
-    driver.scheduler.Start(StartOthersAfterAFrame(driver), 1);
+    driver.scheduler.Start(StartOthersAfterAFrame(driver), {});
     driver.Frames(3);
     EXPECT_EQ(driver.Before("started: end of frame"), "late 1");  // the end of the same frame
     EXPECT_EQ(driver.Before("started: next frame"), "update 2");  // not later in the same pass
@@ -206,8 +207,8 @@ TEST(TaskScheduler, AnErrorInATaskIsLoggedWithItsOwnerAndOtherTasksGoOn) {
     ScopedLogCapture capture;
     FrameDriver driver;
     bool destroyed = false;
-    const TaskId failing = driver.scheduler.Start(ThrowAfterAFrame("boom"), 1, "Door");
-    driver.scheduler.Start(EveryFrame(driver, "after", destroyed), 2, "Lamp");
+    const TaskId failing = driver.scheduler.Start(ThrowAfterAFrame("boom"), {}, "Door");
+    driver.scheduler.Start(EveryFrame(driver, "after", destroyed), {}, "Lamp");
     driver.Frame();
     EXPECT_FALSE(driver.scheduler.IsRunning(failing));
     EXPECT_TRUE(driver.Has("after 1"));
@@ -218,7 +219,7 @@ TEST(TaskScheduler, AnErrorInATaskIsLoggedWithItsOwnerAndOtherTasksGoOn) {
         throw std::logic_error("at once");
         co_return;
     };
-    EXPECT_FALSE(driver.scheduler.IsRunning(driver.scheduler.Start(throwAtOnce(), 3, "Chest")));
+    EXPECT_FALSE(driver.scheduler.IsRunning(driver.scheduler.Start(throwAtOnce(), {}, "Chest")));
     EXPECT_EQ(capture.Count(LogLevel::Error, "at once"), 1);
     EXPECT_EQ(driver.scheduler.Count(), 1);
 }
@@ -235,7 +236,7 @@ TEST(TaskScheduler, AnErrorInAWaitConditionEndsThatTask) {
         });
         d.Mark("never");
     };
-    const TaskId id = driver.scheduler.Start(badCondition(driver), 1, "Watcher");
+    const TaskId id = driver.scheduler.Start(badCondition(driver), {}, "Watcher");
     driver.Frames(2);
     EXPECT_FALSE(driver.scheduler.IsRunning(id));
     EXPECT_EQ(capture.Count(LogLevel::Error, "bad condition"), 1);
@@ -245,7 +246,7 @@ TEST(TaskScheduler, AForeignAwaitableStopsTheTaskWithAnError) {
     ScopedLogCapture capture;
     FrameDriver driver;
     auto foreign = []() -> Task { co_await std::suspend_always{}; };
-    const TaskId id = driver.scheduler.Start(foreign(), 1, "Odd");
+    const TaskId id = driver.scheduler.Start(foreign(), {}, "Odd");
     EXPECT_FALSE(driver.scheduler.IsRunning(id));
     EXPECT_EQ(capture.Count(LogLevel::Error, "not an engine wait"), 1);
 }
@@ -254,7 +255,7 @@ TEST(TaskScheduler, AwaitedTasksRunAsSubRoutines) {
     FrameDriver driver;
     driver.markFixedSteps = false;
     bool firstDestroyed = false, secondDestroyed = false;
-    driver.onUpdate = [&] { driver.scheduler.Start(Parent(driver, firstDestroyed, secondDestroyed), 1); };
+    driver.onUpdate = [&] { driver.scheduler.Start(Parent(driver, firstDestroyed, secondDestroyed), {}); };
     driver.Frames(3);
     const std::vector<std::string> expected{"update 1", "parent a", "c1 in",  "late 1", "end 1", "update 2",
                                             "c1 out",   "parent b", "c2 in",  "late 2", "end 2", "update 3",
@@ -267,7 +268,7 @@ TEST(TaskScheduler, AwaitedTasksRunAsSubRoutines) {
 TEST(TaskScheduler, CancellingAnOuterTaskDestroysItsSubTask) {
     FrameDriver driver;
     bool firstDestroyed = false, secondDestroyed = false;
-    const TaskId id = driver.scheduler.Start(Parent(driver, firstDestroyed, secondDestroyed), 1);
+    const TaskId id = driver.scheduler.Start(Parent(driver, firstDestroyed, secondDestroyed), {});
     EXPECT_FALSE(firstDestroyed);
     driver.scheduler.Cancel(id);
     EXPECT_TRUE(firstDestroyed);
@@ -277,7 +278,7 @@ TEST(TaskScheduler, CancellingAnOuterTaskDestroysItsSubTask) {
 TEST(TaskScheduler, ManyInstantSubTasksNeitherWaitNorGrowTheStack) {
     FrameDriver driver;
     int count = 0;
-    driver.scheduler.Start(ManyInstantChildren(count, 200000), 1);
+    driver.scheduler.Start(ManyInstantChildren(count, 200000), {});
     EXPECT_EQ(count, 200000);
     EXPECT_EQ(driver.scheduler.Count(), 0);
 }
@@ -285,8 +286,8 @@ TEST(TaskScheduler, ManyInstantSubTasksNeitherWaitNorGrowTheStack) {
 TEST(TaskScheduler, SubTaskErrorsReachTheAwaitingTask) {
     ScopedLogCapture capture;
     FrameDriver driver;
-    driver.scheduler.Start(CatchChildError(driver), 1);
-    driver.scheduler.Start(PassChildErrorOn(), 2, "Outer");
+    driver.scheduler.Start(CatchChildError(driver), {});
+    driver.scheduler.Start(PassChildErrorOn(), {}, "Outer");
     driver.Frames(2);
     EXPECT_EQ(driver.Before("parent goes on"), "update 2");
     EXPECT_TRUE(driver.Has("caught inner"));
@@ -303,8 +304,8 @@ TEST(TaskScheduler, PassesAreNotReentrant) {
         d.scheduler.ResumeEndOfFrame();
         d.Mark("nested pass returned");
     };
-    driver.scheduler.Start(nested(driver), 1);
-    driver.scheduler.Start(WaitThenMark(driver, "end of frame", true), 1);
+    driver.scheduler.Start(nested(driver), {});
+    driver.scheduler.Start(WaitThenMark(driver, "end of frame", true), {});
     driver.Frame();
     EXPECT_EQ(capture.Count(LogLevel::Error, "ResumeEndOfFrame was called during ResumeAfterUpdate"), 1);
     EXPECT_EQ(driver.Before("end of frame"), "late 1");  // resumed by the real pass only
@@ -316,7 +317,7 @@ TEST(TaskScheduler, DestroyingTheSchedulerDestroysWaitingTasksAndUnsetsCurrent) 
         FrameDriver driver;
         Tasks::SetCurrent(&driver.scheduler);
         EXPECT_EQ(Tasks::Current(), &driver.scheduler);
-        driver.scheduler.Start(EveryFrame(driver, "tick", destroyed), 1);
+        driver.scheduler.Start(EveryFrame(driver, "tick", destroyed), {});
     }
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(Tasks::Current(), nullptr);

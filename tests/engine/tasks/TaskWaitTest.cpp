@@ -70,7 +70,7 @@ TEST(TaskWait, EachKindResumesInItsPhaseOfTheExpectedFrame) {
     };
     for (const Case& c : cases) {
         FrameDriver driver;
-        driver.onUpdate = [&] { driver.scheduler.Start(WaitOnce(driver, "task", c.wait, c.seconds), 1); };
+        driver.onUpdate = [&] { driver.scheduler.Start(WaitOnce(driver, "task", c.wait, c.seconds), {}); };
         driver.Frames(20);
         EXPECT_EQ(driver.Before("task started"), "update 1");
         EXPECT_EQ(driver.Before("task resumed"), c.resumesAfter)
@@ -80,7 +80,7 @@ TEST(TaskWait, EachKindResumesInItsPhaseOfTheExpectedFrame) {
 
 TEST(TaskWait, EndOfFrameAskedDuringEndOfFrameResumesAtTheEndOfTheNextFrame) {
     FrameDriver driver;
-    driver.onUpdate = [&] { driver.scheduler.Start(EndOfFrameTwice(driver), 1); };
+    driver.onUpdate = [&] { driver.scheduler.Start(EndOfFrameTwice(driver), {}); };
     driver.Frames(3);
     EXPECT_EQ(driver.Before("first end"), "late 1");
     EXPECT_EQ(driver.Before("second end"), "late 2");
@@ -88,8 +88,8 @@ TEST(TaskWait, EndOfFrameAskedDuringEndOfFrameResumesAtTheEndOfTheNextFrame) {
 
 TEST(TaskWait, StartedBeforeTheFirstFrameResumesInFrameOne) {
     FrameDriver driver;
-    driver.scheduler.Start(WaitOnce(driver, "next", Wait::NextFrame), 1);
-    driver.scheduler.Start(WaitOnce(driver, "end", Wait::EndOfFrame), 1);
+    driver.scheduler.Start(WaitOnce(driver, "next", Wait::NextFrame), {});
+    driver.scheduler.Start(WaitOnce(driver, "end", Wait::EndOfFrame), {});
     driver.Frames(2);
     EXPECT_EQ(driver.Before("next resumed"), "update 1");
     EXPECT_EQ(driver.Before("end resumed"), "late 1");
@@ -98,7 +98,7 @@ TEST(TaskWait, StartedBeforeTheFirstFrameResumesInFrameOne) {
 TEST(TaskWait, FixedStepWaitsFollowTheStepsOfEachFrame) {
     FrameDriver driver;
     int steps = 0;
-    driver.scheduler.Start(CountFixedSteps(steps), 1);
+    driver.scheduler.Start(CountFixedSteps(steps), {});
     driver.Frames(3);  // 5 steps of 0.02 s per 0.1 s frame
     EXPECT_EQ(steps, 15);
     driver.Frame(1.0 / 60.0);
@@ -110,10 +110,10 @@ TEST(TaskWait, TimeScaleZeroStopsGameWaitsAndFixedStepsButNotFramesOrRealTime) {
     FrameDriver driver;
     driver.clock.SetTimeScale(0.0);
     auto& scheduler = driver.scheduler;
-    scheduler.Start(WaitOnce(driver, "game", Wait::GameSeconds, 0.2), 1);
-    scheduler.Start(WaitOnce(driver, "real", Wait::RealSeconds, 0.2), 1);
-    scheduler.Start(WaitOnce(driver, "fixed", Wait::FixedStep), 1);
-    scheduler.Start(WaitOnce(driver, "next", Wait::NextFrame), 1);
+    scheduler.Start(WaitOnce(driver, "game", Wait::GameSeconds, 0.2), {});
+    scheduler.Start(WaitOnce(driver, "real", Wait::RealSeconds, 0.2), {});
+    scheduler.Start(WaitOnce(driver, "fixed", Wait::FixedStep), {});
+    scheduler.Start(WaitOnce(driver, "next", Wait::NextFrame), {});
     driver.Frames(5);
     EXPECT_EQ(driver.Before("real resumed"), "update 2");
     EXPECT_EQ(driver.Before("next resumed"), "update 1");
@@ -142,10 +142,10 @@ TEST(TaskWait, WaitUntilChecksAtOnceAndThenOncePerFrame) {
         co_await WaitUntil([] { return true; });
         d.Mark("no wait");
     };
-    driver.scheduler.Start(ready(driver), 1);
+    driver.scheduler.Start(ready(driver), {});
     EXPECT_TRUE(driver.Has("no wait"));
 
-    driver.onUpdate = [&] { driver.scheduler.Start(watch(driver, checks, open), 1); };
+    driver.onUpdate = [&] { driver.scheduler.Start(watch(driver, checks, open), {}); };
     driver.Frames(3);
     EXPECT_EQ(checks, 3);  // at the wait, then in frames 2 and 3
     driver.onUpdate = [&] { open = true; };

@@ -30,6 +30,7 @@ protected:
 // A square glyph of `side` pixels whose coverage counts up, so a copy can be checked pixel by pixel.
 class RampRasterizer final : public GlyphRasterizer {
 public:
+    RampRasterizer() { SetDefaultFontPath("ramp.ttf"); }
     int side = 10;
 
 protected:
@@ -53,8 +54,9 @@ TEST(GlyphRasterizer, MissingFontIsReportedOnceWithItsPathAndFallsBackToTheDefau
     ScopedLogCapture capture;
     PickyRasterizer rasterizer;
     rasterizer.missing = {"fonts/Missing.ttf"};
+    rasterizer.SetDefaultFontPath("fonts/Default.ttf");
     const FontId font = rasterizer.LoadFont("fonts/Missing.ttf", 20);
-    EXPECT_EQ(rasterizer.FontPath(font), kDefaultFontPath);
+    EXPECT_EQ(rasterizer.FontPath(font), "fonts/Default.ttf");
     EXPECT_EQ(rasterizer.FontPixelSize(font), 20);
     EXPECT_EQ(capture.Count(LogLevel::Warning, "'fonts/Missing.ttf'"), 1);
     EXPECT_TRUE(capture.Contains("no such file"));
@@ -74,7 +76,7 @@ TEST(GlyphRasterizer, WithoutADefaultFontTextIsSetInTheBoxFont) {
     EXPECT_EQ(rasterizer.FontPath(font), "");
     EXPECT_FLOAT_EQ(rasterizer.Glyph(font, U'あ').advance, 10);
     EXPECT_EQ(capture.Count(LogLevel::Error, "'b.ttf'"), 1);
-    EXPECT_TRUE(capture.Contains("fonts-ipaexfont-gothic"));
+    EXPECT_TRUE(capture.Contains("drawn as boxes"));
 }
 
 TEST(GlyphRasterizer, RegisteredNamesAndUnknownIds) {

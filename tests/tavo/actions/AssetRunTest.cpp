@@ -7,6 +7,7 @@
 #include "tavo/actions/RuntimeActionList.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/variables/GlobalVariables.h"
 #include "tests/tavo/actions/ActionsTestSupport.h"
 
 namespace TavoTest {
@@ -32,12 +33,42 @@ TEST_F(AssetRunTest, AnAssetWithSeveralInstancesRunsInCopiesNamedAfterIt) {
     EXPECT_EQ(Assets().GetNumInstances(asset), 0);
 }
 
-TEST_F(AssetRunTest, ASingleInstanceAssetUsesItsOwnActionsAndANewRunReplacesTheRecord) {
+TEST_F(AssetRunTest, ASingleInstanceAssetUsesItsOwnActionsAndANewRunReplacesTheFirst) {
     auto& asset = MakeAsset("Single", {Wait(1.0f)});
     Tavo::RuntimeActionList* first = Tavo::RunActionListAsset(&asset, 0, true);
     EXPECT_EQ(first->actions[0], asset.actions[0]);
-    Tavo::RunActionListAsset(&asset, 0, true);
+    const Engine::Handle<Tavo::RuntimeActionList> firstCopy(first);
+    Tavo::RuntimeActionList* second = Tavo::RunActionListAsset(&asset, 0, true);
     EXPECT_EQ(Assets().ActiveLists().size(), 1u);
+    Frame();
+    EXPECT_EQ(firstCopy.Get(), nullptr) << "the first copy's object is still in the world";
+    EXPECT_TRUE(Assets().IsListRunning(*second));
+}
+
+TEST_F(AssetRunTest, AResumedRunLeavesNoRecordBehindOnceItEnds) {
+    for (const bool multiple : {false, true}) {
+        SCOPED_TRACE(multiple ? "several instances" : "single instance");
+        Tavo::GlobalVariables::GetVariable(0)->SetIntegerValue(0);
+        auto& asset = MakeAsset("Multi", {Wait(0.5f), SetGlobal(0, 1, true)});
+        asset.canRunMultipleInstances = multiple;
+        Tavo::RunActionListAsset(&asset, 0, true);
+        Frame(0.1);
+        Assets().Pause(asset);
+        RunFrames(6, 0.1);
+        ASSERT_EQ(Assets().ActiveLists().size(), 1u);
+        Assets().Resume(asset, false);
+        RunFrames(2);
+        EXPECT_EQ(GlobalInt(0), 1);
+        EXPECT_TRUE(Assets().ActiveLists().empty());
+        EXPECT_EQ(Assets().GetSaveData(), "");
+
+        // A later skip replays nothing of it.
+        MakeList("Later", {Wait(5.0f)}).Interact();
+        Frame();
+        Manager().EndCutscene();
+        RunFrames(2);
+        EXPECT_EQ(GlobalInt(0), 1);
+    }
 }
 
 TEST_F(AssetRunTest, EachRunCopiesTheParametersSetJustBeforeIt) {

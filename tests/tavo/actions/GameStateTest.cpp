@@ -107,6 +107,31 @@ TEST_F(GameStateTest, AListThatEndsWithGameplayFreeAutosavesAtOnce) {
     EXPECT_FALSE(Manager().saveAfterCutscene);
 }
 
+TEST_F(GameStateTest, WhileSavingIsLockedTheAutosaveStaysOwedForTheNextEntryIntoNormal) {
+    Engine::ScopedLogCapture log;
+    Menus().lockSave = true;
+    auto& saving = MakeList("Saving", {Probe("0")});
+    saving.autosaveAfter = true;
+    saving.Interact();
+    Frame();
+    EXPECT_EQ(SaveSystem().autosaves, 0);
+    EXPECT_TRUE(Manager().saveAfterCutscene);
+    EXPECT_TRUE(log.Contains("Cannot save at this time - saving has been manually locked."));
+
+    // Back to Normal while still locked: still owed.
+    MakeList("Still locked", {Wait(0.1f)}).Interact();
+    RunFrames(4, 0.1);
+    EXPECT_EQ(State(), GameState::Normal);
+    EXPECT_EQ(SaveSystem().autosaves, 0);
+    EXPECT_TRUE(Manager().saveAfterCutscene);
+
+    Menus().lockSave = false;
+    MakeList("Unlocked", {Wait(0.1f)}).Interact();
+    RunFrames(4, 0.1);
+    EXPECT_EQ(SaveSystem().autosaves, 1);
+    EXPECT_FALSE(Manager().saveAfterCutscene);
+}
+
 TEST_F(GameStateTest, AVariableChangedInACutsceneRunsTheSceneHookOnceTheStateIsNormal) {
     auto& hook = MakeList("OnVarChange", {Probe("hook")}, Tavo::ActionListType::RunInBackground);
     Tavo::KickStarter::sceneSettings()->cutsceneOnVarChange = &hook.GetSceneObject();

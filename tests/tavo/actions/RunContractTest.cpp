@@ -67,7 +67,7 @@ TEST_F(RunContractTest, ANegativeWaitResumesAtTheEndOfTheCurrentFrameThenOncePer
         startFrame = FrameCount();
         list.Interact();
     };
-    GetRuntime().Scheduler().Start(starter(), 0, "starter");
+    GetRuntime().Scheduler().Start(starter(), {}, "starter");
     RunFrames(3);
     ASSERT_EQ(polling->runFrames.size(), 3u);
     EXPECT_EQ(polling->runFrames[0], startFrame);

@@ -126,5 +126,38 @@ TEST_F(SaveDataTest, ListParametersAreSavedJoinedByTheParameterSeparatorAndLoadB
     EXPECT_EQ(list.parameters[2].vector3Value, Engine::Vector3(1.5f, 0.0f, -2.0f));
 }
 
+TEST_F(SaveDataTest, ATextHoldingTheParameterSeparatorReadsBackWithoutShiftingTheNextParameter) {
+    auto& list = MakeList("Parameters", {Probe("0")});
+    list.useParameters = true;
+    Tavo::ActionParameter text(0), number(1);
+    text.parameterType = Tavo::ParameterType::String;
+    number.parameterType = Tavo::ParameterType::Integer;
+    number.intValue = 7;
+    list.parameters = {text, number};
+    const char* texts[] = {"a{PARAM_SEP}b",
+                           "{PARAM_SEP}",
+                           "{PARAM_SEP*}",
+                           "{PARAM_SEP**}{PARAM_SEP}",
+                           "{PARAM_SEP",
+                           "x{PARAM_SEP{PARAM_SEP}}",
+                           "",
+                           "*PIPE*"};
+    for (const char* value : texts) {
+        SCOPED_TRACE(value);
+        list.parameters[0].stringValue = value;
+        const std::string data = list.GetParameterData();
+        list.parameters[0].stringValue = "?";
+        list.parameters[1].intValue = 0;
+        list.SetParameterData(data);
+        // "*PIPE*" is the one text form that reads back as "|", as in every saved text.
+        EXPECT_EQ(list.parameters[0].stringValue, std::string(value) == "*PIPE*" ? "|" : value);
+        EXPECT_EQ(list.parameters[1].intValue, 7);
+    }
+    // Data saved before the escape existed reads as it always did.
+    list.SetParameterData("plain*COLON*text{PARAM_SEP}9");
+    EXPECT_EQ(list.parameters[0].stringValue, "plain:text");
+    EXPECT_EQ(list.parameters[1].intValue, 9);
+}
+
 }  // namespace
 }  // namespace TavoTest

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tavo/actions/RunActionListAsset.h"
+#include "tavo/actions/library/actionList/ActionListControl.h"
 #include "tavo/kernel/EventManager.h"
+#include "tavo/variables/GVar.h"
+#include "tavo/variables/GlobalVariables.h"
 #include "tests/tavo/actions/ActionsTestSupport.h"
 #include "tests/tavo/support/EventRecorder.h"
 
@@ -12,30 +16,40 @@ namespace {
 
 using Tavo::ResultAction;
 
-class SkipTest : public ActionsFixture {
-protected:
-    // Sets global 0 through a list, so the backup taken when it ends holds the value.
-    void SetCounterThroughAList(int value) {
-        auto& setter = MakeList("Setter", {SetGlobal(0, value)}, Tavo::ActionListType::RunInBackground);
-        setter.Interact();
-        Frame();
-    }
-};
+using SkipTest = ActionsFixture;
 
 TEST_F(SkipTest, AnIncrementThatRanBeforeTheSkipIsNotAppliedTwice) {
-    SetCounterThroughAList(5);
-    auto& cutscene = MakeList("Cutscene", {SetGlobal(0, 1, true), Wait(1.0f), Probe("end")});
-    cutscene.Interact();
-    EXPECT_EQ(GlobalInt(0), 6);
-    Frame();
-    EXPECT_TRUE(Manager().IsInSkippableCutscene());
+    // However the counter got its 5 before the cutscene began, no list ended since then, so the
+    // values are backed up only because the skippable cutscene starts.
+    struct Case {
+        const char* setBy;
+        bool byCode;
+    };
+    for (const Case& c : {Case{"code", true}, Case{"a background list that still runs", false}}) {
+        SCOPED_TRACE(c.setBy);
+        if (c.byCode) {
+            Tavo::GlobalVariables::GetVariable(0)->SetIntegerValue(5);
+        } else {
+            MakeList("Setter", {SetGlobal(0, 5), Wait(100.0f)}, Tavo::ActionListType::RunInBackground)
+                .Interact();
+        }
+        Journal().clear();
+        auto& cutscene = MakeList("Cutscene", {SetGlobal(0, 1, true), Wait(1.0f), Probe("end")});
+        cutscene.Interact();
+        EXPECT_EQ(GlobalInt(0), 6);
+        Frame();
+        EXPECT_TRUE(Manager().IsInSkippableCutscene());
 
-    Manager().EndCutscene();
-    EXPECT_EQ(GlobalInt(0), 6);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"end!"}));
-    Frame();
-    EXPECT_FALSE(Manager().IsListRunning(cutscene));
-    EXPECT_EQ(State(), Tavo::GameState::Normal);
+        EventRecorder changes;
+        changes.Record(Tavo::EventManager::OnVariableChange);
+        Manager().EndCutscene();
+        EXPECT_EQ(GlobalInt(0), 6);
+        EXPECT_EQ(changes.Count("OnVariableChange"), 0) << "the replay announced a value that did not change";
+        EXPECT_EQ(Journal(), (std::vector<std::string>{"end!"}));
+        Frame();
+        EXPECT_FALSE(Manager().IsListRunning(cutscene));
+        EXPECT_EQ(State(), Tavo::GameState::Normal);
+    }
 }
 
 TEST_F(SkipTest, ThePlayersSkipReplaysTheQueueAndKillsSkippableListsOutsideIt) {
@@ -52,6 +66,35 @@ TEST_F(SkipTest, ThePlayersSkipReplaysTheQueueAndKillsSkippableListsOutsideIt) {
     EXPECT_FALSE(Manager().IsListRunning(outside));
     RunFrames(3);
     EXPECT_EQ(State(), Tavo::GameState::Normal);
+}
+
+TEST_F(SkipTest, AListEndedByAKillActionIsNotReplayedByALaterSkip) {
+    for (const bool asAssets : {false, true}) {
+        SCOPED_TRACE(asAssets ? "assets" : "scene lists");
+        Tavo::GlobalVariables::GetVariable(1)->SetIntegerValue(0);
+        Tavo::ActionSequence firstActions = {Wait(5.0f), SetGlobal(1, 7)};
+        auto kill = std::make_shared<Tavo::ActionStopActionList>();
+        Tavo::ActionSequence secondActions = {kill, Wait(5.0f), Probe("second")};
+        if (asAssets) {
+            auto& first = MakeAsset("First", firstActions);
+            auto& second = MakeAsset("Second", secondActions);
+            kill->listSource = Tavo::ActionListSource::AssetFile;
+            kill->invActionList = &first;
+            Tavo::RunActionListAsset(&first, 0, true);
+            Tavo::RunActionListAsset(&second, 0, true);
+        } else {
+            auto& first = MakeList("First", firstActions);
+            auto& second = MakeList("Second", secondActions);
+            kill->actionList = &first;
+            first.Interact();
+            second.Interact();  // joins the queue First opened
+        }
+        Frame();
+        Manager().EndCutscene();
+        RunFrames(3);
+        EXPECT_EQ(GlobalInt(1), 0) << "First's remaining Actions were applied";
+        EXPECT_EQ(State(), Tavo::GameState::Normal);
+    }
 }
 
 TEST_F(SkipTest, AListStartedFromASkippableListIsReplayedThroughItsCaller) {

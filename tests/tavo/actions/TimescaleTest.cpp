@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ using TimescaleTest = ActionsFixture;
 
 TEST_F(TimescaleTest, TheScaleReachesTheGameClock) {
     MakeList("Slow", {Timescale(0.5f)}, Tavo::ActionListType::RunInBackground).Interact();
-    EXPECT_FLOAT_EQ(Tavo::KickStarter::playerInput()->timeScale, 0.5f);
+    EXPECT_FLOAT_EQ(Tavo::KickStarter::playerInput()->GetTimeScale(), 0.5f);
     EXPECT_DOUBLE_EQ(Engine::Time::TimeScale(), 0.5);
     const double before = GameTime();
     Frame(0.1);
@@ -58,6 +60,36 @@ TEST_F(TimescaleTest, WhilePausedTheScaleWaitsForThePauseToEnd) {
     state.SetEnforcePauseMode(false);
     Frame();
     EXPECT_DOUBLE_EQ(Engine::Time::TimeScale(), 0.25);
+}
+
+TEST_F(TimescaleTest, EveryWayOfSettingTheScaleKeepsThePreviousOneForAScaleThatIsNotUsable) {
+    Tavo::PlayerInput& input = *Tavo::KickStarter::playerInput();
+    Tavo::StateHandler& state = *Tavo::KickStarter::stateHandler();
+    const float unusable[] = {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity()};
+    for (const float scale : unusable) {
+        SCOPED_TRACE(scale);
+        input.SetTimeScale(0.5f);
+        input.SetTimeScale(scale);
+        EXPECT_FLOAT_EQ(input.GetTimeScale(), 0.5f) << "set directly";
+        EXPECT_DOUBLE_EQ(Engine::Time::TimeScale(), 0.5);
+
+        // A curve that ends on the scale.
+        input.SetTimeCurve(Engine::AnimationCurve::Linear(0.0f, 0.5f, 0.05f, scale));
+        RunFrames(6);
+        EXPECT_FALSE(input.HasTimeCurve());
+        EXPECT_GT(input.GetTimeScale(), 0.0f) << "after a curve";
+        EXPECT_TRUE(std::isfinite(input.GetTimeScale()));
+
+        // Set while paused, then the pause ends.
+        input.SetTimeScale(0.5f);
+        state.SetEnforcePauseMode(true);
+        Frame();
+        input.SetTimeScale(scale);
+        state.SetEnforcePauseMode(false);
+        Frame();
+        EXPECT_DOUBLE_EQ(Engine::Time::TimeScale(), 0.5) << "after the pause";
+    }
 }
 
 TEST_F(TimescaleTest, ACurveWithWillWaitHoldsTheListUntilItHasPlayed) {

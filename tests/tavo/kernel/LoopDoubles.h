@@ -83,11 +83,19 @@ struct FakeActionLists final : Engine::Component, Tavo::IActionListManager {
     bool blocked = false;
     bool unfrozen = false;
     bool IsGameplayBlocked() const override { return blocked; }
+    bool IsGameplayBlocked(const Tavo::Action*, bool showSaveDebug) const override {
+        if (blocked && showSaveDebug)
+            Note("ActionLists.blockingWarning");
+        return blocked;
+    }
     bool IsGameplayBlockedAndUnfrozen() const override { return blocked && unfrozen; }
 };
 
-struct FakeMenus final : Engine::Component, Tavo::IPlayerMenus {
+struct FakeMenus final : Engine::Component, Tavo::IPlayerMenus, Tavo::IManualSaveLock {
     bool pauseMenuOn = false;
+    bool lockSave = false;
+    void SetLockSave(bool state) override { lockSave = state; }
+    bool IsSaveManuallyLocked() const override { return lockSave; }
     void OnInitPersistentEngine() override { Note("Menus.OnInitPersistentEngine"); }
     void UpdateLoadingMenus() override { Note("Menus.UpdateLoadingMenus"); }
     void CheckForInput() override { Note("Menus.CheckForInput"); }

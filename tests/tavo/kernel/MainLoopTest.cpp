@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,25 @@ TEST_F(MainLoopTest, PausingStopsTimeAndLeavingRestoresTheInputTimeScale) {
     menus->pauseMenuOn = false;
     RunFrames(1);
     EXPECT_EQ(Engine::Time::TimeScale(), 0.5);
+}
+
+TEST_F(MainLoopTest, LeavingPausedNeverRestoresAScaleThatWouldFreezeTheGame) {
+    for (const float stored :
+         {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(stored);
+        input->timeScale = 1.0f;
+        RunFrames(2);
+        input->timeScale = stored;
+        menus->pauseMenuOn = true;
+        RunFrames(1);
+        ASSERT_EQ(Engine::Time::TimeScale(), 0.0);
+        menus->pauseMenuOn = false;
+        RunFrames(1);
+        EXPECT_EQ(Engine::Time::TimeScale(), 1.0);
+        const double before = Engine::Time::GameTime();
+        RunFrames(1);
+        EXPECT_GT(Engine::Time::GameTime(), before);
+    }
 }
 
 TEST_F(MainLoopTest, AForcedCutsceneEndsWithTheNextSceneInitialisation) {

@@ -16,6 +16,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/serial/Json.h"
 #include "tavo/TavoTypes.h"
+#include "tavo/kernel/SavePrefixText.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tests/tavo/kernel/LoopDoubles.h"
 
@@ -443,6 +444,38 @@ TEST_F(SavePrefixTest, AnEmptySaveFileNameBecomesTheGameFolderNameOnce) {
     EXPECT_EQ(settings.saveFileName, "game");
     settings.saveFileName = "Named";
     EXPECT_EQ(settings.SavePrefix(), "Named");
+    // An authored name is part of file names as well.
+    settings.saveFileName = "../My:Game*?";
+    EXPECT_EQ(settings.SavePrefix(), "MyGame");
+    EXPECT_EQ(settings.saveFileName, "MyGame");
+}
+
+TEST(SavePrefixTextTest, TheDataPathGivesAFileNameSafePrefixOrGame) {
+    struct Case {
+        const char* dataPath;
+        const char* prefix;
+    };
+    const std::string longName(80, 'x');
+    const Case cases[] = {
+        {"/home/me/content/sample/resources", "sample"},
+        {"/resources", "Game"},  // the piece before the data folder is empty
+        {"resources", "Game"},   // no piece before it
+        {"", "Game"},
+        {"/games/My Game/resources", "My Game"},
+        {"/games/Bad:Name*?<>|\\\"/resources", "BadName"},
+        {"/games/.../resources", "Game"},  // only dots would name a folder
+        {"/games/ .hidden. /resources", "hidden"},
+        {"/games/\x01\x7f/resources", "Game"},
+        {"/games/\xe6\x8e\xa2\xe5\x81\xb5/resources", "\xe6\x8e\xa2\xe5\x81\xb5"},  // UTF-8 stays
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SavePrefixFromDataPath(c.dataPath), c.prefix) << c.dataPath;
+    EXPECT_EQ(FileNameSafeSavePrefix(longName).size(), 64u);
+    // A cut never splits a character: 30 three-byte characters keep 21 of them (63 bytes).
+    std::string wide;
+    for (int i = 0; i < 30; ++i)
+        wide += "\xe6\x8e\xa2";
+    EXPECT_EQ(FileNameSafeSavePrefix(wide), wide.substr(0, 63));
 }
 
 TEST(SettingsManagerTest, ScenePerspectiveWithoutSettingsIsThreeD) {

@@ -36,7 +36,7 @@ float ActionStopActionList::Run() {
     if (listSource == ActionListSource::InScene) {
         ActionList* list = runtimeList_.Get();
         if (ActionListManager* manager = KickStarter::actionListManager(); list && manager)
-            manager->EndList(*list);
+            manager->KillList(*list);
     } else if (const ActionListAsset* asset = invActionList.Get()) {
         if (ActionListAssetManager* assets = KickStarter::actionListAssetManager())
             assets->EndAssetList(*asset, this, killAllInstances);

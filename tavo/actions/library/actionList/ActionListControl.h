@@ -17,6 +17,7 @@ class ActionList;
 class RuntimeActionList;
 
 // Ends a scene list, or the runs of an asset (except the run that contains this Action). Instant.
+// An ended list also leaves the skip queue: skipping the cutscene later does not replay it.
 class ActionStopActionList final : public Action {
 public:
     ActionListSource listSource = ActionListSource::InScene;

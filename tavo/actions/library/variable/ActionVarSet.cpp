@@ -74,14 +74,16 @@ bool ActionVarSet::HasRandomRange(const GVar& variable, double upper) const {
     return false;
 }
 
+// A skipped increment starts from the backup, read without storing it first: the value set is then
+// compared with the one the player saw, so an increment that already ran announces no change.
 void ActionVarSet::SetNumber(GVar& variable, int value, bool skipping, bool random) {
     const bool increase = setVarMethod == SetVarMethod::IncreaseByValue;
-    if (increase && skipping)
-        variable.RestoreBackupValue();
     if (random)
         value = HasRandomRange(variable, value) ? Engine::Random::Global().Range(0, value) : 0;
-    if (increase)
-        value = ClampToInt(static_cast<std::int64_t>(variable.IntegerValue()) + value);
+    if (increase) {
+        const int base = skipping ? variable.backupVal : variable.IntegerValue();
+        value = ClampToInt(static_cast<std::int64_t>(base) + value);
+    }
     variable.SetIntegerValue(value);
     if (skipping)
         variable.BackupValue();
@@ -89,12 +91,10 @@ void ActionVarSet::SetNumber(GVar& variable, int value, bool skipping, bool rand
 
 void ActionVarSet::SetFloat(GVar& variable, float value, bool skipping) {
     const bool increase = setVarMethod == SetVarMethod::IncreaseByValue;
-    if (increase && skipping)
-        variable.RestoreBackupValue();
     if (setVarMethod == SetVarMethod::SetAsRandom)
         value = HasRandomRange(variable, value) ? Engine::Random::Global().Range(0.0f, value) : 0.0f;
     if (increase)
-        value = variable.FloatValue() + value;
+        value = (skipping ? variable.backupFloatVal : variable.FloatValue()) + value;
     variable.SetFloatValue(value);
     if (skipping)
         variable.BackupValue();

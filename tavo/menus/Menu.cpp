@@ -414,23 +414,15 @@ void Menu::UpdateElements() {
         element->PreDisplay(*this);
 }
 
-bool Menu::IsPointerOver(const Engine::Vector2& point) const {
+bool Menu::IsPointerOver(const Engine::Vector2& point, const Engine::SceneObject* uiHit) const {
     if (!IsUnityUi()) {
         const Engine::Rect r(rect_.x + panOffset_.x, rect_.y + panOffset_.y, rect_.width, rect_.height);
         return point.x >= r.x && point.x <= r.x + r.width && point.y >= r.y && point.y <= r.y + r.height;
     }
     const Engine::SceneObject* canvas = canvasObject_.Get();
-    const Engine::EventSystem* events = Engine::EventSystem::Current();
-    if (!canvas || !events || !canvas->IsActiveInHierarchy())
+    if (!canvas || !uiHit || !canvas->IsActiveInHierarchy())
         return false;
-    std::vector<Engine::RaycastResult> hits;
-    events->RaycastAll(point, hits);
-    for (const Engine::RaycastResult& hit : hits) {
-        const Engine::SceneObject* object = hit.gameObject.Get();
-        if (object && (object == canvas || object->IsDescendantOf(*canvas)))
-            return true;
-    }
-    return false;
+    return uiHit == canvas || uiHit->IsDescendantOf(*canvas);
 }
 
 void Menu::DrawNative(float depth) const {

@@ -155,8 +155,10 @@ public:
     void UpdateElements();
     // The screen rectangle (pixels from the bottom-left) of a Native menu, offset by pan and zoom.
     Engine::Rect GetRect() const { return rect_; }
-    // The pointer is inside the menu (Native: its rectangle; canvases: over one of its controls).
-    bool IsPointerOver(const Engine::Vector2& screenPoint) const;
+    // The pointer is inside the menu: for Native menus the point is inside its rectangle; for
+    // canvas menus the topmost user-interface object under the pointer (uiHit, nullptr for none)
+    // lies below its canvas.
+    bool IsPointerOver(const Engine::Vector2& screenPoint, const Engine::SceneObject* uiHit) const;
     // Draws a Native menu (nothing for user-interface menus, which their canvas draws).
     void DrawNative(float depth) const;
     // The opacity a Native menu is drawn with.

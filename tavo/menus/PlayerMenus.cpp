@@ -34,6 +34,21 @@ Engine::Vector2 MenuPointerPosition() {
     return state.MousePosition();
 }
 
+// The topmost user-interface object under this frame's pointer, as the event system found it; one
+// ray is cast when it recorded no hit for that pointer.
+const Engine::SceneObject* MenuPointerUiHit() {
+    const Engine::EventSystem* events = Engine::EventSystem::Current();
+    if (!events)
+        return nullptr;
+    const Engine::InputState& state = Engine::Input::Current().State();
+    const int pointerId = state.Touches().empty() ? Engine::kMousePointerId : state.Touches().front().fingerId;
+    if (const Engine::RaycastResult* hit = events->GetPointerHit(pointerId))
+        return hit->gameObject.Get();
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(MenuPointerPosition(), hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+}
+
 bool MenuPressedThisFrame() {
     const Engine::InputState& state = Engine::Input::Current().State();
     return state.GetMouseButtonDown(0) || state.SingleTouchBegan();
@@ -212,10 +227,11 @@ bool PlayerMenus::WasClickTakenThisFrame() const {
 
 void PlayerMenus::CheckForInput() {
     const Engine::Vector2 pointer = MenuPointerPosition();
+    const Engine::SceneObject* uiHit = MenuPointerUiHit();
     isMouseOverMenu_ = false;
     mouseOverMenu_ = nullptr;
     for (Menu* menu : AllMenus()) {
-        if (menu->IsVisible() && !menu->isLocked && !menu->ignoreMouseClicks && menu->IsPointerOver(pointer)) {
+        if (menu->IsVisible() && !menu->isLocked && !menu->ignoreMouseClicks && menu->IsPointerOver(pointer, uiHit)) {
             isMouseOverMenu_ = true;
             mouseOverMenu_ = menu;
             break;
@@ -275,7 +291,7 @@ void PlayerMenus::UpdateMenu(Menu& menu, MenuAppearContext context) {
     if (const StateHandler* state = KickStarter::stateHandler())
         context.gameState = state->gameState();
     if (menu.appearType == AppearType::MouseOver)
-        context.pointerInside = menu.IsPointerOver(MenuPointerPosition());
+        context.pointerInside = menu.IsPointerOver(MenuPointerPosition(), MenuPointerUiHit());
     if (menu.appearType == AppearType::OnInputKey && !menu.toggleKey.empty() && firstUpdateOfFrame_) {
         if (auto* input = KickStarter::playerInput<IInputControl>())
             context.toggleKeyDown = input->InputGetButtonDown(menu.toggleKey);

@@ -8,6 +8,8 @@
 #include "engine/time/Time.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/EventManager.h"
+#include "tavo/kernel/MainData.h"
+#include "tavo/menus/MenuManager.h"
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuLabel.h"
 #include "tests/tavo/menus/MenusFixture.h"
@@ -26,7 +28,7 @@ TEST_F(MenuRuntimeTest, BuildsEveryMenuInOrderAndKeepsABrokenOneOff) {
     std::vector<std::string> titles;
     for (const auto& menu : Menus()->Menus())
         titles.push_back(menu->title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Pause", "InGame", "Notes", "Locked", "Broken"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Pause", "InGame", "Notes", "Locked", "Broken", "Hud"}));
     EXPECT_TRUE(log.Contains("Menu 'Broken': its canvas template 'Templates/Missing' cannot be found"));
     Tavo::Menu& broken = MenuNamed("Broken");
     EXPECT_FALSE(broken.IsUsable());
@@ -193,6 +195,42 @@ TEST_F(MenuRuntimeTest, TypedTextIsFilteredAndCutToTheLimit) {
     ASSERT_NE(name, nullptr);
     name->SetLabel("A-b c[var:0]");
     EXPECT_EQ(name->GetContents(), "Abcv");  // alphanumeric, no spaces, four characters
+}
+
+TEST_F(MenuRuntimeTest, ATemplateCanvasIsMadeAtStartAndItsButtonWorks) {
+    OpenMenusGame();
+    Tavo::Menu& hud = MenuNamed("Hud");
+    ASSERT_NE(hud.CanvasObject(), nullptr);
+    EXPECT_TRUE(hud.CanvasObject()->SurvivesSceneChanges());
+    EXPECT_TRUE(hud.IsOn());  // enabled on start
+    Tap({50.0f, 50.0f});      // its "Notes" button in the bottom-left corner
+    RunFrames(40);
+    EXPECT_TRUE(MenuNamed("Notes").IsOn());
+    // Rebuilding the menus destroys the canvas made from the template and makes a new one.
+    const Engine::Handle<Engine::SceneObject> old(hud.CanvasObject());
+    Menus()->RebuildMenus(Tavo::KickStarter::menuManager());
+    RunFrames(1);
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_NE(MenuNamed("Hud").CanvasObject(), nullptr);
+}
+
+TEST_F(MenuRuntimeTest, SavedMenuStateRestoresLocksVisibilityAndElements) {
+    OpenMenusGame();
+    MenuNamed("Notes").TurnOnMenu(false);
+    MenuNamed("Notes").GetElementWithName("Heading")->SetVisible(false);
+    MenuNamed("Locked").isLocked = false;
+    Tavo::MainData saved;
+    Menus()->SaveMainData(saved);
+    EXPECT_EQ(saved.menuLockData, "0:False|1:False|2:False|3:False|4:False|5:False");
+    EXPECT_EQ(saved.menuVisibilityData, "0:False|2:True|3:False|4:False|5:True");
+
+    MenuNamed("Notes").TurnOffMenu(false);
+    MenuNamed("Notes").GetElementWithName("Heading")->SetVisible(true);
+    MenuNamed("Locked").isLocked = true;
+    Menus()->LoadMainData(saved);
+    EXPECT_TRUE(MenuNamed("Notes").IsOn());
+    EXPECT_FALSE(MenuNamed("Notes").GetElementWithName("Heading")->IsVisible());
+    EXPECT_FALSE(MenuNamed("Locked").isLocked);
 }
 
 }  // namespace

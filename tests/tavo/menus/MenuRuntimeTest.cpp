@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/log/ScopedLogCapture.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/EventManager.h"
@@ -231,6 +234,54 @@ TEST_F(MenuRuntimeTest, SavedMenuStateRestoresLocksVisibilityAndElements) {
     EXPECT_TRUE(MenuNamed("Notes").IsOn());
     EXPECT_FALSE(MenuNamed("Notes").GetElementWithName("Heading")->IsVisible());
     EXPECT_FALSE(MenuNamed("Locked").isLocked);
+}
+
+TEST_F(MenuRuntimeTest, ZoomGrowsTheMenuAndAZeroSizeScreenLaysNothingOut) {
+    OpenMenusGame();
+    Tavo::Menu& notes = MenuNamed("Notes");
+    notes.transitionType = Tavo::MenuTransition::Zoom;
+    notes.TurnOnMenu(true);
+    RunFrames(15);
+    EXPECT_GT(notes.ZoomAmount(), 0.3f);
+    EXPECT_LT(notes.ZoomAmount(), 0.7f);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(notes.ZoomAmount(), 1.0f);
+    // A minimised window: the layout stays finite (no division by a zero size).
+    Engine::Screen::SetSize(0, 0);
+    notes.Recalculate();
+    RunFrames(2);
+    EXPECT_TRUE(std::isfinite(notes.GetRect().width) && std::isfinite(notes.GetRect().height));
+    EXPECT_TRUE(std::isfinite(notes.PanOffset().x) && std::isfinite(notes.PanOffset().y));
+    Engine::Screen::SetSize(1280, 720);
+}
+
+TEST_F(MenuRuntimeTest, CanvasMenusHideForTheSaveScreenshotAndComeBack) {
+    OpenMenusGame();
+    Tavo::Menu& pause = MenuNamed("Pause");
+    pause.TurnOnMenu(false);
+    Menus()->PreScreenshotBackup();
+    EXPECT_FALSE(pause.CanvasObject()->IsActiveSelf());
+    EXPECT_TRUE(pause.IsEnabled());  // only its canvas is hidden
+    Menus()->PostScreenshotBackup();
+    EXPECT_TRUE(pause.CanvasObject()->IsActiveSelf());
+    // A menu that was off stays off.
+    pause.TurnOffMenu(false);
+    Menus()->PreScreenshotBackup();
+    Menus()->PostScreenshotBackup();
+    EXPECT_FALSE(pause.CanvasObject()->IsActiveSelf());
+}
+
+TEST_F(MenuRuntimeTest, CrossFadingToALockedMenuOnlyWarnsAndForcingOffSkipsTheLists) {
+    OpenMenusGame();
+    Engine::ScopedLogCapture log;
+    Menus()->CrossFade(&MenuNamed("Locked"));
+    EXPECT_TRUE(log.Contains("Cannot crossfade to menu Locked as it is locked."));
+    EXPECT_TRUE(MenuNamed("InGame").IsOn());
+    MenuNamed("Pause").TurnOnMenu(false);
+    MenuNamed("Notes").TurnOnMenu(false);
+    Menus()->ForceOffAllMenus(true);  // only the pausing ones
+    EXPECT_TRUE(MenuNamed("Pause").IsOff());
+    EXPECT_TRUE(MenuNamed("Notes").IsOn());
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "tavo/menus/MenuManager.h"
 #include "tavo/menus/MenuPreview.h"
 #include "tavo/menus/MenuSystem.h"
+#include "tavo/menus/MousewheelScrollingUI.h"
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/menus/elements/MenuButton.h"
+#include "tavo/menus/elements/MenuCycle.h"
 #include "tavo/menus/elements/MenuGraphic.h"
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
@@ -22,6 +24,7 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
     registry.Register<MenuSystem>("MenuSystem", TypeKind::Component).Base<Engine::Component>();
     registry.Register<MenuPreview>("MenuPreview", TypeKind::Component).Base<Engine::Component>();
     registry.Register<MenuManager>("MenuManager", TypeKind::Asset).Base<Engine::Asset>();
+    registry.Register<MousewheelScrollingUI>("MousewheelScrollingUI", TypeKind::Component).Base<Engine::Component>();
     // Menu elements, one kind per file under elements/.
     registry.Register<MenuButton>("MenuButton", TypeKind::MenuElement);
     registry.Register<MenuLabel>("MenuLabel", TypeKind::MenuElement);
@@ -31,6 +34,7 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
     registry.Register<MenuSlider>("MenuSlider", TypeKind::MenuElement);
     registry.Register<MenuTimer>("MenuTimer", TypeKind::MenuElement);
     registry.Register<MenuGraphic>("MenuGraphic", TypeKind::MenuElement);
+    registry.Register<MenuCycle>("MenuCycle", TypeKind::MenuElement);
 }
 
 }  // namespace Tavo

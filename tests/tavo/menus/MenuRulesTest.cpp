@@ -10,6 +10,8 @@
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/MenuAppearRules.h"
 #include "tavo/menus/MenuSaveData.h"
+#include "tavo/menus/MousewheelScrollingUI.h"
+#include "tavo/menus/elements/MenuCycle.h"
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/elements/MenuLabel.h"
@@ -249,6 +251,40 @@ TEST(MenuTimerTest, SmoothingApproachesTheTargetAndInversionFlipsIt) {
         timer.Advance(0.1f);
     EXPECT_NEAR(timer.ShownValue(), 1.0f, 1e-3f);
     EXPECT_FALSE(timer.isClickable);
+}
+
+// --- Wheel scrolling and cycles --------------------------------------------------------------------
+
+TEST(MousewheelScrollingTest, OneShiftPerMovementReArmedInsideTheThreshold) {
+    Tavo::MousewheelScrollingUI wheel;
+    Tavo::Tavo_ShiftInventory direction = Tavo::Tavo_ShiftInventory::ShiftNext;
+    const float values[] = {0.1f, 0.2f, 0.0f, 0.3f, -0.4f, 0.04f, -0.1f};
+    const bool shifts[] = {true, false, false, true, false, false, true};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(wheel.Scroll(values[i], direction), shifts[i]) << "value " << i;
+    EXPECT_EQ(direction, Tavo::Tavo_ShiftInventory::ShiftNext);  // the last, downwards
+    wheel.Scroll(0.0f, direction);
+    ASSERT_TRUE(wheel.Scroll(0.5f, direction));
+    EXPECT_EQ(direction, Tavo::Tavo_ShiftInventory::ShiftPrevious);
+}
+
+TEST(MenuCycleTest, ClicksStepThroughTheOptionsAndWrap) {
+    Tavo::Menu menu;
+    Tavo::MenuCycle cycle;
+    cycle.cycleType = Tavo::MenuCycleType::CustomScript;
+    cycle.label = "Difficulty";
+    cycle.optionsArray = {"Easy", "Normal", "Hard"};
+    EXPECT_EQ(cycle.GetLabel(0, 0), "Difficulty : Easy");
+    cycle.ProcessClick(menu, 0, Tavo::MouseState::SingleClick);
+    cycle.ProcessClick(menu, 0, Tavo::MouseState::SingleClick);
+    EXPECT_EQ(cycle.GetLabel(0, 0), "Difficulty : Hard");
+    cycle.ProcessClick(menu, 0, Tavo::MouseState::SingleClick);
+    EXPECT_EQ(cycle.selected, 0);
+    cycle.selected = 7;  // out of range (say, from a variable) shows a real option
+    EXPECT_EQ(cycle.GetLabel(0, 0), "Difficulty : Normal");
+    cycle.optionsArray.clear();
+    cycle.ProcessClick(menu, 0, Tavo::MouseState::SingleClick);
+    EXPECT_EQ(cycle.GetLabel(0, 0), "Difficulty");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tavo/menus/elements/MenuGraphic.h"
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
+#include "tavo/menus/elements/MenuJournal.h"
 #include "tavo/menus/elements/MenuLabel.h"
 #include "tavo/menus/elements/MenuSlider.h"
 #include "tavo/menus/elements/MenuTimer.h"
@@ -35,6 +36,7 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
     registry.Register<MenuTimer>("MenuTimer", TypeKind::MenuElement);
     registry.Register<MenuGraphic>("MenuGraphic", TypeKind::MenuElement);
     registry.Register<MenuCycle>("MenuCycle", TypeKind::MenuElement);
+    registry.Register<MenuJournal>("MenuJournal", TypeKind::MenuElement);
 }
 
 }  // namespace Tavo

@@ -20,6 +20,7 @@
 #include "tavo/menus/MenuSaveData.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/elements/MenuInput.h"
+#include "tavo/menus/elements/MenuJournal.h"
 #include "tavo/variables/Tokens.h"
 
 namespace Tavo {
@@ -534,8 +535,19 @@ void PlayerMenus::SaveMainData(MainData& mainData) const {
     mainData.menuLockData = WriteMenuLockData(menus);
     mainData.menuVisibilityData = WriteMenuVisibilityData(menus);
     mainData.menuElementVisibilityData = WriteMenuElementVisibilityData(menus);
-    // No journal element is built yet, so no journal is saved.
-    mainData.menuJournalData = WriteMenuJournalData({});
+    std::vector<SavedJournal> journals;
+    for (const Menu* menu : menus) {
+        for (const auto& element : menu->elements) {
+            if (const auto* journal = dynamic_cast<const MenuJournal*>(element.get());
+                journal && journal->journalType == JournalType::NewJournal) {
+                SavedJournal saved{menu->id, journal->ID, {}, journal->showPage};
+                for (const JournalPage& page : journal->pages)
+                    saved.pageLineIds.push_back(page.lineID);
+                journals.push_back(std::move(saved));
+            }
+        }
+    }
+    mainData.menuJournalData = WriteMenuJournalData(journals);
 }
 
 void PlayerMenus::LoadMainData(const MainData& mainData) {
@@ -550,7 +562,17 @@ void PlayerMenus::LoadMainData(const MainData& mainData) {
     ReadMenuLockData(mainData.menuLockData, menus);
     ReadMenuVisibilityData(mainData.menuVisibilityData, menus);
     ReadMenuElementVisibilityData(mainData.menuElementVisibilityData, menus);
-    (void)ReadMenuJournalData(mainData.menuJournalData);
+    for (const SavedJournal& saved : ReadMenuJournalData(mainData.menuJournalData)) {
+        for (Menu* menu : menus) {
+            if (menu->id != saved.menuId)
+                continue;
+            for (auto& element : menu->elements) {
+                if (auto* journal = dynamic_cast<MenuJournal*>(element.get()); journal && journal->ID == saved.elementId)
+                    journal->LoadPages(saved.pageLineIds, saved.shownPage);
+            }
+            break;
+        }
+    }
     UpdatePauseRecord();
 }
 

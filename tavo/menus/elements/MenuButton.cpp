@@ -8,6 +8,7 @@
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/MenuSystem.h"
 #include "tavo/menus/PlayerMenus.h"
+#include "tavo/menus/elements/MenuJournal.h"
 
 namespace Tavo {
 
@@ -75,7 +76,15 @@ void MenuButton::ProcessClick(Menu& menu, int slot, MouseState mouseState) {
             if (auto* hook = KickStarter::menuSystem())
                 hook->OnElementClick(menu, *this, slot, 0);
             break;
-        case ButtonClickType::OffsetJournal:
+        case ButtonClickType::OffsetJournal: {
+            auto* journal = dynamic_cast<MenuJournal*>(menu.GetElementWithName(inventoryBoxTitle));
+            if (!journal) {
+                Engine::Log::Warning("Cannot find '" + inventoryBoxTitle + "' inside '" + menu.title + "'");
+                break;
+            }
+            journal->TurnPages(shiftInventory == Tavo_ShiftInventory::ShiftNext ? shiftAmount : -shiftAmount, loopJournal);
+            break;
+        }
         case ButtonClickType::SimulateInput:
             Engine::Log::Warning("Button '" + title + "' in menu '" + menu.title +
                                  "': this click type is not supported yet.");
@@ -96,6 +105,7 @@ void MenuButton::VisitFields(Engine::FieldVisitor& v) {
     v.Field("inventoryBoxTitle", inventoryBoxTitle);
     v.Field("shiftInventory", shiftInventory);
     v.Field("shiftAmount", shiftAmount);
+    v.Field("loopJournal", loopJournal);
 }
 
 }  // namespace Tavo

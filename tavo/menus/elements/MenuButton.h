@@ -8,7 +8,8 @@
 // Fields: "label" (text), "buttonClickType" (TurnOffMenu 0 default, Crossfade 1, OffsetElementSlot
 // 2, RunActionList 3, CustomScript 4, OffsetJournal 5, SimulateInput 6), "actionList" (asset),
 // "parameterID" (-1), "parameterValue" (0), "doFade" (true), "switchMenuTitle",
-// "inventoryBoxTitle", "shiftInventory" (ShiftPrevious 0 / ShiftNext 1), "shiftAmount" (1).
+// "inventoryBoxTitle", "shiftInventory" (ShiftPrevious 0 / ShiftNext 1), "shiftAmount" (1),
+// "loopJournal" (false: OffsetJournal turns the journal named inventoryBoxTitle, wrapping with it).
 // Bound to a Button (its Text below shows the label when the label is not empty).
 
 #include <string>
@@ -43,6 +44,7 @@ public:
     std::string inventoryBoxTitle;
     Tavo_ShiftInventory shiftInventory = Tavo_ShiftInventory::ShiftPrevious;
     int shiftAmount = 1;
+    bool loopJournal = false;
 
     bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot) override;
     void UnbindUI() override;

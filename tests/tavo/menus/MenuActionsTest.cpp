@@ -9,7 +9,9 @@
 #include "tavo/actions/library/menu/ActionMenuElements.h"
 #include "tavo/actions/library/menu/ActionMenuState.h"
 #include "tavo/menus/elements/MenuInput.h"
+#include "tavo/kernel/MainData.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
+#include "tavo/menus/elements/MenuJournal.h"
 #include "tests/tavo/menus/MenusFixture.h"
 
 namespace TavoTest {
@@ -115,9 +117,69 @@ TEST_F(MenuActionsTest, AnInputBoxIsFilledThroughItsFilters) {
 
     Tavo::ActionMenuJournal journal;
     journal.menuToChange = "Notes";
-    journal.elementToChange = "Diary";
+    journal.elementToChange = "Ledger";
     journal.Run();
-    EXPECT_TRUE(log.Contains("Could not find menu element of name 'Diary' inside 'Notes'"));
+    EXPECT_TRUE(log.Contains("Could not find menu element of name 'Ledger' inside 'Notes'"));
+}
+
+TEST_F(MenuActionsTest, JournalPagesAreAddedTurnedRemovedAndSaved) {
+    OpenMenusGame();
+    Engine::ScopedLogCapture log;
+    auto* diary = dynamic_cast<Tavo::MenuJournal*>(MenuNamed("Notes").GetElementWithName("Diary"));
+    ASSERT_NE(diary, nullptr);
+    auto addPage = [](const char* text, int lineID, bool onlyNew = false) {
+        Tavo::ActionMenuState add;
+        add.changeType = MenuChangeType::AddJournalPage;
+        add.menuToChange = "Notes";
+        add.elementToChange = "Diary";
+        add.journalText = text;
+        add.lineID = lineID;
+        add.onlyAddNewJournal = onlyNew;
+        add.Run();
+    };
+    addPage("Day three.", 12);
+    EXPECT_EQ(diary->pages.size(), 3u);
+    EXPECT_EQ(diary->GetLabel(0, 0), "Day three.");  // a new page is turned to
+    addPage("Day two again.", 11, true);              // its line is there already
+    EXPECT_EQ(diary->pages.size(), 3u);
+    addPage("", 13);
+    EXPECT_TRUE(log.Contains("No journal text to add!"));
+    addPage("Unsaved.", -1);
+    EXPECT_TRUE(log.Contains("The new Journal page has no ID number, and will not be included in save game files"));
+    Tavo::ActionMenuState notAJournal;
+    notAJournal.changeType = MenuChangeType::AddJournalPage;
+    notAJournal.menuToChange = "Notes";
+    notAJournal.elementToChange = "Heading";
+    notAJournal.journalText = "x";
+    notAJournal.Run();
+    EXPECT_TRUE(log.Contains("'Heading' is not a journal!"));
+
+    Tavo::ActionMenuState remove;
+    remove.changeType = MenuChangeType::RemoveJournalPage;
+    remove.menuToChange = "Notes";
+    remove.elementToChange = "Diary";
+    remove.Run();  // the page shown: "Unsaved."
+    EXPECT_EQ(diary->pages.size(), 3u);
+
+    Tavo::ActionMenuJournal turn;
+    turn.menuToChange = "Notes";
+    turn.elementToChange = "Diary";
+    turn.setJournalPage = Tavo::SetJournalPage::SetHere;
+    turn.pageNumber = 2;
+    turn.Run();
+    EXPECT_EQ(diary->GetLabel(0, 0), "Day two.");
+
+    Tavo::MainData saved;
+    Menus()->SaveMainData(saved);
+    EXPECT_EQ(saved.menuJournalData, "2:3:10~11~12:2");
+    remove.removeJournalPageMethod = Tavo::RemoveJournalPageMethod::RemoveAllPages;
+    remove.Run();
+    EXPECT_TRUE(diary->pages.empty());
+    EXPECT_EQ(diary->GetLabel(0, 0), "");
+    Menus()->LoadMainData(saved);
+    ASSERT_EQ(diary->pages.size(), 3u);
+    EXPECT_EQ(diary->GetLabel(0, 0), "Day two.");
+    EXPECT_EQ(diary->pages[2].text, "");  // a page added at run time has no authored text to restore
 }
 
 }  // namespace

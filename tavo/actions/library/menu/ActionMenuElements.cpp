@@ -5,6 +5,7 @@
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/menus/elements/MenuInput.h"
+#include "tavo/menus/elements/MenuJournal.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/GlobalVariables.h"
 #include "tavo/variables/Tokens.h"
@@ -102,11 +103,22 @@ float ActionMenuJournal::Run() {
     const std::string menu = ConvertTokens(menuToChange);
     const std::string element = ConvertTokens(elementToChange);
     Menu* found = FindMenuForElementAction(menu);
-    if (!found || !found->GetElementWithName(element)) {
+    MenuElement* named = found ? found->GetElementWithName(element) : nullptr;
+    if (!named) {
         LogWarning("Could not find menu element of name '" + element + "' inside '" + menu + "'");
         return 0.0f;
     }
-    LogWarning("'" + element + "' is not a journal!");
+    auto* journal = dynamic_cast<MenuJournal*>(named);
+    if (!journal) {
+        LogWarning("'" + element + "' is not a journal!");
+        return 0.0f;
+    }
+    switch (setJournalPage) {
+        case SetJournalPage::FirstPage: journal->SetPage(1); break;
+        case SetJournalPage::LastPage: journal->SetPage(static_cast<int>(journal->pages.size())); break;
+        case SetJournalPage::SetHere: journal->SetPage(pageNumber); break;
+    }
+    found->Recalculate();
     return 0.0f;
 }
 
@@ -121,6 +133,11 @@ void ActionMenuJournal::VisitFields(Engine::FieldVisitor& v) {
 }  // namespace Tavo
 
 namespace Engine {
+
+std::span<const EnumName> EnumTraits<Tavo::SetJournalPage>::Names() {
+    static constexpr EnumName names[] = {{0, "FirstPage"}, {1, "LastPage"}, {2, "SetHere"}};
+    return names;
+}
 
 std::span<const EnumName> EnumTraits<Tavo::SetMenuInputBoxSource>::Names() {
     static constexpr EnumName names[] = {{0, "EnteredHere"}, {1, "FromGlobalVariable"}};

@@ -13,9 +13,10 @@
 //   Fields: "menuName", "elementName", "setMenuInputBoxSource" (EnteredHere 0, FromGlobalVariable
 //   1), "newLabel", "varID" (-1).
 //
-// ActionMenuJournal ("Menu: Set Journal page"): turns a journal to a page. No journal element
-// exists yet, so the named element is reported as not a journal.
-//   Fields: "menuToChange", "elementToChange", "setJournalPage", "pageNumber".
+// ActionMenuJournal ("Menu: Set Journal page"): turns a journal to its first or last page, or to
+// pageNumber (counted from 1, clamped to the pages there are).
+//   Fields: "menuToChange", "elementToChange", "setJournalPage" (FirstPage 0, LastPage 1, SetHere
+//   2), "pageNumber" (1).
 
 #include <string>
 
@@ -50,12 +51,14 @@ public:
     void VisitFields(Engine::FieldVisitor& visitor) override;
 };
 
+enum class SetJournalPage : int { FirstPage = 0, LastPage = 1, SetHere = 2 };
+
 class ActionMenuJournal final : public Action {
 public:
     std::string menuToChange;
     std::string elementToChange;
-    int setJournalPage = 0;
-    int pageNumber = 0;
+    SetJournalPage setJournalPage = SetJournalPage::FirstPage;
+    int pageNumber = 1;
 
     ActionMenuJournal();
     float Run() override;
@@ -65,6 +68,10 @@ public:
 }  // namespace Tavo
 
 namespace Engine {
+template <>
+struct EnumTraits<Tavo::SetJournalPage> {
+    static std::span<const EnumName> Names();
+};
 template <>
 struct EnumTraits<Tavo::SetMenuInputBoxSource> {
     static std::span<const EnumName> Names();

@@ -3,6 +3,7 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/PlayerMenus.h"
+#include "tavo/menus/elements/MenuJournal.h"
 #include "tavo/variables/Tokens.h"
 
 namespace Tavo {
@@ -82,9 +83,31 @@ float ActionMenuState::Apply(bool allowFade) {
             return 0.0f;
         }
         case MenuChangeType::AddJournalPage:
-        case MenuChangeType::RemoveJournalPage:
-            LogWarning("'" + elementToChange + "' is not a journal!");
+        case MenuChangeType::RemoveJournalPage: {
+            const std::string elementName = ConvertTokens(elementToChange);
+            auto* journal = dynamic_cast<MenuJournal*>(menu->GetElementWithName(elementName));
+            if (!journal) {
+                LogWarning("'" + elementName + "' is not a journal!");
+                return 0.0f;
+            }
+            if (changeType == MenuChangeType::RemoveJournalPage) {
+                if (removeJournalPageMethod == RemoveJournalPageMethod::RemoveAllPages)
+                    journal->RemoveAllPages();
+                else
+                    journal->RemovePage(journalPageIndex);
+            } else if (journalText.empty()) {
+                LogWarning("No journal text to add!");
+            } else {
+                if (lineID < 0) {
+                    LogWarning(
+                        "The new Journal page has no ID number, and will not be included in save game files - this "
+                        "can be corrected by clicking 'Gather text' in the Speech Manager");
+                }
+                journal->AddPage(JournalPage{lineID, journalText}, onlyAddNewJournal, journalPageIndex);
+            }
+            menu->Recalculate();
             return 0.0f;
+        }
     }
     return 0.0f;
 }
@@ -95,6 +118,11 @@ void ActionMenuState::VisitFields(Engine::FieldVisitor& v) {
     v.Field("menuToChange", menuToChange);
     v.Field("elementToChange", elementToChange);
     v.Field("doFade", doFade);
+    v.Field("journalText", journalText);
+    v.Field("onlyAddNewJournal", onlyAddNewJournal);
+    v.Field("lineID", lineID);
+    v.Field("journalPageIndex", journalPageIndex);
+    v.Field("removeJournalPageMethod", removeJournalPageMethod);
 }
 
 }  // namespace Tavo
@@ -105,6 +133,11 @@ std::span<const EnumName> EnumTraits<Tavo::MenuChangeType>::Names() {
     static constexpr EnumName names[] = {{0, "TurnOnMenu"},      {1, "TurnOffMenu"},    {2, "HideMenuElement"},
                                          {3, "ShowMenuElement"}, {4, "LockMenu"},       {5, "UnlockMenu"},
                                          {6, "AddJournalPage"},  {7, "RemoveJournalPage"}};
+    return names;
+}
+
+std::span<const EnumName> EnumTraits<Tavo::RemoveJournalPageMethod>::Names() {
+    static constexpr EnumName names[] = {{0, "RemoveSinglePage"}, {1, "RemoveAllPages"}};
     return names;
 }
 

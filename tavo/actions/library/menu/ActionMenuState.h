@@ -8,7 +8,10 @@
 //
 // Fields: "changeType" (TurnOnMenu 0, TurnOffMenu 1, HideMenuElement 2, ShowMenuElement 3,
 // LockMenu 4, UnlockMenu 5, AddJournalPage 6, RemoveJournalPage 7), "menuToChange",
-// "elementToChange", "doFade" (false). The journal kinds warn that journals are not built yet.
+// "elementToChange", "doFade" (false); for journals "journalText", "lineID" (-1: the page is not
+// saved, with a warning), "onlyAddNewJournal" (false), "journalPageIndex" (-1: at the end when
+// adding, the page shown when removing; else 0-based), "removeJournalPageMethod"
+// (RemoveSinglePage 0, RemoveAllPages 1).
 
 #include <string>
 
@@ -27,12 +30,19 @@ enum class MenuChangeType : int {
     RemoveJournalPage = 7
 };
 
+enum class RemoveJournalPageMethod : int { RemoveSinglePage = 0, RemoveAllPages = 1 };
+
 class ActionMenuState final : public Action {
 public:
     MenuChangeType changeType = MenuChangeType::TurnOnMenu;
     std::string menuToChange;
     std::string elementToChange;
     bool doFade = false;
+    std::string journalText;
+    bool onlyAddNewJournal = false;
+    int lineID = -1;
+    int journalPageIndex = -1;
+    RemoveJournalPageMethod removeJournalPageMethod = RemoveJournalPageMethod::RemoveSinglePage;
 
     ActionMenuState();
 
@@ -50,6 +60,10 @@ private:
 namespace Engine {
 template <>
 struct EnumTraits<Tavo::MenuChangeType> {
+    static std::span<const EnumName> Names();
+};
+template <>
+struct EnumTraits<Tavo::RemoveJournalPageMethod> {
     static std::span<const EnumName> Names();
 };
 }  // namespace Engine

@@ -1,8 +1,7 @@
 #include "tavo/menus/MenuSystem.h"
 
-#include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SavingLock.h"
 #include "tavo/menus/Menu.h"
-#include "tavo/menus/PlayerMenus.h"
 
 namespace Tavo {
 
@@ -10,10 +9,9 @@ void MenuSystem::OnMenuEnable(Menu& menu) {
     if (menu.title != "Pause")
         return;
     MenuElement* saveButton = menu.GetElementWithName("SaveButton");
-    const PlayerMenus* menus = KickStarter::playerMenus();
-    if (!saveButton || !menus)
+    if (!saveButton)
         return;
-    saveButton->SetVisible(!menus->IsSavingLocked(nullptr, false));
+    saveButton->SetVisible(!IsSavingLocked(nullptr, false));
     menu.Recalculate();
 }
 

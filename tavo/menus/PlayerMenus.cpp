@@ -502,32 +502,6 @@ void PlayerMenus::DeselectInputBoxOf(const Menu& menu) {
 
 // --- Saving --------------------------------------------------------------------------------------
 
-bool PlayerMenus::IsSavingLocked(const Action* actionToIgnore, bool showDebug) const {
-    const StateHandler* state = KickStarter::stateHandler();
-    const SettingsManager* settings = KickStarter::settingsManager();
-    const auto* input = KickStarter::playerInput<IPlayerInput>();
-    const bool conversationShowing = input && input->IsInConversation(false);
-    if (state) {
-        const GameState gameState = state->gameState();
-        const bool gameplayInConversations = settings && settings->allowGameplayDuringConversations;
-        if ((gameState == GameState::DialogOptions && !gameplayInConversations) ||
-            (gameState == GameState::Paused && conversationShowing)) {
-            if (showDebug)
-                Engine::Log::Warning("Cannot save at this time - a Conversation is active.");
-            return true;
-        }
-    }
-    if (const ActionListManager* lists = KickStarter::actionListManager();
-        lists && lists->IsGameplayBlocked(actionToIgnore, showDebug)) {
-        return true;
-    }
-    if (lockSave) {
-        Engine::Log::Warning("Cannot save at this time - saving has been manually locked.");
-        return true;
-    }
-    return false;
-}
-
 void PlayerMenus::SaveMainData(MainData& mainData) const {
     std::vector<Menu*> menus;
     for (const auto& menu : menus_)

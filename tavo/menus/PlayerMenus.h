@@ -22,7 +22,6 @@
 
 namespace Tavo {
 
-class Action;
 class Menu;
 class MenuElement;
 class MenuInput;
@@ -110,10 +109,8 @@ public:
     void DeselectInputBoxOf(const Menu& menu);
 
     // --- Saving ----------------------------------------------------------------------------------
-    // Saving is refused (with the reason logged when showDebug) in DialogOptions, while action
-    // lists block gameplay (actionToIgnore's own list aside), and while lockSave is set (always
-    // logged). Every save path asks here.
-    bool IsSavingLocked(const Action* actionToIgnore, bool showDebug) const;
+    // The manual save lock; whether saving is allowed at all is asked of IsSavingLocked
+    // (tavo/kernel/SavingLock.h).
     void SetLockSave(bool state) override { lockSave = state; }
     bool IsSaveManuallyLocked() const override { return lockSave; }
     void SaveMainData(MainData& mainData) const;

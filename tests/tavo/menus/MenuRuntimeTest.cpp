@@ -11,7 +11,10 @@
 #include "engine/time/Time.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/EventManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "tavo/kernel/MainData.h"
+#include "tavo/menus/MenuLink.h"
 #include "tavo/menus/MenuManager.h"
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuLabel.h"
@@ -282,6 +285,23 @@ TEST_F(MenuRuntimeTest, CrossFadingToALockedMenuOnlyWarnsAndForcingOffSkipsTheLi
     Menus()->ForceOffAllMenus(true);  // only the pausing ones
     EXPECT_TRUE(MenuNamed("Pause").IsOff());
     EXPECT_TRUE(MenuNamed("Notes").IsOn());
+}
+
+TEST_F(MenuRuntimeTest, AMenuLinkMirrorsItsElementAndClicksIt) {
+    Engine::ScopedLogCapture log;
+    OpenMenusGame();
+    EXPECT_TRUE(log.Contains("Cannot find Menu Element with name: Quit on Menu: Pause"));
+    Engine::SceneObject* mirror = Engine::World::Instance().FindByPath("PauseMirror");
+    ASSERT_NE(mirror, nullptr);
+    auto* link = mirror->GetComponent<Tavo::MenuLink>();
+    ASSERT_NE(link, nullptr);
+    RunFrames(3);
+    EXPECT_EQ(mirror->GetComponent<Engine::Text>()->text, "||");
+    EXPECT_TRUE(link->IsVisible());
+    link->Interact();  // the in-game pause button: opens the pause menu
+    RunFrames(40);
+    EXPECT_TRUE(MenuNamed("Pause").IsOn());
+    EXPECT_FALSE(link->IsVisible());  // the in-game menu went when the game paused
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only those missing), then configures and builds
-# one preset. Usage: scripts/setup.sh [preset]   (default: debug)
+# Installs the Debian packages the build needs (only those missing), then configures one preset
+# and builds the given targets (all of the preset's default build when none is given).
+# Usage: scripts/setup.sh [preset] [target...]   (default preset: debug)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-debug}
+shift || true
 
 missing=()
 while read -r pkg; do
@@ -19,6 +21,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
+targets=()
+for target in "$@"; do
+    targets+=(--target "$target")
+done
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$jobs"
+cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"

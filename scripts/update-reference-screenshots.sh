@@ -3,7 +3,7 @@
 # deliberate change to how the sample looks, look at the pictures, and commit them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh debug
+scripts/setup.sh debug tavo-play
 play=build/debug/app/tavo-play
 out=tests/fixtures/screenshots
 mkdir -p "$out"

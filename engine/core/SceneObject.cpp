@@ -218,7 +218,8 @@ Component* SceneObject::GetComponentByTypeName(std::string_view typeName) const 
 Component* SceneObject::GetComponentOfType(const std::type_info& type) const {
     const TypeInfo* wanted = TypeRegistry::Global().Find(std::type_index(type));
     for (const auto& component : components_) {
-        if (typeid(*component) == type)
+        const Component& held = *component;
+        if (typeid(held) == type)
             return component.get();
         const TypeInfo* actual = component->GetTypeInfo();
         if (wanted && actual && actual->IsA(*wanted))

@@ -175,7 +175,7 @@ FileResult KeyValueStore::Save() {
     }
     Json object = Json::object();
     for (const auto& [key, value] : values_) {
-        std::visit([&object, &key](const auto& v) { object[key] = v; }, value);
+        std::visit([&object, &entryKey = key](const auto& v) { object[entryKey] = v; }, value);
     }
     FileResult result = WriteTextFileAtomic(file_, WriteJson(object, true) + "\n");
     if (result) {

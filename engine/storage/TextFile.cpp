@@ -21,7 +21,7 @@ std::string Reason(int errorNumber) {
     return std::generic_category().message(errorNumber);
 }
 
-std::string Quoted(const std::filesystem::path& path) {
+std::string QuotedTextPath(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
 }
 
@@ -106,7 +106,7 @@ void SweepFolderOnce(const std::filesystem::path& folder) {
 }
 
 FileResult WriteAtomic(const std::filesystem::path& path, const char* data, std::size_t size) {
-    const std::string what = "Could not write " + Quoted(path) + ": ";
+    const std::string what = "Could not write " + QuotedTextPath(path) + ": ";
     if (path.filename().empty()) {
         return FileResult::Failure(what + "the path names no file");
     }
@@ -159,7 +159,7 @@ FileResult WriteAtomic(const std::filesystem::path& path, const char* data, std:
 template <typename Contents>
 FileReadResult<Contents> ReadWhole(const std::filesystem::path& path) {
     FileReadResult<Contents> result;
-    const std::string what = "Could not read " + Quoted(path) + ": ";
+    const std::string what = "Could not read " + QuotedTextPath(path) + ": ";
     int fd = -1;
     int error = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -246,7 +246,7 @@ FileResult DeleteFile(const std::filesystem::path& path) {
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
         return FileResult::Success();
     }
-    return FileResult::Failure("Could not delete " + Quoted(path) + ": " + Reason(errno));
+    return FileResult::Failure("Could not delete " + QuotedTextPath(path) + ": " + Reason(errno));
 }
 
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::filesystem::path& path) {

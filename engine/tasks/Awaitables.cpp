@@ -2,8 +2,8 @@
 
 namespace Engine {
 
-using Detail::SuspendTask;
-using Detail::WaitKind;
+using detail::SuspendTask;
+using detail::WaitKind;
 
 void NextFrame::await_suspend(Task::Handle handle) const {
     SuspendTask(handle, {WaitKind::NextFrame});

@@ -19,7 +19,7 @@
 
 namespace Engine {
 
-namespace Detail {
+namespace detail {
 
 enum class WaitKind : int { None, NextFrame, EndOfFrame, FixedStep, GameTime, RealTime, Condition };
 
@@ -32,7 +32,7 @@ struct WaitRequest {
 // Registers the suspended coroutine `handle` (the task's innermost sub-task) with its scheduler.
 void SuspendTask(Task::Handle handle, const WaitRequest& request);
 
-}  // namespace Detail
+}  // namespace detail
 
 // Resumes in the after-update phase of the next frame, whatever the time scale.
 class NextFrame {

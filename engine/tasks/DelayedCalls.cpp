@@ -74,8 +74,8 @@ void DelayedCalls::RunDue() {
     CompactIfMostlyStale();
 }
 
-void DelayedCalls::RunDueOn(Detail::TimedQueue<std::uint64_t>& queue, double now) {
-    Detail::TimedQueue<std::uint64_t>::Entry entry;
+void DelayedCalls::RunDueOn(detail::TimedQueue<std::uint64_t>& queue, double now) {
+    detail::TimedQueue<std::uint64_t>::Entry entry;
     while (queue.PopDue(now, clock_.FrameCount(), entry)) {
         auto found = pending_.find(entry.payload);
         if (found == pending_.end())
@@ -85,7 +85,7 @@ void DelayedCalls::RunDueOn(Detail::TimedQueue<std::uint64_t>& queue, double now
         try {
             pending.call();
         } catch (...) {
-            Log::Error("A delayed call failed: " + Detail::ExceptionText(std::current_exception()),
+            Log::Error("A delayed call failed: " + detail::ExceptionText(std::current_exception()),
                        {pending.ownerName, 0});
         }
     }

@@ -54,7 +54,7 @@ private:
         std::string ownerName;
     };
 
-    void RunDueOn(Detail::TimedQueue<std::uint64_t>& queue, double now);
+    void RunDueOn(detail::TimedQueue<std::uint64_t>& queue, double now);
     void CompactIfMostlyStale();
 
     const Clock& clock_;
@@ -63,8 +63,8 @@ private:
 
     std::unordered_map<std::uint64_t, Pending> pending_;
     OwnerCounts owners_;
-    Detail::TimedQueue<std::uint64_t> gameQueue_;
-    Detail::TimedQueue<std::uint64_t> realQueue_;
+    detail::TimedQueue<std::uint64_t> gameQueue_;
+    detail::TimedQueue<std::uint64_t> realQueue_;
     std::uint64_t nextId_ = 1;
 };
 

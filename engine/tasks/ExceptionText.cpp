@@ -1,6 +1,6 @@
 #include "engine/tasks/ExceptionText.h"
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 std::string ExceptionText(const std::exception_ptr& error) {
     try {
@@ -12,4 +12,4 @@ std::string ExceptionText(const std::exception_ptr& error) {
     }
 }
 
-}  // namespace Engine::Detail
+}  // namespace Engine::detail

@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 // The exception's what() for std::exception, a fixed text for anything else.
 std::string ExceptionText(const std::exception_ptr& error);
 
-}  // namespace Engine::Detail
+}  // namespace Engine::detail

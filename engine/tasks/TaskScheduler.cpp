@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-namespace Detail {
+namespace detail {
 
 void SuspendTask(Task::Handle handle, const WaitRequest& request) {
     TaskScheduler* scheduler = handle.promise().scheduler;
@@ -17,9 +17,9 @@ void SuspendTask(Task::Handle handle, const WaitRequest& request) {
     scheduler->Suspend(handle.promise().slot, handle, request);
 }
 
-}  // namespace Detail
+}  // namespace detail
 
-using Detail::WaitKind;
+using detail::WaitKind;
 
 TaskScheduler::PassScope::PassScope(TaskScheduler& scheduler, const char* name)
     : scheduler_(scheduler), entered_(scheduler.pass_ == nullptr) {
@@ -157,7 +157,7 @@ void TaskScheduler::ResumeEndOfFrame() {
         ResumeAll(endOfFrame_);
 }
 
-void TaskScheduler::Suspend(std::uint32_t slot, Task::Handle handle, const Detail::WaitRequest& request) {
+void TaskScheduler::Suspend(std::uint32_t slot, Task::Handle handle, const detail::WaitRequest& request) {
     if (records_[slot].cancelled)
         return;  // destroyed as soon as it has suspended
     const std::uint64_t ticket = nextTicket_++;
@@ -237,7 +237,7 @@ void TaskScheduler::Run(std::uint32_t slot) {
 }
 
 void TaskScheduler::Fail(std::uint32_t slot, const std::exception_ptr& error) {
-    Log::Error("A task was stopped by an error: " + Detail::ExceptionText(error),
+    Log::Error("A task was stopped by an error: " + detail::ExceptionText(error),
                {records_[slot].ownerName, 0});
 }
 
@@ -328,8 +328,8 @@ void TaskScheduler::ResumeNextFrame() {
     passScratch_.clear();
 }
 
-void TaskScheduler::ResumeTimed(Detail::TimedQueue<TimedWaiter>& queue, double now) {
-    Detail::TimedQueue<TimedWaiter>::Entry entry;
+void TaskScheduler::ResumeTimed(detail::TimedQueue<TimedWaiter>& queue, double now) {
+    detail::TimedQueue<TimedWaiter>::Entry entry;
     while (queue.PopDue(now, clock_.FrameCount(), entry)) {
         if (IsWaiting(entry.payload.slot, entry.payload.ticket)) {
             Run(entry.payload.slot);

@@ -83,13 +83,13 @@ public:
     const Clock& GetClock() const { return clock_; }
 
 private:
-    friend void Detail::SuspendTask(Task::Handle handle, const Detail::WaitRequest& request);
+    friend void detail::SuspendTask(Task::Handle handle, const detail::WaitRequest& request);
 
     struct Record {
         Task::Handle root;         // owned; destroyed when the task ends or is cancelled
         Task::Handle resumePoint;  // the innermost sub-task, suspended on a wait
         std::uint64_t ticket = 0;  // of the wait it is registered in; 0 when not waiting
-        Detail::WaitKind wait = Detail::WaitKind::None;
+        detail::WaitKind wait = detail::WaitKind::None;
         std::uint32_t generation = 1;
         bool alive = false;
         bool executing = false;
@@ -127,7 +127,7 @@ private:
         bool entered_;
     };
 
-    void Suspend(std::uint32_t slot, Task::Handle handle, const Detail::WaitRequest& request);
+    void Suspend(std::uint32_t slot, Task::Handle handle, const detail::WaitRequest& request);
     void Run(std::uint32_t slot);
     void Release(std::uint32_t slot);
     void Fail(std::uint32_t slot, const std::exception_ptr& error);
@@ -138,7 +138,7 @@ private:
 
     void ResumeAll(std::vector<Waiter>& list);
     void ResumeNextFrame();
-    void ResumeTimed(Detail::TimedQueue<TimedWaiter>& queue, double now);
+    void ResumeTimed(detail::TimedQueue<TimedWaiter>& queue, double now);
     void PollConditions();
     void CompactTimedIfMostlyStale();
 
@@ -152,8 +152,8 @@ private:
     std::vector<Waiter> passScratch_;
     std::vector<ConditionWaiter> conditions_;
     std::vector<ConditionWaiter> conditionScratch_;
-    Detail::TimedQueue<TimedWaiter> gameTimeQueue_;
-    Detail::TimedQueue<TimedWaiter> realTimeQueue_;
+    detail::TimedQueue<TimedWaiter> gameTimeQueue_;
+    detail::TimedQueue<TimedWaiter> realTimeQueue_;
     std::size_t staleTimed_ = 0;
     std::uint64_t nextTicket_ = 1;
     int runningCount_ = 0;

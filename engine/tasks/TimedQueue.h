@@ -9,7 +9,7 @@
 
 #include "engine/time/Clock.h"
 
-namespace Engine::Detail {
+namespace Engine::detail {
 
 template <typename Payload>
 class TimedQueue {
@@ -60,4 +60,4 @@ private:
     std::uint64_t nextOrder_ = 0;
 };
 
-}  // namespace Engine::Detail
+}  // namespace Engine::detail

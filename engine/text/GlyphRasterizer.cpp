@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 
-GlyphRasterizer* current = nullptr;
+GlyphRasterizer* currentRasterizer = nullptr;
 std::uint64_t generation = 1;
 
 GlyphRasterizer& IdleRasterizer() {
@@ -24,17 +24,17 @@ constexpr int kMaxPixelSize = 1024;
 GlyphRasterizer::GlyphRasterizer() = default;
 
 GlyphRasterizer::~GlyphRasterizer() {
-    if (current == this)
+    if (currentRasterizer == this)
         SetCurrent(nullptr);
 }
 
 void GlyphRasterizer::SetCurrent(GlyphRasterizer* rasterizer) {
-    current = rasterizer;
+    currentRasterizer = rasterizer;
     ++generation;
 }
 
 GlyphRasterizer& GlyphRasterizer::Current() {
-    return current != nullptr ? *current : IdleRasterizer();
+    return currentRasterizer != nullptr ? *currentRasterizer : IdleRasterizer();
 }
 
 std::uint64_t GlyphRasterizer::CurrentGeneration() {

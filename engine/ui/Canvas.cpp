@@ -1,10 +1,11 @@
-#include "engine/core/EnabledRegistry.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -28,11 +29,55 @@ constexpr std::array<EnumName, 2> kRenderModeNames{{
     {1, "ScreenSpaceCamera"},
 }};
 
+// The sibling indices of the given objects and their ancestors, for one ordering pass: each parent's
+// children (or a scene's roots) holding one of them are walked once, so ordering many canvases among
+// thousands of root objects does not walk the roots once per canvas.
+std::unordered_map<const SceneObject*, std::size_t> SiblingIndicesOf(const std::vector<const SceneObject*>& objects) {
+    std::unordered_map<const SceneObject*, std::size_t> indices;
+    std::vector<const void*> lists;
+    for (const SceneObject* object : objects) {
+        for (const SceneObject* at = object; at && indices.try_emplace(at, 0).second; at = at->GetParent()) {
+            const void* list = at->GetParent() ? static_cast<const void*>(at->GetParent())
+                                               : static_cast<const void*>(at->GetScene());
+            if (list && std::find(lists.begin(), lists.end(), list) == lists.end())
+                lists.push_back(list);
+        }
+    }
+    const auto note = [&indices](const SceneObject* member, std::size_t i) {
+        if (const auto found = indices.find(member); found != indices.end())
+            found->second = i;
+    };
+    for (const SceneObject* object : objects) {
+        for (const SceneObject* at = object; at; at = at->GetParent()) {
+            const void* list = at->GetParent() ? static_cast<const void*>(at->GetParent())
+                                               : static_cast<const void*>(at->GetScene());
+            if (!list) {
+                indices[at] = at->GetSiblingIndex();
+                continue;
+            }
+            const auto pending = std::find(lists.begin(), lists.end(), list);
+            if (pending == lists.end())
+                continue;
+            lists.erase(pending);
+            if (const SceneObject* parent = at->GetParent()) {
+                for (std::size_t i = 0; i < parent->GetChildCount(); ++i)
+                    note(parent->GetChild(i), i);
+            } else {
+                const Scene& scene = *at->GetScene();
+                for (std::size_t i = 0; i < scene.GetRootCount(); ++i)
+                    note(scene.GetRoot(i), i);
+            }
+        }
+    }
+    return indices;
+}
+
 // Scene position (load order, survivors last), then sibling indices from the root down.
-std::vector<std::size_t> HierarchyKey(const SceneObject& object) {
+std::vector<std::size_t> HierarchyKey(const SceneObject& object,
+                                      const std::unordered_map<const SceneObject*, std::size_t>& siblings) {
     std::vector<std::size_t> key;
     for (const SceneObject* at = &object; at; at = at->GetParent())
-        key.push_back(at->GetSiblingIndex());
+        key.push_back(siblings.at(at));
     const Scene* scene = object.GetScene();
     std::size_t sceneRank = 0;
     if (scene) {
@@ -166,10 +211,16 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
         std::vector<std::size_t> key;
     };
     std::vector<Entry> entries;
-    EnabledCanvases().ForEach([&entries](Canvas& canvas) {
-        if (canvas.IsActiveAndEnabled() && canvas.IsRootCanvas())
-            entries.push_back({&canvas, HierarchyKey(canvas.GetSceneObject())});
+    std::vector<const SceneObject*> objects;
+    EnabledCanvases().ForEach([&entries, &objects](Canvas& canvas) {
+        if (canvas.IsActiveAndEnabled() && canvas.IsRootCanvas()) {
+            entries.push_back({&canvas, {}});
+            objects.push_back(&canvas.GetSceneObject());
+        }
     });
+    const auto siblings = SiblingIndicesOf(objects);
+    for (Entry& entry : entries)
+        entry.key = HierarchyKey(entry.canvas->GetSceneObject(), siblings);
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;

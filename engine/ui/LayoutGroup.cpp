@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-float AxisOf(const Vector2& v, int axis) {
+float LayoutAxisOf(const Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
@@ -54,7 +54,7 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
     const float required = requiredSpaceWithoutPadding + PaddingOnAxis(axis);
-    const float surplus = AxisOf(OwnRect().GetSize(), axis) - required;
+    const float surplus = LayoutAxisOf(OwnRect().GetSize(), axis) - required;
     const float start = static_cast<float>(axis == 0 ? padding.left : padding.top);
     return start + surplus * AlignmentOnAxis(axis);
 }
@@ -68,7 +68,7 @@ LayoutGroup::ChildSizes LayoutGroup::SizesOf(const RectTransform& child, int axi
         sizes.preferred = LayoutUtility::GetPreferredSize(child, ToAxis(axis));
         sizes.flexible = LayoutUtility::GetFlexibleSize(child, ToAxis(axis));
     } else {
-        sizes.min = AxisOf(child.GetSize(), axis);
+        sizes.min = LayoutAxisOf(child.GetSize(), axis);
         sizes.preferred = sizes.min;
     }
     if (forceExpand)
@@ -101,7 +101,7 @@ void LayoutGroup::CalculateAlongAxis(int axis) {
 }
 
 void LayoutGroup::SetChildrenAlongAxis(int axis) {
-    const float size = AxisOf(OwnRect().GetSize(), axis);
+    const float size = LayoutAxisOf(OwnRect().GetSize(), axis);
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const float alignment = AlignmentOnAxis(axis);
     const RectEdge edge = axis == 0 ? RectEdge::Left : RectEdge::Top;
@@ -111,7 +111,7 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
         if (control) {
             child.SetInsetAndSizeFromParentEdge(edge, position, cellSize);
         } else {
-            const float own = AxisOf(child.GetSize(), axis);
+            const float own = LayoutAxisOf(child.GetSize(), axis);
             child.SetInsetAndSizeFromParentEdge(edge, position + (cellSize - own) * alignment, own);
         }
     };

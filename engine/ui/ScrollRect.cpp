@@ -14,10 +14,10 @@ namespace {
 
 constexpr std::array<EnumName, 2> kMovementNames{{{0, "Unrestricted"}, {1, "Clamped"}}};
 
-float AxisOf(const Vector2& v, int axis) {
+float ScrollAxisOf(const Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
-float& AxisOf(Vector2& v, int axis) {
+float& ScrollAxisOf(Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
@@ -57,23 +57,23 @@ Vector2 ScrollRect::ClampOffset(const Rect& contentBounds, const Rect& viewBound
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical))
             continue;
-        float low = AxisOf(contentBounds.Min(), axis);
-        float high = AxisOf(contentBounds.Max(), axis);
-        const float viewLow = AxisOf(viewBounds.Min(), axis);
-        const float viewHigh = AxisOf(viewBounds.Max(), axis);
+        float low = ScrollAxisOf(contentBounds.Min(), axis);
+        float high = ScrollAxisOf(contentBounds.Max(), axis);
+        const float viewLow = ScrollAxisOf(viewBounds.Min(), axis);
+        const float viewHigh = ScrollAxisOf(viewBounds.Max(), axis);
         // A content smaller than the view is held as if it filled the view about its pivot.
         const float excess = (viewHigh - viewLow) - (high - low);
         if (excess > 0) {
-            const float pivot = AxisOf(moved->pivot, axis);
+            const float pivot = ScrollAxisOf(moved->pivot, axis);
             low -= excess * pivot;
             high += excess * (1 - pivot);
         }
         const float lowOffset = viewLow - low;
         const float highOffset = viewHigh - high;
         if (lowOffset < -0.001f)
-            AxisOf(offset, axis) = lowOffset;
+            ScrollAxisOf(offset, axis) = lowOffset;
         else if (highOffset > 0.001f)
-            AxisOf(offset, axis) = highOffset;
+            ScrollAxisOf(offset, axis) = highOffset;
     }
     return offset;
 }
@@ -118,9 +118,10 @@ Vector2 ScrollRect::GetNormalizedPosition() {
     const Rect viewBounds = view->GetRect();
     Vector2 position{0, 0};
     for (int axis = 0; axis < 2; ++axis) {
-        const float hidden = AxisOf(bounds.Size(), axis) - AxisOf(viewBounds.Size(), axis);
+        const float hidden = ScrollAxisOf(bounds.Size(), axis) - ScrollAxisOf(viewBounds.Size(), axis);
         if (hidden > 0)
-            AxisOf(position, axis) = (AxisOf(viewBounds.Min(), axis) - AxisOf(bounds.Min(), axis)) / hidden;
+            ScrollAxisOf(position, axis) =
+                (ScrollAxisOf(viewBounds.Min(), axis) - ScrollAxisOf(bounds.Min(), axis)) / hidden;
     }
     return position;
 }
@@ -133,11 +134,11 @@ void ScrollRect::SetNormalizedPosition(const Vector2& position) {
     const Rect viewBounds = view->GetRect();
     Vector2 offset{0, 0};
     for (int axis = 0; axis < 2; ++axis) {
-        const float hidden = AxisOf(bounds.Size(), axis) - AxisOf(viewBounds.Size(), axis);
+        const float hidden = ScrollAxisOf(bounds.Size(), axis) - ScrollAxisOf(viewBounds.Size(), axis);
         if (hidden <= 0 || !(axis == 0 ? horizontal : vertical))
             continue;
-        const float wantedLow = AxisOf(viewBounds.Min(), axis) - AxisOf(position, axis) * hidden;
-        AxisOf(offset, axis) = wantedLow - AxisOf(bounds.Min(), axis);
+        const float wantedLow = ScrollAxisOf(viewBounds.Min(), axis) - ScrollAxisOf(position, axis) * hidden;
+        ScrollAxisOf(offset, axis) = wantedLow - ScrollAxisOf(bounds.Min(), axis);
     }
     ShiftContent(offset);
     ClampContent();

@@ -19,7 +19,7 @@ constexpr std::array<EnumName, 4> kDirectionNames{{
     {3, "TopToBottom"},
 }};
 
-float& AxisOf(Vector2& v, int axis) {
+float& SliderAxisOf(Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
@@ -86,9 +86,9 @@ void Slider::UpdateVisuals() {
         Vector2 anchorMin{0, 0};
         Vector2 anchorMax{1, 1};
         if (Reversed())
-            AxisOf(anchorMin, axis) = 1 - normalized;
+            SliderAxisOf(anchorMin, axis) = 1 - normalized;
         else
-            AxisOf(anchorMax, axis) = normalized;
+            SliderAxisOf(anchorMax, axis) = normalized;
         fill->anchorMin = anchorMin;
         fill->anchorMax = anchorMax;
     }
@@ -96,8 +96,8 @@ void Slider::UpdateVisuals() {
         Vector2 anchorMin{0, 0};
         Vector2 anchorMax{1, 1};
         const float at = Reversed() ? 1 - normalized : normalized;
-        AxisOf(anchorMin, axis) = at;
-        AxisOf(anchorMax, axis) = at;
+        SliderAxisOf(anchorMin, axis) = at;
+        SliderAxisOf(anchorMax, axis) = at;
         handle->anchorMin = anchorMin;
         handle->anchorMax = anchorMax;
     }

@@ -20,18 +20,14 @@ void ActionListAssetManager::Awake() {
 }
 
 std::shared_ptr<ActiveList> ActionListAssetManager::FindRecord(const ActionList& copy) const {
-    for (const std::shared_ptr<ActiveList>& record : activeLists_) {
-        if (record->IsFor(&copy))
-            return record;
-    }
-    return nullptr;
+    return activeLists_.Find(copy);
 }
 
 void ActionListAssetManager::AddToList(RuntimeActionList& copy, ActionListAsset& asset, bool addToSkipQueue,
                                        int startIndex, bool removeMultipleInstances) {
     const bool replacesOtherRuns = !asset.canRunMultipleInstances || removeMultipleInstances;
     std::vector<std::shared_ptr<ActiveList>> replaced;
-    std::erase_if(activeLists_, [&](const std::shared_ptr<ActiveList>& record) {
+    activeLists_.EraseIf([&](const std::shared_ptr<ActiveList>& record) {
         // One record per run: a resumed run's old record goes, so ending the run ends its only one.
         if (record->IsFor(&copy))
             return true;
@@ -48,7 +44,7 @@ void ActionListAssetManager::AddToList(RuntimeActionList& copy, ActionListAsset&
         inSkipQueue = manager->CanAddToSkipQueue(copy, addToSkipQueue);
     auto record = std::make_shared<ActiveList>(copy, inSkipQueue, startIndex);
     record->actionListAsset = &asset;
-    activeLists_.push_back(std::move(record));
+    activeLists_.Add(std::move(record));
 }
 
 bool ActionListAssetManager::IsListRunning(const ActionListAsset& asset) const {
@@ -63,10 +59,8 @@ bool ActionListAssetManager::IsListRegistered(const RuntimeActionList& copy) con
 }
 
 bool ActionListAssetManager::IsListRunning(const RuntimeActionList& copy) const {
-    return std::any_of(activeLists_.begin(), activeLists_.end(),
-                       [&copy](const std::shared_ptr<ActiveList>& record) {
-                           return record->IsFor(&copy) && record->IsRunning();
-                       });
+    const std::shared_ptr<ActiveList> record = FindRecord(copy);
+    return record && record->IsRunning();
 }
 
 bool ActionListAssetManager::CanResetSkipVars(const RuntimeActionList& copy) const {
@@ -130,7 +124,7 @@ bool ActionListAssetManager::EndAssetList(RuntimeActionList& copy) {
 }
 
 void ActionListAssetManager::DestroyAssetList(const ActionListAsset& asset) {
-    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_;
+    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_.All();
     for (const std::shared_ptr<ActiveList>& record : records) {
         if (record->IsFor(&asset))
             record->Reset(true);
@@ -147,7 +141,7 @@ void ActionListAssetManager::AssignResumeIndices(const ActionListAsset& asset,
 
 std::vector<RuntimeActionList*> ActionListAssetManager::Pause(const ActionListAsset& asset) {
     std::vector<RuntimeActionList*> paused;
-    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_;
+    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_.All();
     for (const std::shared_ptr<ActiveList>& record : records) {
         if (!record->IsFor(&asset))
             continue;
@@ -179,6 +173,8 @@ void ActionListAssetManager::Resume(ActionListAsset& asset, bool rerunPausedActi
             return;
         copy->DownloadActions(asset, record->conversationOnEnd.Get(), record->startIndex, false,
                               record->inSkipQueue, true);
+        // The record is pointed at the copy before the copy runs and asks whether it is running.
+        activeLists_.Repointed();
         record->Resume(*copy, rerunPausedActions);
         if (!asset.canRunMultipleInstances)
             return;
@@ -186,12 +182,11 @@ void ActionListAssetManager::Resume(ActionListAsset& asset, bool rerunPausedActi
 }
 
 void ActionListAssetManager::PurgeLists() {
-    std::erase_if(activeLists_,
-                  [](const std::shared_ptr<ActiveList>& record) { return !record->IsNecessary(); });
+    activeLists_.EraseIf([](const std::shared_ptr<ActiveList>& record) { return !record->IsNecessary(); });
 }
 
 void ActionListAssetManager::KillAllLists() {
-    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_;
+    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_.All();
     for (const std::shared_ptr<ActiveList>& record : records)
         record->Reset(true);
 }
@@ -211,13 +206,13 @@ std::string ActionListAssetManager::GetSaveData() {
 }
 
 void ActionListAssetManager::LoadData(const std::string& data) {
-    activeLists_.clear();
+    activeLists_.Clear();
     if (data.empty())
         return;
     for (std::string_view piece : SplitSavedText(data, '|')) {
         auto record = std::make_shared<ActiveList>();
         if (record->LoadData(std::string(piece), nullptr))
-            activeLists_.push_back(std::move(record));
+            activeLists_.Add(std::move(record));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "tavo/actions/ActiveList.h"
+#include "tavo/actions/ActiveListRegistry.h"
 
 namespace Tavo {
 
@@ -18,7 +19,7 @@ class RuntimeActionList;
 
 class ActionListAssetManager final : public Engine::Component {
 public:
-    const std::vector<std::shared_ptr<ActiveList>>& ActiveLists() const { return activeLists_; }
+    const std::vector<std::shared_ptr<ActiveList>>& ActiveLists() const { return activeLists_.All(); }
 
     // Unless the asset runs several instances and removeMultipleInstances is off, the asset's other
     // records are removed first and reset (their runs stop and their copies are destroyed); an
@@ -63,7 +64,7 @@ public:
 private:
     std::shared_ptr<ActiveList> FindRecord(const ActionList& copy) const;
 
-    std::vector<std::shared_ptr<ActiveList>> activeLists_;
+    ActiveListRegistry activeLists_;
 };
 
 }  // namespace Tavo

@@ -54,18 +54,13 @@ void ActionListManager::OnDisable() {
 // --- Records ---------------------------------------------------------------------------------------------
 
 std::shared_ptr<ActiveList> ActionListManager::FindRecord(const ActionList& list) const {
-    for (const std::shared_ptr<ActiveList>& record : activeLists_) {
-        if (record->IsFor(&list))
-            return record;
-    }
-    return nullptr;
+    return activeLists_.Find(list);
 }
 
 void ActionListManager::AddToList(ActionList& list, bool addToSkipQueue, int startIndex) {
-    std::erase_if(activeLists_,
-                  [&list](const std::shared_ptr<ActiveList>& record) { return record->IsFor(&list); });
+    activeLists_.EraseIf([&list](const std::shared_ptr<ActiveList>& record) { return record->IsFor(&list); });
     const bool inSkipQueue = CanAddToSkipQueue(list, addToSkipQueue);
-    activeLists_.push_back(std::make_shared<ActiveList>(list, inSkipQueue, startIndex));
+    activeLists_.Add(std::make_shared<ActiveList>(list, inSkipQueue, startIndex));
 }
 
 bool ActionListManager::IsListRegistered(const ActionList& list) const {
@@ -81,10 +76,8 @@ bool ActionListManager::IsListRunning(const ActionList& list) const {
         const ActionListAssetManager* assets = KickStarter::actionListAssetManager();
         return assets && assets->IsListRunning(*copy);
     }
-    return std::any_of(activeLists_.begin(), activeLists_.end(),
-                       [&list](const std::shared_ptr<ActiveList>& record) {
-                           return record->IsFor(&list) && record->IsRunning();
-                       });
+    const std::shared_ptr<ActiveList> record = FindRecord(list);
+    return record && record->IsRunning();
 }
 
 void ActionListManager::EndList(ActionList& list) {
@@ -173,7 +166,7 @@ void ActionListManager::PurgeLists() {
 
 bool ActionListManager::PurgeAndNoteAutosave() {
     bool autosave = false;
-    std::erase_if(activeLists_, [this, &autosave](const std::shared_ptr<ActiveList>& record) {
+    activeLists_.EraseIf([this, &autosave](const std::shared_ptr<ActiveList>& record) {
         if (record->IsNecessary())
             return false;
         if (!saveAfterCutscene) {
@@ -231,7 +224,7 @@ void ActionListManager::Resume(ActionList& list, bool rerunPausedActions) {
 }
 
 void ActionListManager::KillAllLists() {
-    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_;
+    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_.All();
     for (const std::shared_ptr<ActiveList>& record : records)
         record->Reset(true);
     if (ActionListAssetManager* assets = KickStarter::actionListAssetManager())
@@ -247,7 +240,7 @@ void ActionListManager::KillAll() {
 }
 
 void ActionListManager::KillAllFromScene(const Engine::Scene& scene) {
-    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_;
+    const std::vector<std::shared_ptr<ActiveList>> records = activeLists_.All();
     for (const std::shared_ptr<ActiveList>& record : records) {
         const ActionList* list = record->actionList.Get();
         if (list && !record->actionListAsset.Get() && list->GetSceneObject().GetScene() == &scene)
@@ -272,13 +265,13 @@ void ActionListManager::LoadData(const std::string& data, const Engine::Scene* s
     playCutsceneOnVarChange = false;
     saveAfterCutscene = false;
     if (!subScene)
-        activeLists_.clear();
+        activeLists_.Clear();
     if (data.empty())
         return;
     for (std::string_view piece : SplitSavedText(data, '|')) {
         auto record = std::make_shared<ActiveList>();
         if (record->LoadData(std::string(piece), subScene))
-            activeLists_.push_back(std::move(record));
+            activeLists_.Add(std::move(record));
     }
 }
 

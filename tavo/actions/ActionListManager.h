@@ -27,6 +27,7 @@
 
 #include "engine/core/Component.h"
 #include "tavo/actions/ActiveList.h"
+#include "tavo/actions/ActiveListRegistry.h"
 #include "tavo/kernel/EventTypes.h"
 #include "tavo/kernel/GameState.h"
 #include "tavo/kernel/services/ActionServices.h"
@@ -50,7 +51,7 @@ public:
     bool noPlayerOnStartQueue = false;
 
     // --- Records -------------------------------------------------------------------------------------
-    const std::vector<std::shared_ptr<ActiveList>>& ActiveLists() const { return activeLists_; }
+    const std::vector<std::shared_ptr<ActiveList>>& ActiveLists() const { return activeLists_.All(); }
     // Replaces the list's record by a new running one.
     void AddToList(ActionList& list, bool addToSkipQueue, int startIndex);
     // A scene list's record here, a run-time copy's in the asset registry.
@@ -127,7 +128,7 @@ private:
     // Every global and local variable's value becomes its backup.
     void BackupAllVariables();
 
-    std::vector<std::shared_ptr<ActiveList>> activeLists_;
+    ActiveListRegistry activeLists_;
 };
 
 // Writes the autosave through the save system (when there is one).

@@ -144,7 +144,7 @@ void ActionListManager::EndCutscene() {
                 toSkip.push_back(record);
         }
     };
-    split(activeLists_);
+    split(activeLists_.All());
     if (ActionListAssetManager* assets = KickStarter::actionListAssetManager())
         split(assets->ActiveLists());
     for (const std::shared_ptr<ActiveList>& record : toReset)

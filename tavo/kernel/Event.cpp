@@ -8,22 +8,22 @@
 namespace Tavo {
 
 namespace {
-std::vector<EventBase*>& Registry() {
+std::vector<EventBase*>& EventObjects() {
     static std::vector<EventBase*> events;
     return events;
 }
 }  // namespace
 
 EventBase::EventBase(const char* name) : name_(name) {
-    Registry().push_back(this);
+    EventObjects().push_back(this);
 }
 
 EventBase::~EventBase() {
-    std::erase(Registry(), this);
+    std::erase(EventObjects(), this);
 }
 
 const std::vector<EventBase*>& EventBase::All() {
-    return Registry();
+    return EventObjects();
 }
 
 void EventBase::ReportSubscriberError(std::string_view what) const {

@@ -21,7 +21,7 @@ void InitService(IPersistentService* service) {
         service->OnInitPersistentEngine();
 }
 
-Engine::SceneObject& RootOf(Engine::SceneObject& object) {
+Engine::SceneObject& HandlerRootOf(Engine::SceneObject& object) {
     Engine::SceneObject* root = &object;
     while (root->GetParent())
         root = root->GetParent();
@@ -168,7 +168,7 @@ KickStarter* StateHandler::GetActiveKickStarter() const {
 void StateHandler::Initialise(bool rebuildMenus) {
     RegisterInitialConstantIDs();
     Engine::Time::SetTimeScale(1.0);
-    Engine::SceneObject& root = RootOf(GetSceneObject());
+    Engine::SceneObject& root = HandlerRootOf(GetSceneObject());
     if (!root.SurvivesSceneChanges())
         Engine::World::Instance().MarkSurvivesSceneChanges(&root);
 

@@ -232,7 +232,8 @@ std::string ReadComponents(const Json& json, std::span<float* const> out, std::s
     }
     if (allowObject && json.is_object()) {
         for (const auto& [key, element] : json.items()) {
-            auto found = std::find_if(names.begin(), names.end(), [&](const char* n) { return key == n; });
+            auto found = std::find_if(names.begin(), names.end(),
+                                      [&fieldKey = key](const char* n) { return fieldKey == n; });
             if (found == names.end())
                 return "unknown field '" + key + "' (expected " + form + ")";
             if (!element.is_number())

@@ -29,7 +29,7 @@ DesktopOptions DummyWindow(int width, int height) {
     return options;
 }
 
-Image ReadPng(const std::string& path) {
+Image ReadSdlPng(const std::string& path) {
     const BytesReadResult bytes = ReadBytesFile(path);
     EXPECT_TRUE(bytes.ok) << bytes.error;
     Image image;
@@ -38,8 +38,8 @@ Image ReadPng(const std::string& path) {
     return image;
 }
 
-constexpr ColorBytes kRed{255, 0, 0, 255};
-constexpr ColorBytes kBlue{0, 0, 255, 255};
+constexpr ColorBytes kSdlRed{255, 0, 0, 255};
+constexpr ColorBytes kSdlBlue{0, 0, 255, 255};
 
 }  // namespace
 
@@ -56,7 +56,7 @@ TEST_F(SdlPlatformTest, WindowOnTheDummyDriverShowsFramesAndFollowsResizes) {
     EXPECT_TRUE(platform->HasWindow());
     EXPECT_TRUE(platform->RunFrame());
     EXPECT_EQ(platform->GetScreen().FrameNumber(), 1);
-    EXPECT_EQ(platform->GetScreen().Frame().At(32, 36), kRed);
+    EXPECT_EQ(platform->GetScreen().Frame().At(32, 36), kSdlRed);
 
     SDL_SetWindowSize(platform->GetWindow().Native(), 80, 60);
     EXPECT_TRUE(platform->RunFrame());
@@ -108,10 +108,10 @@ TEST_F(SdlPlatformTest, WindowedRunSavesTheScreenshotOfItsLastFrame) {
     EXPECT_EQ(platform->FrameCount(), 3);
     // Real frame times, held to the 1000 fps cap.
     EXPECT_GE(runtime->GetClock().UnscaledDeltaTime(), 0.001);
-    const Image shot = ReadPng(options.screenshotPath);
+    const Image shot = ReadSdlPng(options.screenshotPath);
     ASSERT_EQ(shot.width, kWidth);
-    EXPECT_EQ(shot.At(32, 36), kRed);
-    EXPECT_EQ(shot.At(32, 12), kBlue);
+    EXPECT_EQ(shot.At(32, 36), kSdlRed);
+    EXPECT_EQ(shot.At(32, 12), kSdlBlue);
 }
 
 TEST_F(SdlPlatformTest, WithoutAWindowTheRunFallsBackOffScreenAndSaysHowToGetOne) {
@@ -132,7 +132,7 @@ TEST_F(SdlPlatformTest, WithoutAWindowTheRunFallsBackOffScreenAndSaysHowToGetOne
     ASSERT_TRUE(platform->Run(options));
     EXPECT_EQ(platform->FrameCount(), 4);
     EXPECT_DOUBLE_EQ(runtime->GetClock().UnscaledDeltaTime(), 1.0 / 50);
-    EXPECT_EQ(ReadPng(options.screenshotPath).At(32, 36), kRed);
+    EXPECT_EQ(ReadSdlPng(options.screenshotPath).At(32, 36), kSdlRed);
 }
 
 TEST_F(SdlPlatformTest, DesktopInstallsItsServicesWithTheConfiguredSafeArea) {
@@ -158,7 +158,7 @@ TEST_F(SdlPlatformTest, DesktopInstallsItsServicesWithTheConfiguredSafeArea) {
         SDL_SetWindowSize(platform->GetWindow().Native(), 80, 60);
         EXPECT_TRUE(platform->RunFrame());
         EXPECT_FLOAT_EQ(Screen::SafeArea().XMax(), 74);
-        EXPECT_EQ(platform->GetScreen().Frame().At(1, 1), kBlue);
+        EXPECT_EQ(platform->GetScreen().Frame().At(1, 1), kSdlBlue);
 
         services->Quit();
         EXPECT_FALSE(platform->RunFrame()) << "a quit ends the desktop run";

@@ -18,14 +18,14 @@ namespace Ev = Engine::InputEvents;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kScriptFrame = 1.0f / 60.0f;
 
 // Plays frames 0..lastFrame of a script the way the headless backend does, one picture per frame.
 std::vector<std::string> Play(const ScriptedInput& script, int lastFrame) {
     Input input;
     std::vector<std::string> frames;
     for (int frame = 0; frame <= lastFrame; ++frame) {
-        input.Poll(kFrame, script.EventsAt(frame));
+        input.Poll(kScriptFrame, script.EventsAt(frame));
         frames.push_back(Snapshot(input.State()));
     }
     return frames;
@@ -35,7 +35,7 @@ std::vector<std::string> PlayDirect(const std::vector<std::vector<InputEvent>>& 
     InputState state;
     std::vector<std::string> frames;
     for (const auto& events : perFrame) {
-        state.BeginFrame(kFrame);
+        state.BeginFrame(kScriptFrame);
         for (const InputEvent& event : events) {
             state.Apply(event);
         }
@@ -104,7 +104,7 @@ TEST(ScriptedInput, RecordingOfADesktopSessionReplaysToTheSameFrames) {
             emulation.Feed(event, fed);
         }
         recorder.Record(frame, fed);
-        live.Poll(kFrame, fed);
+        live.Poll(kScriptFrame, fed);
         liveFrames.push_back(Snapshot(live.State()));
     }
     EXPECT_EQ(liveFrames[2],
@@ -177,7 +177,7 @@ TEST(Input, CurrentIsTheInstalledInputWhileInstalledThenTheDefault) {
         ScopedCurrentInput scope(test);
         EXPECT_EQ(&Input::Current(), &test);
         const InputEvent tap = Ev::TouchDown{0, {1, 1}};
-        Input::Current().Poll(kFrame, {&tap, 1});
+        Input::Current().Poll(kScriptFrame, {&tap, 1});
         EXPECT_EQ(test.State().TouchCount(), 1);
     }
     EXPECT_EQ(&Input::Current(), &defaultInput);

@@ -141,8 +141,8 @@ TEST(TaskScheduler, CancelDestroysTheFrameWithoutResumingIt) {
 }
 
 TEST(TaskScheduler, IdsOfEndedTasksStayInvalidWhenTheirSlotIsReused) {
+    bool destroyedA = false, destroyedB = false;  // outlive the driver, which destroys the tasks
     FrameDriver driver;
-    bool destroyedA = false, destroyedB = false;
     const TaskId first = driver.scheduler.Start(EveryFrame(driver, "a", destroyedA), {});
     driver.scheduler.Cancel(first);
     const TaskId second = driver.scheduler.Start(EveryFrame(driver, "b", destroyedB), {});
@@ -153,10 +153,10 @@ TEST(TaskScheduler, IdsOfEndedTasksStayInvalidWhenTheirSlotIsReused) {
 }
 
 TEST(TaskScheduler, CancelAllStopsOnlyTheOwnersTasks) {
+    bool d1 = false, d2 = false, d3 = false;  // outlive the driver, which destroys the tasks
     FrameDriver driver;
     driver.markFixedSteps = false;
     const EngineObject door, lamp;
-    bool d1 = false, d2 = false, d3 = false;
     driver.scheduler.Start(EveryFrame(driver, "door", d1), WorkOwner(door));
     driver.scheduler.Start(EveryFrame(driver, "door too", d2), WorkOwner(door));
     driver.scheduler.Start(EveryFrame(driver, "lamp", d3), WorkOwner(lamp));
@@ -205,8 +205,8 @@ TEST(TaskScheduler, TasksStartedDuringAPassWaitForTheirOwnPhase) {
 
 TEST(TaskScheduler, AnErrorInATaskIsLoggedWithItsOwnerAndOtherTasksGoOn) {
     ScopedLogCapture capture;
+    bool destroyed = false;  // outlives the driver, which destroys the tasks
     FrameDriver driver;
-    bool destroyed = false;
     const TaskId failing = driver.scheduler.Start(ThrowAfterAFrame("boom"), {}, "Door");
     driver.scheduler.Start(EveryFrame(driver, "after", destroyed), {}, "Lamp");
     driver.Frame();

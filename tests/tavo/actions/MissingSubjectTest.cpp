@@ -23,8 +23,8 @@ namespace TavoTest {
 namespace {
 
 constexpr int kMissing = 99;
-constexpr int kCounter = 0;  // global Integer
-constexpr int kName = 3;     // global String
+constexpr int kMissingCounter = 0;  // global Integer
+constexpr int kMissingName = 3;     // global String
 
 template <class A>
 std::shared_ptr<A> On(int variableID) {
@@ -60,7 +60,7 @@ std::shared_ptr<Tavo::Action> RunMissing(Tavo::ActionListSource source) {
 }
 
 std::shared_ptr<Tavo::Action> CompareWithMissing() {
-    auto check = On<Tavo::ActionVarCheck>(kCounter);
+    auto check = On<Tavo::ActionVarCheck>(kMissingCounter);
     check->getVarMethod = Tavo::GetVarMethod::GlobalVariable;
     check->compareVariableID = kMissing;
     return check;
@@ -127,24 +127,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "The 'Variable: Check' Action halted the ActionList because it cannot find the "
                     "GlobalVariable to compare with.",
                     true},
-        MissingCase{"CopyFromMissing", [] { return Copy(kMissing, kCounter); },
+        MissingCase{"CopyFromMissing", [] { return Copy(kMissing, kMissingCounter); },
                     "Cannot copy variable since it cannot be found!", false},
-        MissingCase{"CopyToMissing", [] { return Copy(kCounter, kMissing); },
+        MissingCase{"CopyToMissing", [] { return Copy(kMissingCounter, kMissing); },
                     "Cannot copy variable since it cannot be found!", false},
         MissingCase{"PopUpMissing", [] { return On<Tavo::ActionVarPopup>(kMissing); },
                     "Variable: Pop Up switch Action is referencing a Variable that does not exist!", true},
-        MissingCase{"PopUpNotAPopUp", [] { return On<Tavo::ActionVarPopup>(kCounter); },
+        MissingCase{"PopUpNotAPopUp", [] { return On<Tavo::ActionVarPopup>(kMissingCounter); },
                     "Variable: Pop Up switch Action is referencing a Variable that is not a PopUp!", true},
         MissingCase{"PopUpNoOutputs", [] { return WithoutOutputs(On<Tavo::ActionVarPopup>(5)); }, kNoValues,
                     true},
         MissingCase{"SequenceMissing", [] { return On<Tavo::ActionVarSequence>(kMissing); },
                     kNotSequenceInteger, true},
-        MissingCase{"SequenceNotAnInteger", [] { return On<Tavo::ActionVarSequence>(kName); },
+        MissingCase{"SequenceNotAnInteger", [] { return On<Tavo::ActionVarSequence>(kMissingName); },
                     kNotSequenceInteger, true},
-        MissingCase{"SequenceNoOutputs", [] { return WithoutOutputs(On<Tavo::ActionVarSequence>(kCounter)); },
-                    kNoValues, true},
-        MissingCase{"RandomNoOutputs", [] { return WithoutOutputs(On<Tavo::ActionRandomCheck>(kCounter)); },
-                    kNoValues, true},
+        MissingCase{"SequenceNoOutputs",
+                    [] { return WithoutOutputs(On<Tavo::ActionVarSequence>(kMissingCounter)); }, kNoValues,
+                    true},
+        MissingCase{"RandomNoOutputs",
+                    [] { return WithoutOutputs(On<Tavo::ActionRandomCheck>(kMissingCounter)); }, kNoValues,
+                    true},
         // The previous output falls back to the one the Action remembers, so the list goes on.
         MissingCase{"RandomMissing", RandomWithoutVariable, "No Integer variable found!", false},
         MissingCase{"GlobalPresetMissing", [] { return Preset(Tavo::VariableLocation::Global); },

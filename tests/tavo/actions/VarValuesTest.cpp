@@ -23,11 +23,11 @@ namespace TavoTest {
 namespace {
 
 // The globals of the fixture.
-constexpr int kCounter = 0;  // Integer
-constexpr int kBase = 2;     // Integer
-constexpr int kName = 3;     // String
-constexpr int kSpeed = 4;    // Float
-constexpr int kSuspect = 5;  // PopUp
+constexpr int kValuesCounter = 0;  // Integer
+constexpr int kBase = 2;           // Integer
+constexpr int kValuesName = 3;     // String
+constexpr int kSpeed = 4;          // Float
+constexpr int kValuesSuspect = 5;  // PopUp
 
 Tavo::GVar& Global(int id) {
     return *Tavo::GlobalVariables::GetVariable(id);
@@ -66,17 +66,20 @@ TEST_P(VarCopyTest, ConvertsBetweenTypesAndPushesToTheLink) {
     EXPECT_TRUE(Manager().playCutsceneOnVarChange);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, VarCopyTest,
-    testing::Values(CopyCase{kCounter, kName, [] { Global(kCounter).SetIntegerValue(42); }, "42"},
-                    CopyCase{kName, kCounter, [] { Global(kName).SetTextValue("7.9"); }, "7"},
-                    CopyCase{kSpeed, kBase, [] {}, "1"},
-                    CopyCase{kCounter, kSuspect, [] { Global(kCounter).SetIntegerValue(9); }, "Butler"}));
+INSTANTIATE_TEST_SUITE_P(Types, VarCopyTest,
+                         testing::Values(CopyCase{kValuesCounter, kValuesName,
+                                                  [] { Global(kValuesCounter).SetIntegerValue(42); }, "42"},
+                                         CopyCase{kValuesName, kValuesCounter,
+                                                  [] { Global(kValuesName).SetTextValue("7.9"); }, "7"},
+                                         CopyCase{kSpeed, kBase, [] {}, "1"},
+                                         CopyCase{kValuesCounter, kValuesSuspect,
+                                                  [] { Global(kValuesCounter).SetIntegerValue(9); },
+                                                  "Butler"}));
 
 TEST_F(VarValuesTest, AssignsAGlobalPresetAndALocalPreset) {
     Tavo::VarPreset global;
     global.ID = 3;
-    global.presetValues = {Tavo::PresetValue(Global(kCounter)), Tavo::PresetValue(Global(kName))};
+    global.presetValues = {Tavo::PresetValue(Global(kValuesCounter)), Tavo::PresetValue(Global(kValuesName))};
     global.presetValues[0].val = 11;
     global.presetValues[1].textVal = "Watson";
     Tavo::KickStarter::variablesManager()->varPresets.push_back(global);
@@ -91,8 +94,8 @@ TEST_F(VarValuesTest, AssignsAGlobalPresetAndALocalPreset) {
     auto assignGlobal = std::make_shared<Tavo::ActionVarPreset>();
     assignGlobal->presetID = 3;
     RunAction(assignGlobal);
-    EXPECT_EQ(GlobalInt(kCounter), 11);
-    EXPECT_EQ(Global(kName).TextValue(), "Watson");
+    EXPECT_EQ(GlobalInt(kValuesCounter), 11);
+    EXPECT_EQ(Global(kValuesName).TextValue(), "Watson");
     EXPECT_EQ(Tavo::LocalVariables::GetIntegerValue(0, locals), 0);
 
     auto assignLocal = std::make_shared<Tavo::ActionVarPreset>();
@@ -132,10 +135,10 @@ TEST_P(VarSetEmptyRangeTest, GivesZeroWithAWarningNamingTheAction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, VarSetEmptyRangeTest,
-                         testing::Values(EmptyRangeCase{kCounter, 0, 1.0f},
-                                         EmptyRangeCase{kCounter, -3, 1.0f}, EmptyRangeCase{kSpeed, 1, 0.0f},
-                                         EmptyRangeCase{kSpeed, 1, -2.0f},
-                                         EmptyRangeCase{kSuspect, 3, 1.0f}));
+                         testing::Values(EmptyRangeCase{kValuesCounter, 0, 1.0f},
+                                         EmptyRangeCase{kValuesCounter, -3, 1.0f},
+                                         EmptyRangeCase{kSpeed, 1, 0.0f}, EmptyRangeCase{kSpeed, 1, -2.0f},
+                                         EmptyRangeCase{kValuesSuspect, 3, 1.0f}));
 
 }  // namespace
 }  // namespace TavoTest

@@ -111,10 +111,10 @@ TEST_F(TavoDebugTest, AListenerThatLogsDoesNotRaiseTheEventAgain) {
 }
 
 // Stand-ins for a list and its Actions, which the log only passes to the describer.
-alignas(16) unsigned char fakeObjects[48];
-const auto* const list = reinterpret_cast<const ActionList*>(fakeObjects);
-const auto* const inList = reinterpret_cast<const Action*>(fakeObjects + 16);
-const auto* const elsewhere = reinterpret_cast<const Action*>(fakeObjects + 32);
+alignas(16) unsigned char fakeDebugObjects[48];
+const auto* const list = reinterpret_cast<const ActionList*>(fakeDebugObjects);
+const auto* const inList = reinterpret_cast<const Action*>(fakeDebugObjects + 16);
+const auto* const elsewhere = reinterpret_cast<const Action*>(fakeDebugObjects + 32);
 
 TEST_F(TavoDebugTest, ActionListLinesSayWhereTheyCameFrom) {
     TavoDebug::SetActionDescriber(

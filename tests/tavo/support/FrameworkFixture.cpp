@@ -1,6 +1,5 @@
 #include "tests/tavo/support/FrameworkFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/reflect/TypeRegistry.h"
@@ -17,8 +16,7 @@ namespace TavoTest {
 namespace {
 
 std::filesystem::path FixturesFolder() {
-    const char* source = std::getenv("TAVO_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "tests" / "fixtures";
+    return std::filesystem::path(TAVO_SOURCE_DIR) / "tests" / "fixtures";
 }
 
 }  // namespace

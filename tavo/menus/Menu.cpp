@@ -223,7 +223,8 @@ void Menu::LayOutNative() {
             cursorX += elementSize.x + gap;
         } else {
             visibleElements_[i]->SetNativeRect(Engine::Rect(rect_.x + (rect_.width - elementSize.x) / 2.0f,
-                                                            cursorY - elementSize.y, elementSize.x, elementSize.y));
+                                                            cursorY - elementSize.y, elementSize.x,
+                                                            elementSize.y));
             cursorY -= elementSize.y + gap;
         }
     }
@@ -235,8 +236,8 @@ bool Menu::TurnOnMenu(bool doFade) {
     if (IsOn())
         return false;
     gameStateWhenTurnedOn_ = CurrentGameStateForMenu();
-    const bool noTransition = IsUnityUi() ? uiTransitionType == UITransition::None
-                                          : transitionType == MenuTransition::None;
+    const bool noTransition =
+        IsUnityUi() ? uiTransitionType == UITransition::None : transitionType == MenuTransition::None;
     if (fadeSpeed <= 0.0f || noTransition)
         doFade = false;
     if (isLocked || !usable_ || (isEnabled_ && !IsFadingOut()))
@@ -272,8 +273,8 @@ bool Menu::TurnOnMenu(bool doFade) {
 bool Menu::TurnOffMenu(bool doFade) {
     if (isLocked || !isEnabled_)
         return false;
-    const bool noTransition = IsUnityUi() ? uiTransitionType == UITransition::None
-                                          : transitionType == MenuTransition::None;
+    const bool noTransition =
+        IsUnityUi() ? uiTransitionType == UITransition::None : transitionType == MenuTransition::None;
     const bool loading = IsGameLoadingForMenus();
     doFade = doFade && fadeSpeed > 0.0f && !noTransition && !loading;
     const bool wasFadingOut = IsFadingOut();
@@ -365,13 +366,15 @@ void Menu::HandleTransition() {
 float Menu::FadeAmount() const {
     const float p = std::clamp(transitionProgress_, 0.0f, 1.0f);
     switch (panMovement) {
-        case PanMovement::Smooth: return (1.0f - p) * (1.0f - p);
+        case PanMovement::Smooth:
+            return (1.0f - p) * (1.0f - p);
         case PanMovement::CustomCurve:
             if (timeCurve.Length() > 0)
                 return timeCurve.Evaluate((timeCurve.LastTime() - timeCurve.FirstTime()) * p);
             return 1.0f - p;
         case PanMovement::Linear:
-        default: return 1.0f - p;
+        default:
+            return 1.0f - p;
     }
 }
 
@@ -391,10 +394,18 @@ void Menu::ApplyTransition() {
     if (transitionType == MenuTransition::Pan || transitionType == MenuTransition::FadeAndPan) {
         const float d = f * panDistance;
         switch (panDirection) {
-            case PanDirection::Up: panOffset_ = {0.0f, d * height}; break;
-            case PanDirection::Down: panOffset_ = {0.0f, -d * height}; break;
-            case PanDirection::Left: panOffset_ = {-d * width, 0.0f}; break;
-            case PanDirection::Right: panOffset_ = {d * width, 0.0f}; break;
+            case PanDirection::Up:
+                panOffset_ = {0.0f, d * height};
+                break;
+            case PanDirection::Down:
+                panOffset_ = {0.0f, -d * height};
+                break;
+            case PanDirection::Left:
+                panOffset_ = {-d * width, 0.0f};
+                break;
+            case PanDirection::Right:
+                panOffset_ = {d * width, 0.0f};
+                break;
         }
     } else if (transitionType == MenuTransition::Zoom) {
         zoomAmount_ = std::clamp(1.0f - f, 0.0f, 1.0f);

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "tavo/actions/ActionListAsset.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/reflect/Reflectable.h"
@@ -25,6 +24,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "tavo/actions/ActionListAsset.h"
 #include "tavo/kernel/GameState.h"
 #include "tavo/kernel/services/MenuServices.h"
 #include "tavo/menus/MenuElement.h"

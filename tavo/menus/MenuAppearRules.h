@@ -12,14 +12,14 @@ class Menu;
 // What the game looks like this frame, as far as the appear types care.
 struct MenuAppearContext {
     GameState gameState = GameState::Normal;
-    bool inGameplay = true;       // Normal, or DialogOptions with gameplay allowed in conversations
-    bool gameplayBlocked = false; // a running action list blocks gameplay
-    bool loading = false;         // a scene is loading, or this is the loading scene
-    bool toggleKeyDown = false;   // the menu's toggleKey went down this frame
-    bool pointerInside = false;   // the pointer is inside the menu
+    bool inGameplay = true;        // Normal, or DialogOptions with gameplay allowed in conversations
+    bool gameplayBlocked = false;  // a running action list blocks gameplay
+    bool loading = false;          // a scene is loading, or this is the loading scene
+    bool toggleKeyDown = false;    // the menu's toggleKey went down this frame
+    bool pointerInside = false;    // the pointer is inside the menu
     bool draggingMoveable = false;
-    bool hotspotLabel = false;    // a hotspot or item label is shown
-    bool speechShowing = false;   // a speech line the menu may show is playing
+    bool hotspotLabel = false;   // a hotspot or item label is shown
+    bool speechShowing = false;  // a speech line the menu may show is playing
     bool subtitlesOn = true;
     bool containerOpen = false;
     bool documentOpen = false;

@@ -52,8 +52,10 @@ bool AnyCanvasHasMenuId(const std::vector<Engine::SceneObject*>& canvases, int v
 }  // namespace
 
 void CheckMenuContent(Engine::ContentStore& store, Engine::World& built, Engine::ContentErrors& errors) {
-    const References* references = store.Exists("References") ? store.Load<References>("References") : nullptr;
-    const auto* manager = references ? dynamic_cast<const MenuManager*>(references->Get(ManagerKind::Menu)) : nullptr;
+    const References* references =
+        store.Exists("References") ? store.Load<References>("References") : nullptr;
+    const auto* manager =
+        references ? dynamic_cast<const MenuManager*>(references->Get(ManagerKind::Menu)) : nullptr;
     if (!manager)
         return;
     const auto files = store.Files(manager->GetResourceName());
@@ -63,7 +65,8 @@ void CheckMenuContent(Engine::ContentStore& store, Engine::World& built, Engine:
         const Menu& menu = manager->menus[m];
         const std::string menuPointer = "/menus/" + std::to_string(m);
         std::vector<Engine::SceneObject*> canvases;
-        if (menu.menuSource == MenuSource::UiTemplate && (menu.canvasTemplate.empty() || !store.Exists(menu.canvasTemplate))) {
+        if (menu.menuSource == MenuSource::UiTemplate &&
+            (menu.canvasTemplate.empty() || !store.Exists(menu.canvasTemplate))) {
             errors.Add(file, menuPointer + "/canvasTemplate",
                        "menu '" + menu.title + "' names the canvas template '" + menu.canvasTemplate +
                            "', which does not exist");
@@ -81,7 +84,8 @@ void CheckMenuContent(Engine::ContentStore& store, Engine::World& built, Engine:
                 continue;
             const std::string elementPointer = menuPointer + "/elements/" + std::to_string(e);
             const std::string who = "menu '" + menu.title + "', element '" + element->title + "'";
-            if (!canvases.empty() && element->linkedUiID != 0 && !AnyCanvasHasMenuId(canvases, element->linkedUiID)) {
+            if (!canvases.empty() && element->linkedUiID != 0 &&
+                !AnyCanvasHasMenuId(canvases, element->linkedUiID)) {
                 errors.Add(file, elementPointer + "/linkedUiID",
                            who + ": no object below the menu's canvas has the constant ID " +
                                std::to_string(element->linkedUiID));
@@ -108,7 +112,8 @@ void CheckMenuContent(Engine::ContentStore& store, Engine::World& built, Engine:
                 } else if (button->buttonClickType == ButtonClickType::OffsetElementSlot &&
                            !menu.GetElementWithName(button->inventoryBoxTitle)) {
                     errors.Add(file, elementPointer + "/inventoryBoxTitle",
-                               who + " scrolls the element '" + button->inventoryBoxTitle + "', which its menu lacks");
+                               who + " scrolls the element '" + button->inventoryBoxTitle +
+                                   "', which its menu lacks");
                 }
             }
         }

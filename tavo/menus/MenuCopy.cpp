@@ -21,7 +21,8 @@ public:
         (void)value;
         (void)slot;
     }
-    void OnAssetReference(const std::string& pointer, const std::string& name, Engine::AssetRefBase& ref) override {
+    void OnAssetReference(const std::string& pointer, const std::string& name,
+                          Engine::AssetRefBase& ref) override {
         (void)pointer;
         Engine::ContentStore* store = ResourceStore();
         if (!store || name.empty())

@@ -95,8 +95,8 @@ Engine::Vector2 MenuElement::NativeSize(float screenWidth, float screenHeight) c
 }
 
 Engine::SceneObject* MenuElement::FindLinkedObject(Engine::SceneObject& canvasRoot, int constantId) {
-    std::function<Engine::SceneObject*(Engine::SceneObject&)> search = [&](Engine::SceneObject& object)
-        -> Engine::SceneObject* {
+    std::function<Engine::SceneObject*(Engine::SceneObject&)> search =
+        [&](Engine::SceneObject& object) -> Engine::SceneObject* {
         if (const auto* id = object.GetComponent<ConstantID>(); id && id->constantID == constantId)
             return &object;
         for (std::size_t i = 0; i < object.GetChildCount(); ++i) {

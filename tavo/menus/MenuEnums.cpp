@@ -43,7 +43,8 @@ std::span<const EnumName> EnumTraits<Tavo::AppearType>::Names() {
 }
 
 std::span<const EnumName> EnumTraits<Tavo::MenuTransition>::Names() {
-    static constexpr EnumName names[] = {{0, "Fade"}, {1, "Pan"}, {2, "FadeAndPan"}, {3, "Zoom"}, {4, "None"}};
+    static constexpr EnumName names[] = {
+        {0, "Fade"}, {1, "Pan"}, {2, "FadeAndPan"}, {3, "Zoom"}, {4, "None"}};
     return names;
 }
 

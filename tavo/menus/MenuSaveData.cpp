@@ -45,7 +45,8 @@ const char* MenuBoolText(bool value) {
 }
 
 void WarnMalformedMenuPiece(const char* textName, const std::string& piece) {
-    Engine::Log::Warning(std::string("Saved ") + textName + ": skipping the malformed entry '" + piece + "'.");
+    Engine::Log::Warning(std::string("Saved ") + textName + ": skipping the malformed entry '" + piece +
+                         "'.");
 }
 
 Menu* MenuWithSavedId(const std::vector<Menu*>& menus, int id) {

@@ -27,7 +27,8 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
     registry.Register<MenuPreview>("MenuPreview", TypeKind::Component).Base<Engine::Component>();
     registry.Register<MenuManager>("MenuManager", TypeKind::Asset).Base<Engine::Asset>();
     registry.Register<MenuLink>("MenuLink", TypeKind::Component).Base<Engine::Component>();
-    registry.Register<MousewheelScrollingUI>("MousewheelScrollingUI", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<MousewheelScrollingUI>("MousewheelScrollingUI", TypeKind::Component)
+        .Base<Engine::Component>();
     // Menu elements, one kind per file under elements/.
     registry.Register<MenuButton>("MenuButton", TypeKind::MenuElement);
     registry.Register<MenuLabel>("MenuLabel", TypeKind::MenuElement);

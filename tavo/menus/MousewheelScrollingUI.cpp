@@ -46,8 +46,9 @@ void MousewheelScrollingUI::Update() {
     MenuElement* element = menu ? menu->GetElementWithName(elementToScroll) : nullptr;
     if (!element) {
         if (!warned_)
-            Engine::Log::Warning("MousewheelScrollingUI on '" + GetSceneObject().GetName() + "': cannot find the element '" +
-                                 elementToScroll + "' in the menu using this canvas.");
+            Engine::Log::Warning("MousewheelScrollingUI on '" + GetSceneObject().GetName() +
+                                 "': cannot find the element '" + elementToScroll +
+                                 "' in the menu using this canvas.");
         warned_ = true;
         return;
     }

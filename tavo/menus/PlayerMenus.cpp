@@ -18,8 +18,8 @@
 #include "tavo/menus/MenuGameQueries.h"
 #include "tavo/menus/MenuManager.h"
 #include "tavo/menus/MenuSaveData.h"
-#include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/elements/MenuInput.h"
+#include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/elements/MenuJournal.h"
 #include "tavo/variables/Tokens.h"
 
@@ -42,7 +42,8 @@ const Engine::SceneObject* MenuPointerUiHit() {
     if (!events)
         return nullptr;
     const Engine::InputState& state = Engine::Input::Current().State();
-    const int pointerId = state.Touches().empty() ? Engine::kMousePointerId : state.Touches().front().fingerId;
+    const int pointerId =
+        state.Touches().empty() ? Engine::kMousePointerId : state.Touches().front().fingerId;
     if (const Engine::RaycastResult* hit = events->GetPointerHit(pointerId))
         return hit->gameObject.Get();
     std::vector<Engine::RaycastResult> hits;
@@ -56,9 +57,10 @@ bool MenuPressedThisFrame() {
 }
 
 bool MenuHasInventoryBox(const Menu& menu) {
-    return std::any_of(menu.elements.begin(), menu.elements.end(), [](const std::unique_ptr<MenuElement>& element) {
-        return dynamic_cast<const MenuInventoryBox*>(element.get()) != nullptr;
-    });
+    return std::any_of(menu.elements.begin(), menu.elements.end(),
+                       [](const std::unique_ptr<MenuElement>& element) {
+                           return dynamic_cast<const MenuInventoryBox*>(element.get()) != nullptr;
+                       });
 }
 
 }  // namespace
@@ -141,7 +143,8 @@ std::vector<IMenu*> PlayerMenus::GetMenus(bool includeDuplicatesAndCustom) {
         const MenuManager* manager = KickStarter::menuManager();
         if (manager && !manager->menus.empty()) {
             Engine::Log::Warning(
-                "A script is calling 'PlayerMenus.GetMenus ()' before the Menus have been initialised - if this "
+                "A script is calling 'PlayerMenus.GetMenus ()' before the Menus have been initialised - if "
+                "this "
                 "is a custom script, consider adjusting it's Script Execution Order.");
         }
         return result;
@@ -170,7 +173,8 @@ Menu* PlayerMenus::MenuWithName(const std::string& menuNameWithTokens) {
     const std::string menuName = ConvertTokens(menuNameWithTokens);
     if (!self || !self->built_) {
         Engine::Log::Error(
-            "A custom script is calling 'PlayerMenus.GetMenuWithName ()' before the Menus have been initialised - "
+            "A custom script is calling 'PlayerMenus.GetMenuWithName ()' before the Menus have been "
+            "initialised - "
             "consider adjusting your script's Script Execution Order.");
         return nullptr;
     }
@@ -201,7 +205,8 @@ MenuElement* PlayerMenus::GetElementWithName(const std::string& menuNameWithToke
         if (MenuElement* element = menu->GetElementWithName(elementName))
             return element;
     }
-    Engine::Log::Warning("Couldn't find menu element '" + elementName + "' in a menu named '" + menuName + "'");
+    Engine::Log::Warning("Couldn't find menu element '" + elementName + "' in a menu named '" + menuName +
+                         "'");
     return nullptr;
 }
 
@@ -232,7 +237,8 @@ void PlayerMenus::CheckForInput() {
     isMouseOverMenu_ = false;
     mouseOverMenu_ = nullptr;
     for (Menu* menu : AllMenus()) {
-        if (menu->IsVisible() && !menu->isLocked && !menu->ignoreMouseClicks && menu->IsPointerOver(pointer, uiHit)) {
+        if (menu->IsVisible() && !menu->isLocked && !menu->ignoreMouseClicks &&
+            menu->IsPointerOver(pointer, uiHit)) {
             isMouseOverMenu_ = true;
             mouseOverMenu_ = menu;
             break;
@@ -308,7 +314,9 @@ void PlayerMenus::UpdateMenu(Menu& menu, MenuAppearContext context) {
             if (menu.IsEnabled() && !menu.IsFadingOut())
                 menu.TurnOffMenu(true);
             break;
-        case MenuWish::ForceOff: menu.ForceOff(false); break;
+        case MenuWish::ForceOff:
+            menu.ForceOff(false);
+            break;
         case MenuWish::Toggle:
             if (menu.IsOff() || menu.IsFadingOut()) {
                 if (context.gameState == GameState::Paused)
@@ -319,7 +327,8 @@ void PlayerMenus::UpdateMenu(Menu& menu, MenuAppearContext context) {
                 menu.TurnOffMenu(true);
             }
             break;
-        case MenuWish::Keep: break;
+        case MenuWish::Keep:
+            break;
     }
     menu.UpdateElements();
     if (!menu.IsEnabled() && mouseOverMenu_ == &menu)
@@ -420,7 +429,8 @@ void PlayerMenus::CrossFade(Menu* target) {
         const bool hasTransition = menu->IsUnityUi() ? menu->uiTransitionType != UITransition::None
                                                      : menu->transitionType != MenuTransition::None;
         if (menu->appearType == AppearType::DuringConversation && conversationActive) {
-            Engine::Log::Warning("Cannot turn off Menu '" + menu->title + "' as a Conversation is currently active.");
+            Engine::Log::Warning("Cannot turn off Menu '" + menu->title +
+                                 "' as a Conversation is currently active.");
             continue;
         }
         if (menu->appearType != AppearType::OnHotspot && menu->fadeSpeed > 0.0f && hasTransition) {
@@ -541,7 +551,8 @@ void PlayerMenus::LoadMainData(const MainData& mainData) {
             if (menu->id != saved.menuId)
                 continue;
             for (auto& element : menu->elements) {
-                if (auto* journal = dynamic_cast<MenuJournal*>(element.get()); journal && journal->ID == saved.elementId)
+                if (auto* journal = dynamic_cast<MenuJournal*>(element.get());
+                    journal && journal->ID == saved.elementId)
                     journal->LoadPages(saved.pageLineIds, saved.shownPage);
             }
             break;

@@ -52,11 +52,13 @@ double MenusShotDifference(const Engine::Image& actual, const Engine::Image& exp
 TEST(MenusScreenshot, ThePauseMenuOpenedByATapMatchesTheReference) {
     Engine::SdlServices desktop;
     Engine::ScopedPlatformHooks hooks{desktop};
-    const auto shot = std::filesystem::temp_directory_path() / ("menus-pause-" + std::to_string(::getpid()) + ".png");
-    const App::Testing::CommandResult run =
-        App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) +
-                                 " --headless --scene Room --frames 45 --replay tests/fixtures/replays/room_pause.replay"
-                                 " --screenshot " + shot.string());
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("menus-pause-" + std::to_string(::getpid()) + ".png");
+    const App::Testing::CommandResult run = App::Testing::RunCommand(
+        std::string(TAVO_PLAY_BINARY) +
+        " --headless --scene Room --frames 45 --replay tests/fixtures/replays/room_pause.replay"
+        " --screenshot " +
+        shot.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The replay's later tap on the detective lands on the pause menu, not on him.
     EXPECT_EQ(run.output.find("探偵をタップしました"), std::string::npos) << run.output;
@@ -71,12 +73,14 @@ TEST(MenusScreenshot, TheRoomShowsBothKindsOfMenuWithTheReference) {
     Engine::SdlServices desktop;
     Engine::ScopedPlatformHooks hooks{desktop};
     // The canvas menus (the menu button, the subtitle) and the framework-drawn status menu.
-    const auto shot = std::filesystem::temp_directory_path() / ("menus-room-" + std::to_string(::getpid()) + ".png");
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("menus-room-" + std::to_string(::getpid()) + ".png");
     const App::Testing::CommandResult run = App::Testing::RunCommand(
         std::string(TAVO_PLAY_BINARY) + " --headless --scene Room --frames 30 --screenshot " + shot.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_LT(MenusShotDifference(ReadMenusShot(shot), ReadMenusShot("tests/fixtures/screenshots/room_menus.png")),
-              0.002);
+    EXPECT_LT(
+        MenusShotDifference(ReadMenusShot(shot), ReadMenusShot("tests/fixtures/screenshots/room_menus.png")),
+        0.002);
     std::filesystem::remove(shot);
 }
 

@@ -1,24 +1,24 @@
 // The sample's room with its menus, played headless: the in-game menu button in the corner and the
 // Menu key open the pause menu (the game is Paused, time stops, the in-game menu and the subtitle
-// go; its inventory box lists the carried items), its Resume button and the key close it again (Normal, time runs), and a tap a menu takes
-// never reaches the scene.
+// go; its inventory box lists the carried items), its Resume button and the key close it again (Normal, time
+// runs), and a tap a menu takes never reaches the scene.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
-#include "engine/core/World.h"
-#include "engine/ui/Text.h"
 #include "tavo/menus/Menu.h"
-#include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/PlayerMenus.h"
+#include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace TavoTest {
@@ -40,7 +40,9 @@ protected:
         ASSERT_NE(Tavo::KickStarter::playerMenus(), nullptr);
     }
     static GameState State() { return Tavo::KickStarter::stateHandler()->gameState(); }
-    static Tavo::Menu& MenuNamed(const char* title) { return *Tavo::KickStarter::playerMenus()->FindMenu(title); }
+    static Tavo::Menu& MenuNamed(const char* title) {
+        return *Tavo::KickStarter::playerMenus()->FindMenu(title);
+    }
     void Tap(Engine::Vector2 point) {
         const std::vector<Engine::InputEvent> down = {Engine::InputEvents::TouchDown{0, point}};
         GetRuntime().QueueInput(down);
@@ -85,7 +87,8 @@ TEST_F(PauseMenuPlayTest, TheCornerButtonPausesAndResumeUnpauses) {
     auto* items = dynamic_cast<Tavo::MenuInventoryBox*>(MenuNamed("Pause").GetElementWithName("Items"));
     ASSERT_NE(items, nullptr);
     ASSERT_GT(items->GetNumSlots(), 0);
-    const Engine::SceneObject* firstSlot = Engine::World::Instance().FindByPath("PauseCanvas/Panel/Slot1/Label");
+    const Engine::SceneObject* firstSlot =
+        Engine::World::Instance().FindByPath("PauseCanvas/Panel/Slot1/Label");
     ASSERT_NE(firstSlot, nullptr);
     EXPECT_EQ(firstSlot->GetComponent<Engine::Text>()->text, items->GetLabel(0, 0));
     EXPECT_FALSE(items->GetLabel(0, 0).empty());

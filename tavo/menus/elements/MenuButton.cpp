@@ -47,7 +47,9 @@ void MenuButton::ProcessClick(Menu& menu, int slot, MouseState mouseState) {
     if (!isClickable)
         return;
     switch (buttonClickType) {
-        case ButtonClickType::TurnOffMenu: menu.TurnOffMenu(doFade); break;
+        case ButtonClickType::TurnOffMenu:
+            menu.TurnOffMenu(doFade);
+            break;
         case ButtonClickType::Crossfade: {
             PlayerMenus* menus = KickStarter::playerMenus();
             Menu* target = menus ? menus->FindMenu(switchMenuTitle) : nullptr;
@@ -82,7 +84,8 @@ void MenuButton::ProcessClick(Menu& menu, int slot, MouseState mouseState) {
                 Engine::Log::Warning("Cannot find '" + inventoryBoxTitle + "' inside '" + menu.title + "'");
                 break;
             }
-            journal->TurnPages(shiftInventory == Tavo_ShiftInventory::ShiftNext ? shiftAmount : -shiftAmount, loopJournal);
+            journal->TurnPages(shiftInventory == Tavo_ShiftInventory::ShiftNext ? shiftAmount : -shiftAmount,
+                               loopJournal);
             break;
         }
         case ButtonClickType::SimulateInput:
@@ -113,7 +116,7 @@ void MenuButton::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::ButtonClickType>::Names() {
-    static constexpr EnumName names[] = {{0, "TurnOffMenu"},  {1, "Crossfade"},    {2, "OffsetElementSlot"},
+    static constexpr EnumName names[] = {{0, "TurnOffMenu"},   {1, "Crossfade"},    {2, "OffsetElementSlot"},
                                          {3, "RunActionList"}, {4, "CustomScript"}, {5, "OffsetJournal"},
                                          {6, "SimulateInput"}};
     return names;

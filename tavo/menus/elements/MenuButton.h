@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/core/Asset.h"
-#include "tavo/actions/ActionListAsset.h"
 #include "engine/ui/Button.h"
+#include "tavo/actions/ActionListAsset.h"
 #include "tavo/menus/MenuElement.h"
 #include "tavo/menus/elements/UiSubscription.h"
 

@@ -74,7 +74,8 @@ std::string MenuCycle::GetLabel(int slot, int languageNumber) const {
     (void)slot;
     (void)languageNumber;
     const int count = static_cast<int>(optionsArray.size());
-    const std::string option = count > 0 ? optionsArray[static_cast<std::size_t>(((selected % count) + count) % count)] : "";
+    const std::string option =
+        count > 0 ? optionsArray[static_cast<std::size_t>(((selected % count) + count) % count)] : "";
     if (label.empty())
         return option;
     return option.empty() ? label : label + " : " + option;

@@ -28,7 +28,8 @@ void MenuGraphic::DrawNative(const Menu& menu, float opacity, float depth) const
     Engine::Color colour = tint;
     colour.a *= opacity;
     if (picture && picture->GetTexture())
-        Engine::ImmediateDraw::DrawTextureRegion(GetNativeRect(), picture->GetTexture(), picture->GetUvRect(), colour, depth);
+        Engine::ImmediateDraw::DrawTextureRegion(GetNativeRect(), picture->GetTexture(), picture->GetUvRect(),
+                                                 colour, depth);
     else
         MenuElement::DrawNative(menu, opacity, depth);
 }
@@ -45,7 +46,8 @@ void MenuGraphic::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::MenuGraphicType>::Names() {
-    static constexpr EnumName names[] = {{0, "Normal"}, {1, "DialoguePortrait"}, {2, "DocumentTexture"}, {3, "ObjectiveTexture"}};
+    static constexpr EnumName names[] = {
+        {0, "Normal"}, {1, "DialoguePortrait"}, {2, "DocumentTexture"}, {3, "ObjectiveTexture"}};
     return names;
 }
 

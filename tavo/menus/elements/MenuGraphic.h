@@ -13,7 +13,12 @@
 
 namespace Tavo {
 
-enum class MenuGraphicType : int { Normal = 0, DialoguePortrait = 1, DocumentTexture = 2, ObjectiveTexture = 3 };
+enum class MenuGraphicType : int {
+    Normal = 0,
+    DialoguePortrait = 1,
+    DocumentTexture = 2,
+    ObjectiveTexture = 3
+};
 
 class MenuGraphic final : public MenuElement {
 public:

@@ -53,10 +53,12 @@ bool MenuInputAllows(std::uint32_t c, MenuInputType type, bool allowSpaces) {
         return false;
     const bool digit = c >= '0' && c <= '9';
     switch (type) {
-        case MenuInputType::NumbericOnly: return digit;
+        case MenuInputType::NumbericOnly:
+            return digit;
         case MenuInputType::AlphaNumeric:
             return digit || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
-        case MenuInputType::AllowSpecialCharacters: return true;
+        case MenuInputType::AllowSpecialCharacters:
+            return true;
     }
     return false;
 }
@@ -105,7 +107,8 @@ bool MenuInput::BindUI(Menu& menu, Engine::SceneObject& canvasRoot) {
     if (Engine::Text* text = field->textComponent.Get())
         text->richText = false;
     field->characterLimit = characterLimit > 0 ? characterLimit : 0;
-    changed_.Subscribe(*field, &Engine::InputField::ValueChanged, [this](std::string typed) { SetLabel(typed); });
+    changed_.Subscribe(*field, &Engine::InputField::ValueChanged,
+                       [this](std::string typed) { SetLabel(typed); });
     field->SetTextWithoutNotify(label_);
     return true;
 }
@@ -149,7 +152,8 @@ void MenuInput::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::MenuInputType>::Names() {
-    static constexpr EnumName names[] = {{0, "AlphaNumeric"}, {1, "NumbericOnly"}, {2, "AllowSpecialCharacters"}};
+    static constexpr EnumName names[] = {
+        {0, "AlphaNumeric"}, {1, "NumbericOnly"}, {2, "AllowSpecialCharacters"}};
     return names;
 }
 

@@ -40,7 +40,8 @@ void MenuInventoryBox::RefreshItems() {
     for (const std::shared_ptr<InvItem>& item : inventory->localItems) {
         if (!item)
             continue;  // an empty slot
-        if (limitToCategory && std::find(categoryIDs.begin(), categoryIDs.end(), item->binID) == categoryIDs.end())
+        if (limitToCategory &&
+            std::find(categoryIDs.begin(), categoryIDs.end(), item->binID) == categoryIDs.end())
             continue;
         items.push_back({item->id, item->GetLabel(0), item->count});
     }
@@ -89,13 +90,15 @@ bool MenuInventoryBox::BindUI(Menu& menu, Engine::SceneObject& canvasRoot) {
         slotObjects_.emplace_back(object);
         auto subscription = std::make_unique<UiSubscription<Engine::Button>>();
         if (!object) {
-            Engine::Log::Error("Menu '" + menu.title + "', element '" + title + "': no slot object with constant ID " +
-                               std::to_string(uiSlots[i]) + " below the menu's canvas; the menu stays off.");
+            Engine::Log::Error("Menu '" + menu.title + "', element '" + title +
+                               "': no slot object with constant ID " + std::to_string(uiSlots[i]) +
+                               " below the menu's canvas; the menu stays off.");
             allFound = false;
         } else if (auto* button = object->GetComponent<Engine::Button>()) {
             const int slot = static_cast<int>(i);
-            subscription->Subscribe(*button, &Engine::Button::Clicked,
-                                    [this, &menu, slot] { ProcessClickUI(menu, slot, MouseState::SingleClick); });
+            subscription->Subscribe(*button, &Engine::Button::Clicked, [this, &menu, slot] {
+                ProcessClickUI(menu, slot, MouseState::SingleClick);
+            });
         }
         slotClicks_.push_back(std::move(subscription));
     }
@@ -153,8 +156,9 @@ std::string MenuInventoryBox::GetLabel(int slot, int languageNumber) const {
     const MenuInventoryEntry* item = ItemInSlot(slot);
     if (!item || displayType == ConversationDisplayType::IconOnly)
         return {};
-    const bool showCount = inventoryItemCountDisplay == InventoryItemCountDisplay::Always ||
-                           (inventoryItemCountDisplay == InventoryItemCountDisplay::OnlyIfMultiple && item->count > 1);
+    const bool showCount =
+        inventoryItemCountDisplay == InventoryItemCountDisplay::Always ||
+        (inventoryItemCountDisplay == InventoryItemCountDisplay::OnlyIfMultiple && item->count > 1);
     return showCount ? item->label + " (" + std::to_string(item->count) + ")" : item->label;
 }
 
@@ -171,12 +175,13 @@ void MenuInventoryBox::DrawNative(const Menu& menu, float opacity, float depth) 
     const Engine::Rect& r = GetNativeRect();
     const int slots = GetNumSlots();
     for (int i = 0; i < slots; ++i) {
-        Engine::Rect slotRect = orientation == ElementOrientation::Horizontal
-                                    ? Engine::Rect(r.x + r.width / static_cast<float>(slots) * static_cast<float>(i), r.y,
-                                                   r.width / static_cast<float>(slots), r.height)
-                                    : Engine::Rect(r.x, r.y + r.height - r.height / static_cast<float>(slots) *
-                                                                             static_cast<float>(i + 1),
-                                                   r.width, r.height / static_cast<float>(slots));
+        Engine::Rect slotRect =
+            orientation == ElementOrientation::Horizontal
+                ? Engine::Rect(r.x + r.width / static_cast<float>(slots) * static_cast<float>(i), r.y,
+                               r.width / static_cast<float>(slots), r.height)
+                : Engine::Rect(
+                      r.x, r.y + r.height - r.height / static_cast<float>(slots) * static_cast<float>(i + 1),
+                      r.width, r.height / static_cast<float>(slots));
         Engine::Color colour = fontColor;
         colour.a *= opacity;
         Engine::ImmediateDraw::DrawLabel(slotRect, GetLabel(i, 0), colour, slotRect.height * 0.7f, depth,
@@ -200,9 +205,14 @@ void MenuInventoryBox::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::InventoryBoxType>::Names() {
-    static constexpr EnumName names[] = {{0, "Default"},          {1, "HotspotBased"},       {2, "CustomScript"},
-                                         {3, "DisplaySelected"},  {4, "DisplayLastSelected"}, {5, "Container"},
-                                         {6, "CollectedDocuments"}, {7, "Objectives"}};
+    static constexpr EnumName names[] = {{0, "Default"},
+                                         {1, "HotspotBased"},
+                                         {2, "CustomScript"},
+                                         {3, "DisplaySelected"},
+                                         {4, "DisplayLastSelected"},
+                                         {5, "Container"},
+                                         {6, "CollectedDocuments"},
+                                         {7, "Objectives"}};
     return names;
 }
 

@@ -14,8 +14,9 @@ void JournalPage::VisitFields(Engine::FieldVisitor& v) {
 }
 
 bool MenuJournal::AddPage(const JournalPage& page, bool onlyAddNew, int index) {
-    if (onlyAddNew && page.lineID >= 0 &&
-        std::any_of(pages.begin(), pages.end(), [&](const JournalPage& p) { return p.lineID == page.lineID; })) {
+    if (onlyAddNew && page.lineID >= 0 && std::any_of(pages.begin(), pages.end(), [&](const JournalPage& p) {
+            return p.lineID == page.lineID;
+        })) {
         return false;
     }
     const int count = static_cast<int>(pages.size());
@@ -61,7 +62,8 @@ void MenuJournal::TurnPages(int amount, bool loop) {
 
 const MenuJournal& MenuJournal::Shown() const {
     if (journalType == JournalType::DisplayExistingJournal && GetParentMenu()) {
-        if (const auto* other = dynamic_cast<const MenuJournal*>(GetParentMenu()->GetElementWithName(otherJournalTitle));
+        if (const auto* other =
+                dynamic_cast<const MenuJournal*>(GetParentMenu()->GetElementWithName(otherJournalTitle));
             other && other != this && other->journalType != JournalType::DisplayExistingJournal) {
             return *other;
         }
@@ -147,7 +149,8 @@ void MenuJournal::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::JournalType>::Names() {
-    static constexpr EnumName names[] = {{0, "NewJournal"}, {1, "DisplayExistingJournal"}, {2, "DisplayActiveDocument"}};
+    static constexpr EnumName names[] = {
+        {0, "NewJournal"}, {1, "DisplayExistingJournal"}, {2, "DisplayActiveDocument"}};
     return names;
 }
 

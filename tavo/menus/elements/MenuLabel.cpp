@@ -34,7 +34,9 @@ void MenuLabel::UnbindUI() {
 
 bool MenuLabel::WorkOutText(std::string& text) const {
     switch (labelType) {
-        case MenuLabelType::Normal: text = label; return true;
+        case MenuLabelType::Normal:
+            text = label;
+            return true;
         case MenuLabelType::GlobalVariable: {
             const GVar* variable = GlobalVariables::GetVariable(variableID);
             if (!variable) {
@@ -47,7 +49,8 @@ bool MenuLabel::WorkOutText(std::string& text) const {
             text = variable->GetValue(0);
             return !text.empty() || updateIfEmpty || shownText_.empty();
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -86,9 +89,10 @@ void MenuLabel::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::MenuLabelType>::Names() {
-    static constexpr EnumName names[] = {{0, "Normal"},         {1, "Hotspot"},           {2, "DialogueLine"},
-                                         {3, "DialogueSpeaker"}, {4, "GlobalVariable"},    {5, "ActiveSaveProfile"},
-                                         {6, "InventoryProperty"}, {7, "DocumentTitle"}, {8, "SelectedObjective"}};
+    static constexpr EnumName names[] = {
+        {0, "Normal"},           {1, "Hotspot"},           {2, "DialogueLine"},      {3, "DialogueSpeaker"},
+        {4, "GlobalVariable"},   {5, "ActiveSaveProfile"}, {6, "InventoryProperty"}, {7, "DocumentTitle"},
+        {8, "SelectedObjective"}};
     return names;
 }
 

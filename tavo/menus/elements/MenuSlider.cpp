@@ -79,7 +79,8 @@ void MenuSlider::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::MenuSliderType>::Names() {
-    static constexpr EnumName names[] = {{0, "Speech"}, {1, "Music"}, {2, "SFX"}, {3, "CustomScript"}, {4, "FloatVariable"}};
+    static constexpr EnumName names[] = {
+        {0, "Speech"}, {1, "Music"}, {2, "SFX"}, {3, "CustomScript"}, {4, "FloatVariable"}};
     return names;
 }
 

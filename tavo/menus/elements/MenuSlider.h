@@ -40,7 +40,11 @@ public:
     bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot) override;
     void UnbindUI() override;
     void PreDisplay(Menu& menu) override;
-    std::string GetLabel(int slot, int languageNumber) const override { (void)slot; (void)languageNumber; return label; }
+    std::string GetLabel(int slot, int languageNumber) const override {
+        (void)slot;
+        (void)languageNumber;
+        return label;
+    }
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
 private:

@@ -69,7 +69,8 @@ void MenuTimer::DrawNative(const Menu& menu, float opacity, float depth) const {
     const Engine::Rect& r = GetNativeRect();
     Engine::Color colour = timerColor;
     colour.a *= opacity;
-    Engine::ImmediateDraw::DrawTexture(Engine::Rect(r.x, r.y, r.width * ShownValue(), r.height), nullptr, colour, depth);
+    Engine::ImmediateDraw::DrawTexture(Engine::Rect(r.x, r.y, r.width * ShownValue(), r.height), nullptr,
+                                       colour, depth);
 }
 
 void MenuTimer::VisitFields(Engine::FieldVisitor& v) {
@@ -85,8 +86,10 @@ void MenuTimer::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::MenuTimerType>::Names() {
-    static constexpr EnumName names[] = {
-        {0, "Conversation"}, {1, "QuickTimeEventProgress"}, {2, "QuickTimeEventRemaining"}, {3, "LoadingProgress"}};
+    static constexpr EnumName names[] = {{0, "Conversation"},
+                                         {1, "QuickTimeEventProgress"},
+                                         {2, "QuickTimeEventRemaining"},
+                                         {3, "LoadingProgress"}};
     return names;
 }
 

@@ -8,8 +8,8 @@
 #include "tavo/actions/library/menu/ActionMenuCheck.h"
 #include "tavo/actions/library/menu/ActionMenuElements.h"
 #include "tavo/actions/library/menu/ActionMenuState.h"
-#include "tavo/menus/elements/MenuInput.h"
 #include "tavo/kernel/MainData.h"
+#include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/elements/MenuJournal.h"
 #include "tests/tavo/menus/MenusFixture.h"
@@ -39,8 +39,9 @@ TEST_F(MenuActionsTest, TurnOnIsOnlyForManuallyControlledMenus) {
     MenuNamed("InGame").ForceOff(true);
     RunState(MenuChangeType::TurnOnMenu, "InGame");
     EXPECT_TRUE(MenuNamed("InGame").IsOff());
-    EXPECT_TRUE(log.Contains("Can only turn on Menus with an Appear Type of Manual, OnInputKey, OnContainer or "
-                             "OnViewDocument - did you mean 'Unlock Menu'?"));
+    EXPECT_TRUE(
+        log.Contains("Can only turn on Menus with an Appear Type of Manual, OnInputKey, OnContainer or "
+                     "OnViewDocument - did you mean 'Unlock Menu'?"));
     RunState(MenuChangeType::TurnOnMenu, "Notes");
     EXPECT_TRUE(MenuNamed("Notes").IsOn());
     RunState(MenuChangeType::TurnOnMenu, "Nowhere");
@@ -140,12 +141,13 @@ TEST_F(MenuActionsTest, JournalPagesAreAddedTurnedRemovedAndSaved) {
     addPage("Day three.", 12);
     EXPECT_EQ(diary->pages.size(), 3u);
     EXPECT_EQ(diary->GetLabel(0, 0), "Day three.");  // a new page is turned to
-    addPage("Day two again.", 11, true);              // its line is there already
+    addPage("Day two again.", 11, true);             // its line is there already
     EXPECT_EQ(diary->pages.size(), 3u);
     addPage("", 13);
     EXPECT_TRUE(log.Contains("No journal text to add!"));
     addPage("Unsaved.", -1);
-    EXPECT_TRUE(log.Contains("The new Journal page has no ID number, and will not be included in save game files"));
+    EXPECT_TRUE(
+        log.Contains("The new Journal page has no ID number, and will not be included in save game files"));
     Tavo::ActionMenuState notAJournal;
     notAJournal.changeType = MenuChangeType::AddJournalPage;
     notAJournal.menuToChange = "Notes";

@@ -21,7 +21,8 @@ std::filesystem::path MenuCheckSourceDir() {
 
 TEST(MenuContentCheckTest, EveryMissingNameIsReportedWithItsPointer) {
     Engine::ScopedLogCapture log;
-    const Engine::ContentErrors errors = App::CheckContentFolder(MenuCheckSourceDir() / "tests/fixtures/menus/broken");
+    const Engine::ContentErrors errors =
+        App::CheckContentFolder(MenuCheckSourceDir() / "tests/fixtures/menus/broken");
     struct Expected {
         const char* pointer;
         const char* message;

@@ -185,7 +185,8 @@ TEST(MenuInputFilterTest, FiltersAndLimits) {
         {"abcdef", MenuInputType::AlphaNumeric, -1, false, "abcdef"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(Tavo::FilterMenuInputText(row.typed, row.type, row.limit, row.spaces), row.kept) << row.typed;
+        EXPECT_EQ(Tavo::FilterMenuInputText(row.typed, row.type, row.limit, row.spaces), row.kept)
+            << row.typed;
 }
 
 // --- Inventory box -----------------------------------------------------------------------------

@@ -6,13 +6,13 @@
 
 #include <cmath>
 
+#include "engine/core/World.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/EventManager.h"
-#include "engine/core/World.h"
-#include "engine/ui/Text.h"
 #include "tavo/kernel/MainData.h"
 #include "tavo/menus/MenuLink.h"
 #include "tavo/menus/MenuManager.h"

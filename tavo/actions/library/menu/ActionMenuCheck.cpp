@@ -28,8 +28,10 @@ bool ActionMenuCheck::CheckCondition() {
     if (!menu)
         return false;
     switch (checkType) {
-        case MenuCheckType::MenuIsVisible: return menu->IsVisible();
-        case MenuCheckType::MenuIsLocked: return menu->isLocked;
+        case MenuCheckType::MenuIsVisible:
+            return menu->IsVisible();
+        case MenuCheckType::MenuIsLocked:
+            return menu->isLocked;
         case MenuCheckType::ElementIsVisible: {
             const MenuElement* element = menu->GetElementWithName(ConvertTokens(elementToCheck));
             return element && element->IsVisible();

@@ -77,7 +77,8 @@ float ActionMenuSetInputBox::Run() {
     } else if (const GVar* variable = GlobalVariables::GetVariable(varID)) {
         input->SetLabel(variable->GetValue(0));
     } else {
-        LogWarning("Cannot find Global Variable " + std::to_string(varID) + " to set '" + element + "' with.");
+        LogWarning("Cannot find Global Variable " + std::to_string(varID) + " to set '" + element +
+                   "' with.");
     }
     return 0.0f;
 }
@@ -114,9 +115,15 @@ float ActionMenuJournal::Run() {
         return 0.0f;
     }
     switch (setJournalPage) {
-        case SetJournalPage::FirstPage: journal->SetPage(1); break;
-        case SetJournalPage::LastPage: journal->SetPage(static_cast<int>(journal->pages.size())); break;
-        case SetJournalPage::SetHere: journal->SetPage(pageNumber); break;
+        case SetJournalPage::FirstPage:
+            journal->SetPage(1);
+            break;
+        case SetJournalPage::LastPage:
+            journal->SetPage(static_cast<int>(journal->pages.size()));
+            break;
+        case SetJournalPage::SetHere:
+            journal->SetPage(pageNumber);
+            break;
     }
     found->Recalculate();
     return 0.0f;

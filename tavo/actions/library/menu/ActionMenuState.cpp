@@ -45,7 +45,8 @@ float ActionMenuState::Apply(bool allowFade) {
         case MenuChangeType::TurnOnMenu:
             if (!menu->IsManualControlled()) {
                 LogWarning(
-                    "Can only turn on Menus with an Appear Type of Manual, OnInputKey, OnContainer or OnViewDocument "
+                    "Can only turn on Menus with an Appear Type of Manual, OnInputKey, OnContainer or "
+                    "OnViewDocument "
                     "- did you mean 'Unlock Menu'?");
                 return 0.0f;
             }
@@ -53,7 +54,8 @@ float ActionMenuState::Apply(bool allowFade) {
         case MenuChangeType::TurnOffMenu:
             if (!menu->IsManualControlled() && menu->appearType != AppearType::OnInteraction) {
                 LogWarning(
-                    "Can only turn off Menus with an Appear Type of Manual, OnInputKey, OnContainer or OnViewDocument "
+                    "Can only turn off Menus with an Appear Type of Manual, OnInputKey, OnContainer or "
+                    "OnViewDocument "
                     "- did you mean 'Lock Menu'?");
                 return 0.0f;
             }
@@ -69,7 +71,9 @@ float ActionMenuState::Apply(bool allowFade) {
             menu->isLocked = true;
             return wait;
         }
-        case MenuChangeType::UnlockMenu: menu->isLocked = false; return 0.0f;
+        case MenuChangeType::UnlockMenu:
+            menu->isLocked = false;
+            return 0.0f;
         case MenuChangeType::HideMenuElement:
         case MenuChangeType::ShowMenuElement: {
             const std::string elementName = ConvertTokens(elementToChange);
@@ -100,7 +104,8 @@ float ActionMenuState::Apply(bool allowFade) {
             } else {
                 if (lineID < 0) {
                     LogWarning(
-                        "The new Journal page has no ID number, and will not be included in save game files - this "
+                        "The new Journal page has no ID number, and will not be included in save game files "
+                        "- this "
                         "can be corrected by clicking 'Gather text' in the Speech Manager");
                 }
                 journal->AddPage(JournalPage{lineID, journalText}, onlyAddNewJournal, journalPageIndex);
@@ -130,9 +135,9 @@ void ActionMenuState::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::MenuChangeType>::Names() {
-    static constexpr EnumName names[] = {{0, "TurnOnMenu"},      {1, "TurnOffMenu"},    {2, "HideMenuElement"},
-                                         {3, "ShowMenuElement"}, {4, "LockMenu"},       {5, "UnlockMenu"},
-                                         {6, "AddJournalPage"},  {7, "RemoveJournalPage"}};
+    static constexpr EnumName names[] = {
+        {0, "TurnOnMenu"}, {1, "TurnOffMenu"}, {2, "HideMenuElement"}, {3, "ShowMenuElement"},
+        {4, "LockMenu"},   {5, "UnlockMenu"},  {6, "AddJournalPage"},  {7, "RemoveJournalPage"}};
     return names;
 }
 

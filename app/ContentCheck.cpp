@@ -20,6 +20,7 @@
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
 #include "tavo/menus/MenuContentCheck.h"
+#include "tavo/scenes/SceneContentCheck.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/VariablesManager.h"
 
@@ -103,6 +104,7 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     const Engine::Project project = Engine::Project::Load(folder, projectErrors);
     Engine::NamedInputs::Load(project.InputsJson(), (folder / "project.json").string(), "/inputs", errors);
     Tavo::CheckInventoryContent(folder, errors);
+    Tavo::CheckSceneContent(folder, project, errors);
     return errors;
 }
 

@@ -8,9 +8,12 @@
 #include "tavo/interaction/InteractionTypes.h"
 #include "tavo/inventory/InventoryTypes.h"
 #include "tavo/kernel/KernelTypes.h"
+#include "tavo/levelstorage/LevelStorageTypes.h"
 #include "tavo/localisation/LocalisationTypes.h"
 #include "tavo/menus/MenusTypes.h"
+#include "tavo/navigation/NavigationTypes.h"
 #include "tavo/save/SaveTypes.h"
+#include "tavo/scenes/ScenesTypes.h"
 #include "tavo/speech/SpeechTypes.h"
 #include "tavo/variables/VariablesTypes.h"
 
@@ -24,11 +27,14 @@ void RegisterTavoTypes(Engine::TypeRegistry& registry) {
     RegisterActionsTypes(registry);
     RegisterInteractionTypes(registry);
     RegisterInventoryTypes(registry);
+    RegisterNavigationTypes(registry);
     RegisterCharactersTypes(registry);
     RegisterSpeechTypes(registry);
     RegisterMenusTypes(registry);
     RegisterCameraTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterScenesTypes(registry);
+    RegisterLevelStorageTypes(registry);
     RegisterSaveTypes(registry);
     RegisterLocalisationTypes(registry);
 }

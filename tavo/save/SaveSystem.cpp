@@ -4,6 +4,8 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SceneSettings.h"
 #include "tavo/kernel/SettingsManager.h"
+#include "tavo/kernel/services/SaveServices.h"
+#include "tavo/scenes/PlayerStart.h"
 
 namespace Tavo {
 
@@ -12,6 +14,10 @@ void SaveSystem::InitAfterLoad() {
         settings && settings->IsInLoadingScene()) {
         return;
     }
+    if (loadingGame == LoadingGame::No)
+        PlayerStart::PlacePlayerInActiveScene(currentPlayerID_);
+    if (ILevelStorage* storage = KickStarter::levelStorage<ILevelStorage>())
+        storage->ReturnCurrentLevelData();
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnInitialiseScene();
     if (loadingGame == LoadingGame::No) {

@@ -17,7 +17,7 @@ public:
     // Every scene start of the main scene (nothing happens in the loading scene): raises
     // OnInitialiseScene, lets the scene settings run their start hooks for an ordinary entry, then
     // raises OnAfterChangeScene(loadingGame) and sets loadingGame back to No.
-    void InitAfterLoad();
+    void InitAfterLoad() override;
 
     bool IsTakingSaveScreenshot() const override { return false; }
     void SetInitialPlayerID() override;

@@ -1,11 +1,8 @@
 #include "tavo/save/SaveTypes.h"
 
 #include "engine/core/reflect/TypeRegistry.h"
-#include "tavo/save/LevelStorage.h"
-#include "tavo/save/MultiSceneChecker.h"
 #include "tavo/save/Options.h"
 #include "tavo/save/SaveSystem.h"
-#include "tavo/save/SceneChanger.h"
 #include "tavo/save/SceneManager.h"
 
 namespace Tavo {
@@ -14,12 +11,7 @@ void RegisterSaveTypes(Engine::TypeRegistry& registry) {
     using Engine::TypeKind;
     registry.Register<SceneManager>("SceneManager", TypeKind::Asset).Base<Engine::Asset>();
     registry.Register<SaveSystem>("SaveSystem", TypeKind::Component).Base<Engine::Component>();
-    registry.Register<SceneChanger>("SceneChanger", TypeKind::Component).Base<Engine::Component>();
-    registry.Register<LevelStorage>("LevelStorage", TypeKind::Component).Base<Engine::Component>();
     registry.Register<Options>("Options", TypeKind::Component).Base<Engine::Component>();
-    registry.Register<MultiSceneChecker>("MultiSceneChecker", TypeKind::Component)
-        .Base<Engine::Component>()
-        .ExecutionOrder(MultiSceneChecker::kExecutionOrder);
 }
 
 }  // namespace Tavo

@@ -81,6 +81,9 @@ const HostileContentCase kHostileContentCases[] = {
      0, "The ActionList 'Lists/OnStart' has run 10000 Actions within one frame, so it may loop without waiting",
      1, true},
     // Loops that wait or can be left are no loops to warn about, and run as written.
+    // A scene that is not in the build list: reported by the checker, refused by the player.
+    {"scene_not_in_build", Expect::Errors, "Lists/OnStart.json:/actions/1/sceneName: the scene 'Cellar' is not in the build list",
+     0, "The scene named 'Cellar' was not found in the Build settings."},
     {"loop_with_a_wait", Expect::NoErrors, "no errors", 0, "Tick."},
     {"loop_left_by_its_check", Expect::NoErrors, "no errors", 0, "Counted to four."},
     {"parallel_branch_loops", Expect::NoErrors,

@@ -8,6 +8,7 @@
 #include "tavo/actions/library/actionList/ActionParamSet.h"
 #include "tavo/actions/library/actionList/ActionRunActionList.h"
 #include "tavo/actions/library/actionList/ActionWaitMultiple.h"
+#include "tavo/actions/library/character/ActionCharChildPathFind.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/actions/library/engine/ActionPlatformCheck.h"
@@ -25,7 +26,12 @@
 #include "tavo/actions/library/menu/ActionMenuCheck.h"
 #include "tavo/actions/library/menu/ActionMenuElements.h"
 #include "tavo/actions/library/menu/ActionMenuState.h"
+#include "tavo/actions/library/object/ActionVisible.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
+#include "tavo/actions/library/scene/ActionNavMesh.h"
+#include "tavo/actions/library/scene/ActionSceneAdd.h"
+#include "tavo/actions/library/scene/ActionSceneCheck.h"
+#include "tavo/actions/library/scene/ActionSceneSwitch.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/thirdParty/ActionCinemaDirector.h"
 #include "tavo/actions/library/thirdParty/ActionPlayMaker.h"
@@ -85,6 +91,18 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionObjectiveSet>(registry, "ActionObjectiveSet");
     RegisterAction<ActionObjectiveCheck>(registry, "ActionObjectiveCheck");
     RegisterAction<ActionObjectiveCheckType>(registry, "ActionObjectiveCheckType");
+    // Character
+    RegisterAction<ActionCharPathFind>(registry, "ActionCharPathFind");
+    RegisterAction<ActionCharChildPathFind>(registry, "ActionCharChildPathFind");
+    // Object
+    RegisterAction<ActionVisible>(registry, "ActionVisible");
+    // Scene
+    RegisterAction<ActionNavMesh>(registry, "ActionNavMesh");
+    RegisterAction<ActionScene>(registry, "ActionScene");
+    RegisterAction<ActionSceneSwitchPrevious>(registry, "ActionSceneSwitchPrevious");
+    RegisterAction<ActionSceneAdd>(registry, "ActionSceneAdd");
+    RegisterAction<ActionSceneCheck>(registry, "ActionSceneCheck");
+    RegisterAction<ActionSceneCheckAttribute>(registry, "ActionSceneCheckAttribute");
     // Menu
     RegisterAction<ActionMenuState>(registry, "ActionMenuState");
     RegisterAction<ActionMenuCheck>(registry, "ActionMenuCheck");

@@ -21,6 +21,12 @@ public:
     // Writes the autosave (slot 0), as owed after a cutscene that asks for one. The default writes
     // nothing (a save system without save files).
     virtual void SaveAutoSave() {}
+    // The scene start-up of the main scene, run by its MultiSceneChecker at start.
+    virtual void InitAfterLoad() {}
+    // Records the inactive players (with their follow commands stopped when asked) and the current
+    // player before a scene is left. The defaults keep no player records.
+    virtual void SaveNonPlayerData(bool stopFollowCommands) { (void)stopFollowCommands; }
+    virtual void SaveCurrentPlayerData() {}
 };
 
 // SceneChanger: scene changes.
@@ -36,6 +42,16 @@ public:
 class ILevelStorage : public IPersistentService {
 public:
     virtual void ClearAllLevelData() = 0;
+    // Forgets the active scene's record.
+    virtual void ClearCurrentLevelData() {}
+    // Stores the active scene; the open sub-scene with that build index; the active scene and then
+    // every open sub-scene.
+    virtual void StoreCurrentLevelData() {}
+    virtual void StoreSubSceneData(int sceneIndex) { (void)sceneIndex; }
+    virtual void StoreAllOpenLevelData() {}
+    // Restores the active scene / that open sub-scene from its record, when there is one.
+    virtual void ReturnCurrentLevelData() {}
+    virtual void ReturnSubSceneData(int sceneIndex) { (void)sceneIndex; }
 };
 
 }  // namespace Tavo

@@ -13,8 +13,8 @@
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/menus/PlayerMenus.h"
-#include "tavo/save/MultiSceneChecker.h"
 #include "tavo/save/SaveSystem.h"
+#include "tavo/scenes/MultiSceneChecker.h"
 #include "tests/tavo/support/EventRecorder.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 

@@ -1,0 +1,166 @@
+// Plays the sample's door: in the study the lamp is switched off, a tap on the door shows the
+// loading scene with its progress and arrives in the hall; the hall's back button returns to the
+// study, where the lamp is still off.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "backends/headless/HeadlessServices.h"
+#include "backends/sdl/SdlServices.h"
+#include "engine/core/World.h"
+#include "engine/input/InputEvents.h"
+#include "engine/platform/PlatformHooks.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/TextFile.h"
+#include "engine/ui/Text.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/scenes/SceneChanger.h"
+#include "tests/app/CommandRunner.h"
+#include "tests/tavo/support/FrameworkFixture.h"
+
+namespace {
+
+class ScenesPlayTest : public TavoTest::FrameworkFixture {
+protected:
+    void SetUp() override {
+        // The headless services of tavo-play --headless: a 1280 x 720 screen, silent sound.
+        GetRuntime().InstallPlatform(headless_);
+        ASSERT_TRUE(OpenContent("../../content/sample"));
+        ASSERT_TRUE(OpenScene("Room"));
+        RunFrames(3);
+    }
+    void TearDown() override {
+        GetRuntime().UninstallPlatform(headless_);
+        Engine::Screen::Reset();
+    }
+
+    void Tap(Engine::Vector2 point) {
+        const std::vector<Engine::InputEvent> down{Engine::InputEvents::PointerDown{0, point}};
+        GetRuntime().QueueInput(down);
+        RunFrames(1);
+        const std::vector<Engine::InputEvent> up{Engine::InputEvents::PointerUp{0, point}};
+        GetRuntime().QueueInput(up);
+        RunFrames(1);
+    }
+    static std::string ActiveScene() {
+        const Engine::Scene* scene = Engine::World::Instance().GetActiveScene();
+        return scene ? scene->GetName() : std::string();
+    }
+    // Runs frames until `scene` is active (at most `limit`); the texts the loading scene showed on the
+    // way are collected.
+    bool RunUntil(const std::string& scene, std::vector<std::string>* loadingTexts = nullptr,
+                  int limit = 300) {
+        for (int i = 0; i < limit; ++i) {
+            if (ActiveScene() == scene)
+                return true;
+            RunFrames(1);
+            if (loadingTexts && ActiveScene() == "Loading") {
+                if (Engine::SceneObject* progress = Engine::World::Instance().FindByPath("Canvas/Progress"))
+                    loadingTexts->push_back(progress->GetComponent<Engine::Text>()->text);
+            }
+        }
+        return ActiveScene() == scene;
+    }
+    static bool Shown(const char* name) {
+        Engine::SceneObject* object = Engine::World::Instance().FindObject(name);
+        return object && object->GetComponent<Engine::SpriteRenderer>()->IsEnabled();
+    }
+
+    Engine::HeadlessServices headless_{nullptr, {}};
+};
+
+TEST_F(ScenesPlayTest, TheDoorLeadsThroughTheLoadingSceneToTheHallAndTheStudyIsAsItWasLeft) {
+    ASSERT_TRUE(Shown("Lamp"));
+    Tap({930, 300});  // the lamp switch
+    RunFrames(1);
+    EXPECT_FALSE(Shown("Lamp"));
+    EXPECT_FALSE(Shown("LampGlow"));
+
+    Tap({1040, 360});  // the door
+    std::vector<std::string> loadingTexts;
+    ASSERT_TRUE(RunUntil("Hall", &loadingTexts));
+    ASSERT_FALSE(loadingTexts.empty());
+    EXPECT_EQ(loadingTexts.front(), "読み込み中… 0%");
+    EXPECT_EQ(loadingTexts.back(), "読み込み中… 100%");
+    Tavo::SceneChanger* changer = Tavo::KickStarter::sceneChanger();
+    ASSERT_NE(changer, nullptr);
+    EXPECT_EQ(changer->PreviousSceneIndex(), 1);
+    RunFrames(5);
+
+    Tap({160, 80});  // back to the study
+    ASSERT_TRUE(RunUntil("Room"));
+    RunFrames(3);
+    EXPECT_FALSE(Shown("Lamp"));
+    EXPECT_FALSE(Shown("LampGlow"));
+    EXPECT_TRUE(Shown("Desk"));
+    EXPECT_FALSE(changer->IsLoading());
+}
+
+// The same walk in the player binary: the log in order, and the study's screenshot at the end has
+// no lamp where the untouched study shows one.
+Engine::Image ScenesPlayReadPng(const std::filesystem::path& path) {
+    Engine::Image image;
+    const auto bytes = Engine::ReadBytesFile(path);
+    std::string error;
+    if (!bytes || !Engine::DecodeImage(bytes.contents, image, error))
+        ADD_FAILURE() << path << ": " << error;
+    return image;
+}
+
+// Pixels of the rectangle that differ by more than a small colour step.
+int ScenesPlayDiffering(const Engine::Image& a, const Engine::Image& b, int x0, int y0, int x1, int y1) {
+    if (a.width != b.width || a.height != b.height)
+        return -1;
+    int differing = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const auto& p = a.At(x, y);
+            const auto& q = b.At(x, y);
+            if (std::abs(p.r - q.r) > 8 || std::abs(p.g - q.g) > 8 || std::abs(p.b - q.b) > 8)
+                ++differing;
+        }
+    }
+    return differing;
+}
+
+TEST(ScenesPlay, ThePlayerBinaryWalksToTheHallAndBackAndTheLampStaysOff) {
+    // Screenshots are read back with the desktop's picture codec.
+    Engine::SdlServices desktop;
+    Engine::ScopedPlatformHooks hooks{desktop};
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("scenes-door-" + std::to_string(::getpid()) + ".png");
+    const App::Testing::CommandResult run =
+        App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) +
+                                 " --headless --scene Room --frames 320 --replay "
+                                 "tests/fixtures/replays/scenes_door.replay --screenshot " +
+                                 shot.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const char* lines[] = {"Entered the room",
+                           "The lamp clicks off.",
+                           "The detective opens the door to the hall.",
+                           "The hall is cold. The study door stands open behind you.",
+                           "Entered the hall",
+                           "Entered the room"};
+    std::size_t at = 0;
+    for (const char* line : lines) {
+        at = run.output.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
+        ++at;
+    }
+    EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;
+    // The lamp stands on the desk around x 930; the untouched study shows it there.
+    const Engine::Image after = ScenesPlayReadPng(shot);
+    const Engine::Image untouched = ScenesPlayReadPng("tests/fixtures/screenshots/room.png");
+    EXPECT_GT(ScenesPlayDiffering(after, untouched, 900, 220, 960, 500), 500);
+    std::filesystem::remove(shot);
+}
+
+}  // namespace

@@ -1,0 +1,302 @@
+// Level storage across scene changes: each remember component's state survives leaving a scene and
+// coming back, scene presence and bring-back, save-prevented records, one record per scene, and bad
+// stored data.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/log/ScopedLogCapture.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ContentStore.h"
+#include "engine/timeline/TimelineDirector.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
+#include "tavo/actions/ActionList.h"
+#include "tavo/inventory/Container.h"
+#include "tavo/kernel/Resources.h"
+#include "tavo/levelstorage/LevelDataText.h"
+#include "tavo/levelstorage/LevelStorage.h"
+#include "tavo/levelstorage/RememberAnimator.h"
+#include "tavo/levelstorage/RememberContainer.h"
+#include "tavo/levelstorage/RememberMaterial.h"
+#include "tavo/levelstorage/RememberName.h"
+#include "tavo/scenes/SubScene.h"
+#include "tavo/variables/LocalVariables.h"
+#include "tavo/variables/Variables.h"
+#include "tests/tavo/scenes/ScenesTestSupport.h"
+
+namespace {
+
+using namespace Tavo;
+
+class LevelStorageTest : public ScenesTest::ScenesFixture {
+protected:
+    static Engine::SceneObject* Find(const char* name) { return Engine::World::Instance().FindObject(name); }
+    void GoAwayAndBack() {
+        ChangeAndWait(1);
+        ASSERT_EQ(ActiveName(), "Second");
+        ChangeAndWait(0);
+        ASSERT_EQ(ActiveName(), "Start");
+    }
+    LevelStorage* Storage() const { return KickStarter::levelStorage(); }
+};
+
+TEST_F(LevelStorageTest, EveryRememberedStateSurvivesLeavingAndComingBack) {
+    StartGame();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> holds;
+    };
+    const std::vector<Change> changes = {
+        {"lamp hidden", [] { Find("Lamp")->GetComponent<Engine::SpriteRenderer>()->SetEnabled(false); },
+         [] { return !Find("Lamp")->GetComponent<Engine::SpriteRenderer>()->IsEnabled(); }},
+        {"box moved and turned",
+         [] {
+             Find("Box")->GetTransform().SetPosition(Engine::Vector3(4, -1, 0));
+             Find("Box")->GetTransform().SetLocalScale(Engine::Vector3(2, 2, 1));
+         },
+         [] {
+             const Engine::Transform& t = Find("Box")->GetTransform();
+             return t.GetPosition() == Engine::Vector3(4, -1, 0) &&
+                    t.GetLocalScale() == Engine::Vector3(2, 2, 1);
+         }},
+        {"sign renamed", [] { Find("Sign")->SetName("Old sign"); },
+         [] { return Find("Old sign") != nullptr; }},
+        {"switch off", [] { Find("Switch")->GetComponent<Engine::Collider2D>()->SetEnabled(false); },
+         [] { return !Find("Switch")->GetComponent<Engine::Collider2D>()->IsEnabled(); }},
+        {"local variable", [] { LocalVariables::SetIntegerValue(0, 3); },
+         [] { return LocalVariables::GetIntegerValue(0) == 3; }},
+        {"chest filled",
+         [] {
+             auto& items = Find("Chest")->GetComponent<Container>()->items;
+             items = {ContainerItem{}, ContainerItem{}};
+             items[0].linkedID = 4;
+             items[0].count = 2;
+             items[0].id = 0;
+             items[1].linkedID = 9;
+             items[1].count = 1;
+             items[1].id = 1;
+         },
+         [] {
+             const auto& items = Find("Chest")->GetComponent<Container>()->items;
+             return items.size() == 2 && items[0].linkedID == 4 && items[0].count == 2 &&
+                    items[1].linkedID == 9 && items[1].id == 1;
+         }},
+        {"component variable", [] { Find("Counter")->GetComponent<Variables>()->vars[0].SetIntegerValue(5); },
+         [] { return Find("Counter")->GetComponent<Variables>()->vars[0].IntegerValue() == 5; }},
+        {"list parameter", [] { Find("Riddle")->GetComponent<ActionList>()->GetParameter(0)->intValue = 4; },
+         [] { return Find("Riddle")->GetComponent<ActionList>()->GetParameter(0)->intValue == 4; }},
+        {"animator state and parameters",
+         [] {
+             auto* animator = Find("Glow")->GetComponent<Engine::Animator>();
+             animator->Play("Fade", 0, 0.5f);
+             animator->SetFloat("Speed", 2.5f);
+             animator->SetBool("Lit", true);
+             animator->SetInteger("Count", 3);
+         },
+         [] {
+             const auto* animator = Find("Glow")->GetComponent<Engine::Animator>();
+             const Engine::AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
+             return info.IsName("Fade") && animator->GetFloat("Speed") == 2.5f && animator->GetBool("Lit") &&
+                    animator->GetInteger("Count") == 3;
+         }},
+        {"timeline paused at its time and bound",
+         [] {
+             auto* director = Find("Dawn")->GetComponent<Engine::TimelineDirector>();
+             director->SetBinding("Sky", Find("Box"));
+             director->Play(4.0);
+             director->Stop();
+             director->SetTime(4.0);
+         },
+         [] {
+             const auto* director = Find("Dawn")->GetComponent<Engine::TimelineDirector>();
+             return !director->IsPlaying() && director->GetTime() == 4.0 &&
+                    director->GetBinding("Sky") == Find("Box") && director->GetBinding("Sun") == nullptr;
+         }},
+        {"material changed",
+         [] {
+             Find("Painting")
+                 ->GetComponent<Engine::SpriteRenderer>()
+                 ->SetSharedMaterial(ResourceStore()->Load<Engine::Material>("Materials/Glow"));
+         },
+         [] {
+             const Engine::Material* material =
+                 Find("Painting")->GetComponent<Engine::SpriteRenderer>()->GetSharedMaterial();
+             return material && material->GetResourceName() == "Materials/Glow";
+         }},
+    };
+    for (const Change& change : changes)
+        change.make();
+    GoAwayAndBack();
+    for (const Change& change : changes)
+        EXPECT_TRUE(change.holds()) << change.what;
+    EXPECT_EQ(Storage()->allLevelData.size(), 2u);
+}
+
+TEST_F(LevelStorageTest, StoringASceneTwiceKeepsOneRecordAndAnObjectWithoutIDIsNamed) {
+    StartGame();
+    Engine::ScopedLogCapture capture;
+    Storage()->StoreCurrentLevelData();
+    Find("Sign")->SetName("Renamed");
+    Storage()->StoreCurrentLevelData();
+    ASSERT_EQ(Storage()->allLevelData.size(), 1u);
+    EXPECT_NE(Storage()->GetLevelData(0)->allScriptData.size(), 0u);
+    EXPECT_NE(Storage()->GetLevelData()->ToText().find("Renamed"), std::string::npos);
+    EXPECT_TRUE(capture.Contains("NoID was not saved because its ConstantID has not been set!"));
+}
+
+TEST_F(LevelStorageTest, ScenePresenceRemovesWhatWasGoneAndBringsBackWhatWasSpawned) {
+    StartGame();
+    Engine::World::Instance().Destroy(Find("Crate"));
+    Engine::ContentStore* store = ResourceStore();
+    ASSERT_NE(store, nullptr);
+    Engine::SceneObject* coin =
+        store->InstantiateTemplate("SaveableData/Prefabs/Coin", Engine::World::Instance().GetActiveScene());
+    ASSERT_NE(coin, nullptr);
+    coin->GetTransform().SetPosition(Engine::Vector3(4, 4, 0));
+    RunFrames(1);
+    GoAwayAndBack();
+    EXPECT_EQ(Find("Crate"), nullptr);
+    Engine::SceneObject* back = Find("Coin");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetTransform().GetPosition(), Engine::Vector3(4, 4, 0));
+}
+
+TEST_F(LevelStorageTest, TheSaveGameTextCarriesEveryStoredSceneBackIntoPlay) {
+    StartGame();
+    Find("Sign")->SetName("Saved sign");
+    ChangeAndWait(1);
+    const std::string saved = Storage()->GetAllLevelDataText();
+    Storage()->ClearAllLevelData();
+    Storage()->SetAllLevelDataFromText(saved, "slot 1");
+    ASSERT_EQ(Storage()->allLevelData.size(), 1u);
+    ChangeAndWait(0);
+    EXPECT_NE(Find("Saved sign"), nullptr);
+}
+
+TEST_F(LevelStorageTest, ASavePreventedRecordChangesNothing) {
+    StartGame();
+    auto* sign = Find("Sign")->GetComponent<RememberName>();
+    sign->savePrevented = true;
+    Find("Sign")->SetName("Should not return");
+    GoAwayAndBack();
+    EXPECT_NE(Find("Sign"), nullptr);
+    EXPECT_EQ(Find("Should not return"), nullptr);
+}
+
+TEST_F(LevelStorageTest, BadStoredDataIsReportedAndTheRestLoads) {
+    StartGame();
+    ChangeAndWait(1);
+    SingleLevelData start;
+    start.sceneNumber = 0;
+    // A name record under the lamp's ID, a record for an object that no longer exists, and a good one.
+    start.allScriptData = {{101, R"({"objectID":101,"savePrevented":false,"newName":"Lamp?"})"},
+                           {999, R"({"objectID":999,"savePrevented":false,"newName":"Ghost"})"},
+                           {103, R"({"objectID":103,"savePrevented":false,"newName":"Board"})"}};
+    const std::string good = start.ToText();
+    Engine::ScopedLogCapture capture;
+    Storage()->SetAllLevelDataFromText(good + std::string(kRoomDelimiter) + good.substr(0, good.size() / 2),
+                                       "slot 3");
+    ChangeAndWait(0);
+    EXPECT_TRUE(capture.Contains("Skipping a scene record of slot 3"));
+    EXPECT_TRUE(
+        capture.Contains("The stored data of 'Lamp' (constant ID 101) is not a VisibilityData record"));
+    EXPECT_TRUE(Find("Lamp")->GetComponent<Engine::SpriteRenderer>()->IsEnabled());
+    EXPECT_NE(Find("Board"), nullptr);
+    EXPECT_EQ(Find("Ghost"), nullptr);
+}
+
+TEST_F(LevelStorageTest, ASubSceneIsStoredWhenClosedAndRestoredWhenOpenedAgain) {
+    StartGame();
+    ASSERT_TRUE(changer->AddSubScene(3));
+    RunFrames(2);
+    Engine::Scene* attic = changer->GetSubScene(3)->GetScene();
+    Engine::SceneObject* chest = attic->FindRoot("Chest");
+    ASSERT_NE(chest, nullptr);
+    chest->SetName("Open chest");
+    ASSERT_TRUE(changer->RemoveScene(3));
+    RunFrames(2);
+    ASSERT_NE(Storage()->GetLevelData(3), nullptr);
+    ASSERT_TRUE(changer->AddSubScene(3));
+    RunFrames(2);
+    ASSERT_NE(changer->GetSubScene(3), nullptr);
+    EXPECT_NE(changer->GetSubScene(3)->GetScene()->FindRoot("Open chest"), nullptr);
+}
+
+TEST_F(LevelStorageTest, AnEmptiedContainerStaysEmpty) {
+    StartGame();
+    auto* container = Find("Chest")->GetComponent<Container>();
+    container->items.clear();
+    GoAwayAndBack();
+    EXPECT_TRUE(Find("Chest")->GetComponent<Container>()->items.empty());
+    const SingleLevelData* data = Storage()->GetLevelData(0);
+    ASSERT_NE(data, nullptr);
+    bool found = false;
+    for (const ScriptData& script : data->allScriptData) {
+        if (script.objectID == 106) {
+            found = true;
+            EXPECT_NE(script.data.find(R"("_linkedIDs":"","_counts":"","_IDs":"")"), std::string::npos)
+                << script.data;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(LevelStorageTest, AMaterialListLongerThanTheRendererChangesOnlyWhatTheRendererHas) {
+    StartGame();
+    auto* painting = Find("Painting")->GetComponent<RememberMaterial>();
+    Engine::ScopedLogCapture capture;
+    painting->LoadData(
+        R"({"objectID":108,"savePrevented":false,"_materialIDs":"MaterialMaterials/Glow|MaterialMaterials/Plain|MaterialMaterials/Glow"})");
+    const Engine::Material* material =
+        Find("Painting")->GetComponent<Engine::SpriteRenderer>()->GetSharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetResourceName(), "Materials/Glow");
+    // A stored name is looked up by exact name only.
+    painting->LoadData(R"({"objectID":108,"savePrevented":false,"_materialIDs":"Material../../etc/passwd"})");
+    EXPECT_TRUE(capture.Contains("no material is named '../../etc/passwd'"));
+    EXPECT_EQ(
+        Find("Painting")->GetComponent<Engine::SpriteRenderer>()->GetSharedMaterial()->GetResourceName(),
+        "Materials/Glow");
+}
+
+TEST_F(LevelStorageTest, AVideoComesBackWithItsClipPausedAtItsTime) {
+    StartGame();
+    auto* player = Find("Screen")->GetComponent<Engine::VideoPlayer>();
+    player->clip = ResourceStore()->Load<Engine::VideoClip>("Video/Outro");
+    player->Prepare();
+    RunFrames(2);
+    ASSERT_TRUE(player->IsPrepared());
+    player->Play();
+    RunFrames(2);
+    ASSERT_TRUE(player->IsPlaying());
+    player->SetTime(3.0);
+    player->Pause();
+    GoAwayAndBack();
+    RunFrames(2);
+    auto* back = Find("Screen")->GetComponent<Engine::VideoPlayer>();
+    ASSERT_NE(back->clip.Get(), nullptr);
+    EXPECT_EQ(back->clip.Get()->GetResourceName(), "Video/Outro");
+    EXPECT_TRUE(back->IsPaused());
+    EXPECT_NEAR(back->GetTime(), 3.0, 1e-6);
+}
+
+TEST_F(LevelStorageTest, AMalformedAnimatorStateIsSkippedWithAWarning) {
+    StartGame();
+    Engine::ScopedLogCapture capture;
+    Find("Glow")->GetComponent<RememberAnimator>()->LoadData(
+        R"({"objectID":111,"savePrevented":false,"controllerID":"","parameterData":"x|1|2|","layerWeightData":"","stateData":"12345|"})");
+    EXPECT_TRUE(capture.Contains("animator state data"));
+    EXPECT_TRUE(capture.Contains("animator parameter data"));
+    const auto* animator = Find("Glow")->GetComponent<Engine::Animator>();
+    EXPECT_TRUE(animator->GetBool("Lit"));
+    EXPECT_EQ(animator->GetInteger("Count"), 2);
+}
+
+}  // namespace

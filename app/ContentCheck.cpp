@@ -20,6 +20,7 @@
 #include "tavo/inventory/InventoryContentCheck.h"
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
+#include "tavo/menus/MenuContentCheck.h"
 #include "tavo/scenes/SceneContentCheck.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/VariablesManager.h"
@@ -80,6 +81,7 @@ void InspectBuiltContent(Engine::ContentStore& store, Engine::World& built, Engi
             errors.Add(file, "", problem);
     }
     Tavo::CheckListCycles(ContentLists(store, built), GlobalVariableTypes(store), errors);
+    Tavo::CheckMenuContent(store, built, errors);
 }
 
 }  // namespace

@@ -13,4 +13,9 @@ mkdir -p "$out"
 # The subtitle typed half-way and whole, with its ruby.
 "$play" --headless --scene Room --frames 60 --screenshot "$out/room_half_typed.png"
 "$play" --headless --scene Room --frames 200 --screenshot "$out/room_typed.png"
-echo "Wrote $out/room.png, room_after_taps.png, room_half_typed.png and room_typed.png"
+# The room's menus: canvas ones and the framework-drawn status menu.
+"$play" --headless --scene Room --frames 30 --screenshot "$out/room_menus.png"
+# The pause menu opened by a tap on the in-game menu button.
+"$play" --headless --scene Room --frames 45 --replay tests/fixtures/replays/room_pause.replay \
+    --screenshot "$out/room_pause.png"
+echo "Wrote $out/room.png, room_after_taps.png, room_half_typed.png, room_typed.png, room_menus.png and room_pause.png"

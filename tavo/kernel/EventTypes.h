@@ -34,7 +34,7 @@ class FootstepSounds;
 class GVar;
 class Hotspot;
 class InvItem;
-class JournalPage;
+struct JournalPage;
 class Menu;
 class MenuElement;
 class MenuJournal;

@@ -1,10 +1,22 @@
 #include "tavo/menus/MenusTypes.h"
 
 #include "engine/core/reflect/TypeRegistry.h"
+#include "tavo/menus/MenuLink.h"
 #include "tavo/menus/MenuManager.h"
 #include "tavo/menus/MenuPreview.h"
 #include "tavo/menus/MenuSystem.h"
+#include "tavo/menus/MousewheelScrollingUI.h"
 #include "tavo/menus/PlayerMenus.h"
+#include "tavo/menus/elements/MenuButton.h"
+#include "tavo/menus/elements/MenuCycle.h"
+#include "tavo/menus/elements/MenuGraphic.h"
+#include "tavo/menus/elements/MenuInput.h"
+#include "tavo/menus/elements/MenuInventoryBox.h"
+#include "tavo/menus/elements/MenuJournal.h"
+#include "tavo/menus/elements/MenuLabel.h"
+#include "tavo/menus/elements/MenuSlider.h"
+#include "tavo/menus/elements/MenuTimer.h"
+#include "tavo/menus/elements/MenuToggle.h"
 
 namespace Tavo {
 
@@ -14,6 +26,20 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
     registry.Register<MenuSystem>("MenuSystem", TypeKind::Component).Base<Engine::Component>();
     registry.Register<MenuPreview>("MenuPreview", TypeKind::Component).Base<Engine::Component>();
     registry.Register<MenuManager>("MenuManager", TypeKind::Asset).Base<Engine::Asset>();
+    registry.Register<MenuLink>("MenuLink", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<MousewheelScrollingUI>("MousewheelScrollingUI", TypeKind::Component)
+        .Base<Engine::Component>();
+    // Menu elements, one kind per file under elements/.
+    registry.Register<MenuButton>("MenuButton", TypeKind::MenuElement);
+    registry.Register<MenuLabel>("MenuLabel", TypeKind::MenuElement);
+    registry.Register<MenuInput>("MenuInput", TypeKind::MenuElement);
+    registry.Register<MenuInventoryBox>("MenuInventoryBox", TypeKind::MenuElement);
+    registry.Register<MenuToggle>("MenuToggle", TypeKind::MenuElement);
+    registry.Register<MenuSlider>("MenuSlider", TypeKind::MenuElement);
+    registry.Register<MenuTimer>("MenuTimer", TypeKind::MenuElement);
+    registry.Register<MenuGraphic>("MenuGraphic", TypeKind::MenuElement);
+    registry.Register<MenuCycle>("MenuCycle", TypeKind::MenuElement);
+    registry.Register<MenuJournal>("MenuJournal", TypeKind::MenuElement);
 }
 
 }  // namespace Tavo

@@ -1,39 +1,145 @@
 #pragma once
-// PlayerMenus: the runtime menu system, a game-wide service on the persistent engine object.
-// Menus arrive with the menu subsystem; until then there is no menu to update, draw or pause.
+// PlayerMenus: the runtime owner of the menus, a game-wide service on the persistent engine
+// object. At start it copies every menu of the menu manager (building the canvases of
+// user-interface menus), and each frame (from the main loop) applies the appear types, advances
+// transitions and updates the elements. It keeps the pause record the main loop reads to enter and
+// leave the Paused state, the manual save lock and the four saved menu texts.
+//
+// Touch-first: a tap that a menu takes (a bound control's click, or a hit on a Native menu's
+// element) is marked for the frame, and the player input's pending click is cleared before the
+// scene's interaction runs, so the scene never sees it. IsMouseOverMenu tells the scene whether the
+// pointer is over a menu that takes clicks.
 
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/time/Time.h"
+#include "engine/math/Vector2.h"
 #include "tavo/kernel/services/MenuServices.h"
+#include "tavo/menus/MenuAppearRules.h"
 
 namespace Tavo {
 
+class Menu;
+class MenuElement;
+class MenuInput;
+class MenuManager;
+struct MainData;
+
 class PlayerMenus final : public Engine::Component, public IPlayerMenus, public IManualSaveLock {
 public:
-    // Real time of the last pause, stamped when a pause is forced.
+    // Real time of the last pause.
     double timeOfLastPause = 0.0;
     // Saving is locked by hand (the manage-systems Action); not saved.
     bool lockSave = false;
+    // Opacity of the pause background, moving 0.1 per update towards 1 while paused.
+    float pauseAlpha = 0.0f;
 
-    void OnInitPersistentEngine() override {}
-    void UpdateLoadingMenus() override {}
-    void CheckForInput() override {}
-    void UpdateAllMenus() override {}
-    void DrawMenus() override {}
-    void DrawLoadingMenus() override {}
-    bool ArePauseMenusOn(const IMenu* excludingMenu) const override {
-        (void)excludingMenu;
-        return false;
-    }
-    void StampTimeOfLastPause() override { timeOfLastPause = Engine::Time::RealTime(); }
-    std::vector<IMenu*> GetMenus(bool includeDuplicatesAndCustom) override {
-        (void)includeDuplicatesAndCustom;
-        return {};
-    }
+    PlayerMenus();
+    ~PlayerMenus() override;
+
+    // --- Building --------------------------------------------------------------------------------
+    void OnInitPersistentEngine() override;
+    // Copies the menus of `manager` (nullptr: no menus), in order, building their canvases.
+    void RebuildMenus(const MenuManager* manager);
+    // Every menu; with includeDuplicatesAndCustom the custom ones follow.
+    std::vector<IMenu*> GetMenus(bool includeDuplicatesAndCustom) override;
+    const std::vector<std::unique_ptr<Menu>>& Menus() const { return menus_; }
+    bool AreMenusBuilt() const { return built_; }
+
+    // --- Lookup ----------------------------------------------------------------------------------
+    // The first menu titled `menuName` (text tokens replaced) of the running menu system; nullptr,
+    // with the warning "Couldn't find menu with the name '<name>'", when none (or with an error
+    // when the menus are not built yet).
+    static Menu* MenuWithName(const std::string& menuName);
+    // The first element titled `elementName` in the menus titled `menuName`; nullptr with a
+    // warning when none.
+    static MenuElement* GetElementWithName(const std::string& menuName, const std::string& elementName);
+    // The same without the warnings (for code that tests presence).
+    Menu* FindMenu(const std::string& menuName) const;
+    // MenuWithName, as the kernel's interface asks.
+    IMenu* GetMenuWithName(const std::string& menuName) override;
+
+    // --- Per frame -------------------------------------------------------------------------------
+    void UpdateLoadingMenus() override;
+    // Clicks on Native menus, and the touch-first rule for this frame's tap.
+    void CheckForInput() override;
+    void UpdateAllMenus() override;
+    void DrawMenus() override;
+    void DrawLoadingMenus() override;
+
+    // --- Pause -----------------------------------------------------------------------------------
+    bool ArePauseMenusOn(const IMenu* excludingMenu) const override;
+    void StampTimeOfLastPause() override;
+    double TimeOfLastPause() const override { return timeOfLastPause; }
+    // Recomputes whether a blocking menu is enabled or fading (stamping timeOfLastPause when it
+    // becomes true).
+    void UpdatePauseRecord();
+
+    // --- Control ---------------------------------------------------------------------------------
+    // Forces off every enabled menu (only the blocking ones with onlyPausing), without their
+    // turn-off lists.
+    void ForceOffAllMenus(bool onlyPausing);
+    // Turns the visible menus off and `menu` on once they have faded out.
+    void CrossFade(Menu* menu);
+    // A menu finished fading out (a pending cross-fade continues).
+    void OnMenuFadedOut(Menu& menu);
+    void RecalculateAll();
+    // Recalculates every menu holding an inventory box.
+    void ResetInventoryBoxes();
+    void RegisterCustomMenu(std::unique_ptr<Menu> menu);
+    // Returns the menu (the caller may drop it); nullptr, with a warning, when not registered.
+    std::unique_ptr<Menu> UnregisterCustomMenu(Menu* menu);
+    void PreScreenshotBackup();
+    void PostScreenshotBackup();
+
+    // --- Touch-first -----------------------------------------------------------------------------
+    // Marks this frame's tap as taken by a menu: the scene's interaction will not see it.
+    void TakeThisFramesClick();
+    bool WasClickTakenThisFrame() const;
+    // The pointer is over a visible, unlocked menu that does not ignore clicks.
+    bool IsMouseOverMenu() const { return isMouseOverMenu_; }
+    Menu* MouseOverMenu() const { return mouseOverMenu_; }
+
+    // --- Input boxes -----------------------------------------------------------------------------
+    MenuInput* SelectedInputBox() const { return selectedInputBox_; }
+    void SelectInputBox(MenuInput* input) { selectedInputBox_ = input; }
+    void DeselectInputBoxOf(const Menu& menu);
+
+    // --- Saving ----------------------------------------------------------------------------------
+    // The manual save lock; whether saving is allowed at all is asked of IsSavingLocked
+    // (tavo/kernel/SavingLock.h).
     void SetLockSave(bool state) override { lockSave = state; }
     bool IsSaveManuallyLocked() const override { return lockSave; }
+    void SaveMainData(MainData& mainData) const;
+    void LoadMainData(const MainData& mainData);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnInitialiseScene();
+    MenuAppearContext AppearContextNow() const;
+    void UpdateMenu(Menu& menu, MenuAppearContext context);
+    void InitialiseMenu(Menu& menu) const;
+    void ClickNativeMenus();
+    std::vector<Menu*> AllMenus() const;
+
+    std::vector<std::unique_ptr<Menu>> menus_;
+    std::vector<std::unique_ptr<Menu>> customMenus_;
+    bool built_ = false;
+    bool areAnyPauseMenusOn_ = false;
+    bool isMouseOverMenu_ = false;
+    Menu* mouseOverMenu_ = nullptr;
+    Menu* lastMouseOverMenu_ = nullptr;
+    Menu* crossFadeTo_ = nullptr;
+    Menu* crossFadeFrom_ = nullptr;
+    MenuInput* selectedInputBox_ = nullptr;
+    std::int64_t clickTakenFrame_ = -1;
+    std::int64_t lastUpdateFrame_ = -1;
+    bool firstUpdateOfFrame_ = true;
 };
 
 }  // namespace Tavo

@@ -7,6 +7,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 
@@ -22,6 +23,8 @@ void LogOnTap::Update() {
     if (!camera) return;
     for (const Touch& touch : Input::Current().State().Touches()) {
         if (touch.phase != TouchPhase::Began) continue;
+        // A tap on the user interface belongs to it, not to the world behind.
+        if (const EventSystem* events = EventSystem::Current(); events && events->IsPointerOverUI(touch.fingerId)) continue;
         const Vector3 world = camera->ScreenToWorldPoint(Vector3(touch.position.x, touch.position.y, 0));
         const Collider2D* hit = Physics2D::Current().OverlapPoint(Vector2(world.x, world.y), LayerMask::AllLayers);
         if (hit && &hit->GetSceneObject() == &GetSceneObject()) {

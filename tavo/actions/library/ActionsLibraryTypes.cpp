@@ -26,6 +26,9 @@
 #include "tavo/actions/library/inventory/ActionInventoryCheckAdd.h"
 #include "tavo/actions/library/inventory/ActionInventorySelect.h"
 #include "tavo/actions/library/inventory/ActionInventorySet.h"
+#include "tavo/actions/library/menu/ActionMenuCheck.h"
+#include "tavo/actions/library/menu/ActionMenuElements.h"
+#include "tavo/actions/library/menu/ActionMenuState.h"
 #include "tavo/actions/library/object/ActionVisible.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
 #include "tavo/actions/library/save/ActionEndGame.h"
@@ -119,6 +122,13 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionSceneAdd>(registry, "ActionSceneAdd");
     RegisterAction<ActionSceneCheck>(registry, "ActionSceneCheck");
     RegisterAction<ActionSceneCheckAttribute>(registry, "ActionSceneCheckAttribute");
+    // Menu
+    RegisterAction<ActionMenuState>(registry, "ActionMenuState");
+    RegisterAction<ActionMenuCheck>(registry, "ActionMenuCheck");
+    RegisterAction<ActionMenuSelect>(registry, "ActionMenuSelect");
+    RegisterAction<ActionMenuSetInputBox>(registry, "ActionMenuSetInputBox");
+    RegisterAction<ActionMenuSlotCheck>(registry, "ActionMenuSlotCheck");
+    RegisterAction<ActionMenuJournal>(registry, "ActionMenuJournal");
     // Custom
     RegisterAction<ActionTemplate>(registry, "ActionTemplate");
     RegisterAction<ActionCheckTemplate>(registry, "ActionCheckTemplate");

@@ -17,7 +17,7 @@ public:
     // Turns the menu on / off, with its transition when doFade is set, else at once.
     virtual void TurnOn(bool doFade) = 0;
     virtual void TurnOff(bool doFade) = 0;
-    // The menu is on (shown, or turning on).
+    // The menu is on: enabled, not locked and not fading in or out.
     virtual bool IsOn() const = 0;
 };
 

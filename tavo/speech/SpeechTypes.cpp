@@ -3,6 +3,7 @@
 #include "engine/core/reflect/TypeRegistry.h"
 #include "tavo/speech/Dialog.h"
 #include "tavo/speech/SpeechManager.h"
+#include "tavo/speech/SpeechSubtitle.h"
 
 namespace Tavo {
 
@@ -10,6 +11,7 @@ void RegisterSpeechTypes(Engine::TypeRegistry& registry) {
     using Engine::TypeKind;
     registry.Register<Dialog>("Dialog", TypeKind::Component).Base<Engine::Component>();
     registry.Register<SpeechManager>("SpeechManager", TypeKind::Asset).Base<Engine::Asset>();
+    registry.Register<SpeechSubtitle>("SpeechSubtitle", TypeKind::Component).Base<Engine::Component>();
 }
 
 }  // namespace Tavo

@@ -4,6 +4,7 @@
 #include "tavo/actions/ActionsTypes.h"
 #include "tavo/audio/AudioTypes.h"
 #include "tavo/camera/CameraTypes.h"
+#include "tavo/conversations/ConversationsTypes.h"
 #include "tavo/characters/CharactersTypes.h"
 #include "tavo/interaction/InteractionTypes.h"
 #include "tavo/inventory/InventoryTypes.h"
@@ -26,6 +27,7 @@ void RegisterTavoTypes(Engine::TypeRegistry& registry) {
     RegisterInventoryTypes(registry);
     RegisterCharactersTypes(registry);
     RegisterSpeechTypes(registry);
+    RegisterConversationsTypes(registry);
     RegisterMenusTypes(registry);
     RegisterCameraTypes(registry);
     RegisterAudioTypes(registry);

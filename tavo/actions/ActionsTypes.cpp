@@ -22,7 +22,7 @@ void RegisterActionsTypes(Engine::TypeRegistry& registry) {
     registry.Register<ActionsManager>("ActionsManager", TypeKind::Asset).Base<Engine::Asset>();
     registry.Register<ActionListAsset>("ActionListAsset", TypeKind::Asset).Base<Engine::Asset>();
 
-    registry.Register<ActionList>("ActionList", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<ActionList>("ActionList", TypeKind::Component).Base<Engine::Component>().Method("Interact", static_cast<void (ActionList::*)()>(&ActionList::Interact));
     registry.Register<Cutscene>("Cutscene", TypeKind::Component).Base<ActionList>();
     registry.Register<Interaction>("Interaction", TypeKind::Component).Base<ActionList>();
     registry.Register<DialogueOption>("DialogueOption", TypeKind::Component).Base<ActionList>();

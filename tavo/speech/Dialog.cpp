@@ -46,6 +46,15 @@ Engine::AudioClip* DialogFindVoiceClip(const SpeechManager& settings, int lineID
     return store->Exists(name) ? store->Load<Engine::AudioClip>(name) : nullptr;
 }
 
+// The speech and conversation inputs are optional: a game that does not define one never presses it
+// (and is not warned about it every frame).
+bool DialogButtonDown(const std::string& name) {
+    if (!Engine::Input::Current().Named().HasInput(name))
+        return false;
+    auto* control = KickStarter::playerInput<IInputControl>();
+    return control && control->InputGetButtonDown(name);
+}
+
 }  // namespace
 
 Dialog::~Dialog() = default;
@@ -250,8 +259,7 @@ bool Dialog::SkipSpeechInput() const {
         const Engine::InputState& state = Engine::Input::Current().State();
         return state.SingleTouchBegan() || state.GetMouseButtonDown(0);
     }
-    auto* control = KickStarter::playerInput<IInputControl>();
-    return control && control->InputGetButtonDown("SkipSpeech");
+    return DialogButtonDown("SkipSpeech");
 }
 
 void Dialog::_Update() {
@@ -272,17 +280,14 @@ void Dialog::_Update() {
         }
     }
     if (state == GameState::DialogOptions && activeConversation_.IsAlive()) {
-        auto* control = KickStarter::playerInput<IInputControl>();
-        if (!control)
-            return;
-        if (control->InputGetButtonDown("EndConversation")) {
+        if (DialogButtonDown("EndConversation")) {
             EndConversation();
             return;
         }
         const SettingsManager* settings = KickStarter::settingsManager();
         if (settings && settings->runConversationsWithKeys) {
             for (int slot = 0; slot < 9; ++slot) {
-                if (control->InputGetButtonDown("DialogueOption" + std::to_string(slot + 1))) {
+                if (DialogButtonDown("DialogueOption" + std::to_string(slot + 1))) {
                     if (auto* focus = dynamic_cast<IConversationFocus*>(activeConversation_.Get()))
                         focus->RunOptionSlot(slot);
                     break;

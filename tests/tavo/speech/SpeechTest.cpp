@@ -19,6 +19,7 @@
 #include "tavo/speech/SpeechTokens.h"
 #include "tavo/speech/SpokenOnceLines.h"
 #include "tavo/variables/RuntimeVariables.h"
+#include "tests/tavo/inventory/InventoryTestSupport.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ using Tavo::SpeechManager;
 class SpeechTest : public TavoTest::FrameworkFixture {
 protected:
     void SetUp() override {
+        TavoTest::RegisterInventoryTestTypes();
         ASSERT_TRUE(OpenContent("inventory/game"));
         ASSERT_TRUE(OpenScene("Start"));
         dialog = Tavo::KickStarter::dialog();

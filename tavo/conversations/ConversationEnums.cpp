@@ -1,0 +1,15 @@
+#include "tavo/conversations/ConversationEnums.h"
+
+namespace Engine {
+
+std::span<const EnumName> EnumTraits<Tavo::ConversationAction>::Names() {
+    static constexpr EnumName names[] = {{0, "ReturnToConversation"}, {1, "Stop"}, {2, "RunOtherConversation"}};
+    return names;
+}
+
+std::span<const EnumName> EnumTraits<Tavo::InteractionSource>::Names() {
+    static constexpr EnumName names[] = {{0, "InScene"}, {1, "AssetFile"}, {2, "CustomScript"}};
+    return names;
+}
+
+}  // namespace Engine

@@ -16,6 +16,7 @@
 #include "tavo/actions/ActionList.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/ListCycleCheck.h"
+#include "tavo/conversations/DialogueContentCheck.h"
 #include "tavo/inventory/InventoryContentCheck.h"
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
@@ -101,6 +102,7 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     const Engine::Project project = Engine::Project::Load(folder, projectErrors);
     Engine::NamedInputs::Load(project.InputsJson(), (folder / "project.json").string(), "/inputs", errors);
     Tavo::CheckInventoryContent(folder, errors);
+    Tavo::CheckDialogueContent(folder, errors);
     return errors;
 }
 

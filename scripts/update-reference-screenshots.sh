@@ -13,4 +13,6 @@ mkdir -p "$out"
 # The subtitle typed half-way and whole, with its ruby.
 "$play" --headless --scene Room --frames 60 --screenshot "$out/room_half_typed.png"
 "$play" --headless --scene Room --frames 200 --screenshot "$out/room_typed.png"
-echo "Wrote $out/room.png, room_after_taps.png, room_half_typed.png and room_typed.png"
+# The detective's first line in the interview, fully typed, with its ruby.
+"$play" --headless --scene Interview --frames 150 --screenshot "$out/interview_ruby.png"
+echo "Wrote $out/room.png, room_after_taps.png, room_half_typed.png, room_typed.png and interview_ruby.png"

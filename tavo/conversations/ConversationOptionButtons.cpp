@@ -8,6 +8,8 @@
 
 namespace Tavo {
 
+ConversationOptionButtons::ConversationOptionButtons() { UsePasses(Engine::FramePass::LateUpdate); }
+
 Conversation* ConversationOptionButtons::Shown() const {
     Dialog* dialog = KickStarter::dialog();
     return dialog ? dynamic_cast<Conversation*>(dialog->GetActiveConversation()) : nullptr;

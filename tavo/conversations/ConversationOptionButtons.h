@@ -26,6 +26,7 @@ public:
     // Runs the option in that shown slot of the shown conversation (0-based).
     void ChooseSlot(int slot);
 
+    ConversationOptionButtons();
     void Start() override;
     void LateUpdate() override;
     void VisitFields(Engine::FieldVisitor& visitor) override;

@@ -7,6 +7,8 @@
 
 namespace Tavo {
 
+SpeechSubtitle::SpeechSubtitle() { UsePasses(Engine::FramePass::LateUpdate); }
+
 void SpeechSubtitle::Start() { Show(false); }
 
 void SpeechSubtitle::Show(bool visible) {

@@ -20,6 +20,7 @@ public:
     Engine::Handle<Engine::Text> speaker;  // optional
     bool hideNarratorName = true;
 
+    SpeechSubtitle();
     void Start() override;
     void LateUpdate() override;
     void VisitFields(Engine::FieldVisitor& visitor) override;

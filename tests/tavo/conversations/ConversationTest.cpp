@@ -14,7 +14,9 @@
 #include "tavo/actions/library/dialogue/ActionDialogOption.h"
 #include "tavo/actions/library/dialogue/ActionSpeech.h"
 #include "tavo/conversations/Conversation.h"
+#include "tavo/actions/ActionListManager.h"
 #include "tavo/inventory/RuntimeInventory.h"
+#include "tavo/variables/RuntimeVariables.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
@@ -195,6 +197,26 @@ TEST_F(ConversationTest, NothingToShowRaisesNoEndAndTheToggleActionsChangeOption
     rename.newLabel = "別の質問";
     rename.Run();
     EXPECT_EQ(conversation->options[1].label, "別の質問");
+}
+
+TEST_F(ConversationTest, SkippingACutsceneEndsItsSpeechAndStillLogsEveryLine) {
+    auto* cutscene = Engine::World::Instance().CreateObject("Scene")->AddComponent<Tavo::Cutscene>();
+    cutscene->actionListType = Tavo::ActionListType::PauseGameplay;
+    cutscene->isSkippable = true;
+    cutscene->actions = {ConversationTestLine("一行目"), ConversationTestLine("二行目"), ConversationTestLine("三行目")};
+    Tavo::KickStarter::runtimeVariables()->ClearSpeechLog();
+    cutscene->Interact();
+    RunFrames(5);
+    EXPECT_EQ(Latest(), "一行目");
+    EXPECT_EQ(State(), GameState::Cutscene);
+    Tavo::KickStarter::actionListManager()->EndCutscene();
+    RunFrames(3);
+    EXPECT_EQ(Latest(), "");
+    EXPECT_EQ(State(), GameState::Normal);
+    std::vector<std::string> spoken;
+    for (const Tavo::SpeechLog& line : Tavo::KickStarter::runtimeVariables()->GetSpeechLog())
+        spoken.push_back(line.fullText);
+    EXPECT_EQ(spoken, (std::vector<std::string>{"一行目", "二行目", "三行目"}));
 }
 
 }  // namespace

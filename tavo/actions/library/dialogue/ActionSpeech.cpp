@@ -89,7 +89,8 @@ float ActionSpeech::Run() {
         partIndex_ = 0;
         waitingOffset_ = false;
         pausingBetweenParts_ = false;
-        if (!StartPart() || isBackground)
+        spoken_ = StartPart();
+        if (!spoken_ || isBackground)
             return 0.0f;
         isRunning = true;
         return defaultPauseTime;
@@ -125,7 +126,7 @@ void ActionSpeech::Skip() {
     Dialog* dialog = KickStarter::dialog();
     if (dialog && SpeechIsLiving()) {
         dialog->KillDialog(speech_);
-    } else if (!isRunning) {
+    } else if (!spoken_) {
         // Never spoken: the line still goes into the log of spoken lines.
         if (auto* variables = KickStarter::runtimeVariables()) {
             SpeechLog line;
@@ -137,12 +138,13 @@ void ActionSpeech::Skip() {
         }
     }
     speech_ = nullptr;
+    spoken_ = false;
     isRunning = false;
 }
 
 void ActionSpeech::Reset(ActionList* actionList) {
     Action::Reset(actionList);
-    speech_ = nullptr;
+    // The line is kept: a skip that follows the reset must still end it (and not log it twice).
     pausingBetweenParts_ = false;
     waitingOffset_ = false;
 }

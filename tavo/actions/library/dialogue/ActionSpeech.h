@@ -58,6 +58,7 @@ private:
     Speech* speech_ = nullptr;  // valid while the dialog manager still lists it
     bool waitingOffset_ = false;
     bool pausingBetweenParts_ = false;
+    bool spoken_ = false;  // the line was spoken (and logged) since the last skip
 };
 
 }  // namespace Tavo

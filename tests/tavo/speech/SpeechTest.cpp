@@ -16,6 +16,10 @@
 #include "tavo/speech/Dialog.h"
 #include "tavo/speech/SpeechManager.h"
 #include "tavo/speech/SpeechTiming.h"
+#include "tavo/speech/SpeechTrack.h"
+#include "tavo/kernel/ConstantID.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/timeline/TimelineDirector.h"
 #include "tavo/speech/SpeechTokens.h"
 #include "tavo/speech/SpokenOnceLines.h"
 #include "tavo/variables/RuntimeVariables.h"
@@ -277,6 +281,52 @@ TEST_F(SpeechTest, SpeakOnceLinesAreRefusedTheSecondTimeAndSavedAsText) {
     loaded.LoadText("12:x:-3:40:");
     EXPECT_EQ(loaded.SaveText(), "12:40");
     EXPECT_EQ(dialog->StartDialog(speaker, 99, true), nullptr);  // not in the catalogue: warned
+}
+
+// Two speech tracks: the detective's in ClipDuration mode (cut when its clip ends) and narration
+// in Natural mode (outliving its clip); a tap does not skip a timeline line.
+TEST_F(SpeechTest, TimelineTracksSpeakTheirClipsAndStopOnlyTheirSpeaker) {
+    Tavo::KickStarter::stateHandler()->SetEnforceCutsceneMode(true);
+    settings->scrollSubtitles = false;
+    settings->scrollNarration = false;
+    speaker->AddComponent<Tavo::ConstantID>()->constantID = 5;
+    Tavo::KickStarter::stateHandler()->Register(speaker->GetComponent<Tavo::ConstantID>());
+    Engine::TimelineAsset asset;
+    auto detective = std::make_unique<Tavo::SpeechTrack>();
+    detective->name = "Detective";
+    detective->speakerConstantID = 5;
+    detective->playbackMode = Tavo::SpeechTrackPlaybackMode::ClipDuration;
+    auto clip = std::make_unique<Tavo::SpeechPlayableClip>();
+    clip->duration = 0.25;
+    clip->speechPlayableData.messageText = "とても長いセリフがここにあります";
+    detective->clips.push_back(std::move(clip));
+    auto narration = std::make_unique<Tavo::SpeechTrack>();
+    narration->name = "Narration";
+    auto told = std::make_unique<Tavo::SpeechPlayableClip>();
+    told->duration = 0.4;
+    told->speechPlayableData.messageText = "夜だった";
+    narration->clips.push_back(std::move(told));
+    asset.tracks.push_back(std::move(detective));
+    asset.tracks.push_back(std::move(narration));
+    auto keepPlaying = std::make_unique<Engine::TimelineTrack>();  // the timeline lasts 2 s
+    keepPlaying->clips.push_back(std::make_unique<Engine::TimelineClip>());
+    keepPlaying->clips.back()->duration = 2.0;
+    asset.tracks.push_back(std::move(keepPlaying));
+    auto* director = Engine::World::Instance().CreateObject("Director")->AddComponent<Engine::TimelineDirector>();
+    director->SetTimeline(&asset);
+    director->Play();
+    RunFrames(5);
+    ASSERT_TRUE(dialog->CharacterIsSpeaking(speaker));
+    EXPECT_EQ(dialog->SpeechList().size(), 2u);
+    Tap();
+    EXPECT_TRUE(dialog->CharacterIsSpeaking(speaker));  // not skipped
+    RunFrames(30);  // past both clips: the detective's line is cut, the narration outlives its clip
+    EXPECT_FALSE(dialog->CharacterIsSpeaking(speaker));
+    ASSERT_NE(dialog->GetLatestSpeech(), nullptr);
+    EXPECT_EQ(dialog->GetLatestSpeech()->FullText(), "夜だった");
+    director->Stop();
+    EXPECT_EQ(dialog->GetLatestSpeech(), nullptr);
+    director->SetTimeline(nullptr);
 }
 
 }  // namespace

@@ -43,7 +43,12 @@ Engine::AudioClip* DialogFindVoiceClip(const SpeechManager& settings, int lineID
     const SpeechLine* line = settings.GetLine(lineID);
     const std::string name = "Speech/" + (line && !line->customFilename.empty() ? line->customFilename
                                                                                  : speakerName + std::to_string(lineID));
-    return store->Exists(name) ? store->Load<Engine::AudioClip>(name) : nullptr;
+    if (!store->Exists(name)) {
+        TavoDebug::LogWarning("Cannot find the audio file '" + name + "' of the speech line " + std::to_string(lineID) +
+                              " in the resources - the line is shown without its voice.");
+        return nullptr;
+    }
+    return store->Load<Engine::AudioClip>(name);
 }
 
 // The speech and conversation inputs are optional: a game that does not define one never presses it

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioChannel.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
 #include "tavo/kernel/EventManager.h"
@@ -281,6 +283,26 @@ TEST_F(SpeechTest, SpeakOnceLinesAreRefusedTheSecondTimeAndSavedAsText) {
     loaded.LoadText("12:x:-3:40:");
     EXPECT_EQ(loaded.SaveText(), "12:40");
     EXPECT_EQ(dialog->StartDialog(speaker, 99, true), nullptr);  // not in the catalogue: warned
+}
+
+// A voice clip plays on the speaker's channel; the display time counts down only once it stops.
+TEST_F(SpeechTest, AVoicedLineWaitsForItsClip) {
+    settings->scrollSubtitles = false;
+    settings->minimumDisplayTime = 0.0f;
+    settings->screenTimeFactor = 0.1f;
+    auto* channel = speaker->AddComponent<Engine::AudioChannel>();
+    channel->playOnStart = false;
+    const auto clip = Engine::AudioClip::FromSamples(std::vector<float>(500, 0.1f), 1, 1000, "Voice");  // 0.5 s
+    Speech* speech = dialog->StartDialog(speaker, "はい", true, -1, false, false, clip.get());
+    ASSERT_NE(speech, nullptr);
+    EXPECT_TRUE(speech->hasAudio);
+    EXPECT_FLOAT_EQ(speech->endTime, 0.5f);  // 5 x the factor with a voice
+    RunFrames(2);
+    EXPECT_TRUE(speech->IsPlayingAudio());
+    EXPECT_FLOAT_EQ(speech->endTime, 0.5f);
+    const int gone = FramesUntilGone(speech, 200);
+    EXPECT_GE(gone, 55);  // about 0.5 s of voice, then 0.5 s of display
+    EXPECT_LE(gone, 62);
 }
 
 // Two speech tracks: the detective's in ClipDuration mode (cut when its clip ends) and narration

@@ -17,6 +17,7 @@
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/ListCycleCheck.h"
 #include "tavo/hotspots/HotspotContentCheck.h"
+#include "tavo/conversations/DialogueContentCheck.h"
 #include "tavo/inventory/InventoryContentCheck.h"
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
@@ -107,6 +108,7 @@ Engine::ContentErrors CheckContentFolder(const std::filesystem::path& folder) {
     Tavo::CheckInventoryContent(folder, errors);
     Tavo::CheckSceneContent(folder, project, errors);
     Tavo::CheckHotspotContent(folder, errors);
+    Tavo::CheckDialogueContent(folder, errors);
     return errors;
 }
 

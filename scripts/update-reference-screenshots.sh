@@ -18,4 +18,6 @@ mkdir -p "$out"
 # The pause menu opened by a tap on the in-game menu button.
 "$play" --headless --scene Room --frames 45 --replay tests/fixtures/replays/room_pause.replay \
     --screenshot "$out/room_pause.png"
-echo "Wrote $out/room.png, room_after_taps.png, room_half_typed.png, room_typed.png, room_menus.png and room_pause.png"
+# The detective's first line in the interview, fully typed, with its ruby.
+"$play" --headless --scene Interview --frames 150 --screenshot "$out/interview_ruby.png"
+echo "Wrote $out/room.png, room_after_taps.png, room_half_typed.png, room_typed.png, room_menus.png, room_pause.png and interview_ruby.png"

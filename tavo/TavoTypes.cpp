@@ -5,6 +5,7 @@
 #include "tavo/audio/AudioTypes.h"
 #include "tavo/camera/CameraTypes.h"
 #include "tavo/characters/CharactersTypes.h"
+#include "tavo/conversations/ConversationsTypes.h"
 #include "tavo/interaction/InteractionTypes.h"
 #include "tavo/inventory/InventoryTypes.h"
 #include "tavo/kernel/KernelTypes.h"
@@ -30,6 +31,7 @@ void RegisterTavoTypes(Engine::TypeRegistry& registry) {
     RegisterNavigationTypes(registry);
     RegisterCharactersTypes(registry);
     RegisterSpeechTypes(registry);
+    RegisterConversationsTypes(registry);
     RegisterMenusTypes(registry);
     RegisterCameraTypes(registry);
     RegisterAudioTypes(registry);

@@ -2,11 +2,6 @@
 
 namespace Engine {
 
-std::span<const EnumName> EnumTraits<Tavo::InteractionSource>::Names() {
-    static constexpr EnumName names[] = {{0, "InScene"}, {1, "AssetFile"}, {2, "CustomScript"}};
-    return names;
-}
-
 std::span<const EnumName> EnumTraits<Tavo::PlayerAction>::Names() {
     static constexpr EnumName names[] = {
         {0, "DoNothing"}, {1, "TurnToFace"}, {2, "WalkTo"}, {3, "WalkToMarker"}};

@@ -4,11 +4,9 @@
 #include <span>
 
 #include "engine/core/reflect/FieldVisitor.h"
+#include "tavo/kernel/InteractionSource.h"
 
 namespace Tavo {
-
-// Where a hotspot's interactions live.
-enum class InteractionSource : int { InScene = 0, AssetFile = 1, CustomScript = 2 };
 
 // What the player does before an interaction runs.
 enum class PlayerAction : int { DoNothing = 0, TurnToFace = 1, WalkTo = 2, WalkToMarker = 3 };
@@ -36,10 +34,6 @@ enum class InteractionType : int { Use = 0, Examine = 1, Inventory = 2 };
 }  // namespace Tavo
 
 namespace Engine {
-template <>
-struct EnumTraits<Tavo::InteractionSource> {
-    static std::span<const EnumName> Names();
-};
 template <>
 struct EnumTraits<Tavo::PlayerAction> {
     static std::span<const EnumName> Names();

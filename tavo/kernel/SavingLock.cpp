@@ -8,6 +8,7 @@
 #include "tavo/kernel/services/ActionServices.h"
 #include "tavo/kernel/services/InteractionServices.h"
 #include "tavo/kernel/services/MenuServices.h"
+#include "tavo/kernel/services/SpeechServices.h"
 
 namespace Tavo {
 
@@ -24,7 +25,8 @@ bool IsConversationLockingSaves() {
     }
     if (state == GameState::Paused) {
         const auto* input = KickStarter::playerInput<IPlayerInput>();
-        return input && input->IsInConversation(true);
+        const auto* dialog = KickStarter::dialog<IDialog>();
+        return (input && input->IsInConversation(true)) || (dialog && dialog->IsInConversation(true));
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include "tavo/kernel/services/InventoryServices.h"
 #include "tavo/kernel/services/MenuServices.h"
 #include "tavo/kernel/services/SaveServices.h"
+#include "tavo/kernel/services/SpeechServices.h"
 
 namespace Tavo {
 
@@ -60,6 +61,9 @@ GameState StateHandler::gameState() const {
         input && input->IsInConversation(true)) {
         return GameState::DialogOptions;
     }
+    // The conversations keep their shown and pending conversation on the dialog manager.
+    if (const auto* dialog = KickStarter::dialog<IDialog>(); dialog && dialog->IsInConversation(true))
+        return GameState::DialogOptions;
     return GameState::Normal;
 }
 

@@ -1,10 +1,82 @@
 #pragma once
-// SpeechManager: the speech settings and lines asset (one of the eight managers).
+// SpeechManager: the speech settings and the catalogue of spoken lines (one of the eight managers).
+// Times are seconds of game time. Content: {"type": "SpeechManager", "textScrollSpeed": 50, ...};
+// docs/speech.md lists every field with its default.
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Asset.h"
 
 namespace Tavo {
 
-class SpeechManager final : public Engine::Asset {};
+// How mouths move while a line is spoken; only Off and FromSpeechText are drawn by this build.
+enum class LipSyncMode : int {
+    Off = 0,
+    FromSpeechText = 1,
+    FromPhonemeFile = 2,
+    FromTimedFile = 3,
+    FromShapeFile = 4,
+    OutsideTool5 = 5,
+    OutsideTool6 = 6,
+    OutsideTool7 = 7
+};
+
+// One line of the speech catalogue: used for translations, audio lookup and the log.
+struct SpeechLine {
+    int lineID = -1;
+    bool isPlayer = false;
+    std::string scene;
+    std::string owner;  // the speaker's object name; "" for narration
+    std::string text;
+    std::string description;
+    std::string translationText;
+    int tagID = -1;
+    bool onlyPlaySpeechOnce = false;
+    std::string customFilename;  // audio resource name; "" looks up "Speech/<owner><lineID>"
+
+    void VisitFields(Engine::FieldVisitor& visitor);
+};
+
+class SpeechManager final : public Engine::Asset {
+public:
+    bool scrollSubtitles = true;   // characters' lines are revealed letter by letter
+    bool scrollNarration = false;  // narration is revealed letter by letter
+    float textScrollSpeed = 50.0f;
+    bool playScrollAudioEveryCharacter = true;
+    float waitTimeOffset = 0.0f;  // extra pause after a blocking line before its Action finishes
+    bool displayForever = false;
+    bool displayNarrationForever = false;
+    bool playAnimationForever = true;
+    bool canSkipWithMouseClicks = true;
+    float minimumDisplayTime = 1.0f;
+    float screenTimeFactor = 0.1f;  // seconds of display per character
+    bool allowSpeechSkipping = true;
+    bool allowGameplaySpeechSkipping = false;
+    float skipThresholdTime = 0.0f;
+    bool endScrollBeforeSkip = true;
+    bool scrollingTextFactorsLength = false;
+    bool syncSubtitlesToAudio = false;
+    bool searchAudioFiles = true;
+    bool usePlayerRealName = false;
+    bool relegateBackgroundSpeechAudio = false;
+    bool separateLines = false;
+    float separateLinePause = 1.0f;
+    bool resetExpressionsEachLine = true;
+    LipSyncMode lipSyncMode = LipSyncMode::Off;
+    std::vector<SpeechLine> lines;
+
+    // The catalogue line with that ID; nullptr when none.
+    const SpeechLine* GetLine(int lineID) const;
+
+    void VisitFields(Engine::FieldVisitor& visitor) override;
+};
 
 }  // namespace Tavo
+
+namespace Engine {
+template <>
+struct EnumTraits<Tavo::LipSyncMode> {
+    static std::span<const EnumName> Names();
+};
+}  // namespace Engine

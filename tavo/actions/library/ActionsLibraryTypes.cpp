@@ -10,6 +10,11 @@
 #include "tavo/actions/library/actionList/ActionWaitMultiple.h"
 #include "tavo/actions/library/character/ActionCharChildPathFind.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
+#include "tavo/actions/library/dialogue/ActionConversation.h"
+#include "tavo/actions/library/dialogue/ActionDialogOption.h"
+#include "tavo/actions/library/dialogue/ActionSpeech.h"
+#include "tavo/actions/library/dialogue/ActionSpeechBackground.h"
+#include "tavo/actions/library/dialogue/ActionSpeechControl.h"
 #include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/actions/library/engine/ActionPlatformCheck.h"
 #include "tavo/actions/library/engine/ActionSystemLock.h"
@@ -75,6 +80,15 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionVarPreset>(registry, "ActionVarPreset");
     RegisterAction<ActionRandomCheck>(registry, "ActionRandomCheck");
     RegisterAction<ActionVariablesRestore>(registry, "ActionVariablesRestore");
+    // Dialogue
+    RegisterAction<ActionSpeech>(registry, "ActionSpeech");
+    RegisterAction<ActionSpeechStart>(registry, "ActionSpeechStart");
+    RegisterAction<ActionSpeechEnd>(registry, "ActionSpeechEnd");
+    RegisterAction<ActionSpeechStop>(registry, "ActionSpeechStop");
+    RegisterAction<ActionSpeechWait>(registry, "ActionSpeechWait");
+    RegisterAction<ActionConversation>(registry, "ActionConversation");
+    RegisterAction<ActionDialogOption>(registry, "ActionDialogOption");
+    RegisterAction<ActionDialogOptionRename>(registry, "ActionDialogOptionRename");
     // Engine
     RegisterAction<ActionPause>(registry, "ActionPause");
     RegisterAction<ActionPlatformCheck>(registry, "ActionPlatformCheck");

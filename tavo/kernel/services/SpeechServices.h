@@ -1,5 +1,12 @@
 #pragma once
-// What the kernel calls on the speech subsystem (tavo/speech).
+// What the kernel and other subsystems call on the speech subsystem (tavo/speech), and what the
+// speech subsystem asks of a speaking character.
+
+#include <string>
+
+namespace Engine {
+class AudioChannel;
+}
 
 namespace Tavo {
 
@@ -9,6 +16,32 @@ public:
     virtual ~IDialog() = default;
     virtual void _Update() = 0;
     virtual void _LateUpdate() = 0;
+    // A conversation shows its options, or (with alsoPendingOption) has a chosen option waiting
+    // out its delay. The state machine is in DialogOptions while this is true.
+    virtual bool IsInConversation(bool alsoPendingOption) const {
+        (void)alsoPendingOption;
+        return false;
+    }
+};
+
+// What a speech needs of the character that speaks it. A component on the speaker's object that
+// implements it is found by the speech; without one the object speaks under its own name, with
+// no expressions, mouth or voice channel.
+class ISpeaker {
+public:
+    virtual ~ISpeaker() = default;
+    // The name shown for the speaker; "" for the object's name.
+    virtual std::string GetSpeakerDisplayName() const { return {}; }
+    // The mouth moves while talking.
+    virtual void SetTalking(bool isTalking) { (void)isTalking; }
+    // Sets the expression with that name; false when the character has none of that name.
+    virtual bool SetExpression(const std::string& expressionName) {
+        (void)expressionName;
+        return false;
+    }
+    virtual void ClearExpression() {}
+    // The channel its voice plays on; nullptr when it has none.
+    virtual Engine::AudioChannel* GetSpeechAudioChannel() { return nullptr; }
 };
 
 }  // namespace Tavo

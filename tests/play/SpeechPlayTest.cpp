@@ -1,0 +1,129 @@
+// Plays the sample's interview headless: the detective's lines are typed out with ruby, a tap
+// completes a line and the next ends it, the conversation shows its options on buttons (the one
+// about the torn page only once the page is carried), a chosen option's answer is spoken and the
+// conversation comes back, and the option that ends it lets the scene's cutscene finish.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backends/headless/HeadlessServices.h"
+#include "engine/core/World.h"
+#include "engine/input/InputEvents.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "tavo/inventory/RuntimeInventory.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/variables/RuntimeVariables.h"
+#include "tests/tavo/support/FrameworkFixture.h"
+
+namespace {
+
+class SpeechPlayTest : public TavoTest::FrameworkFixture {
+protected:
+    void SetUp() override {
+        GetRuntime().InstallPlatform(headless_);
+        ASSERT_TRUE(OpenContent("../../content/sample"));
+        ASSERT_TRUE(OpenScene("Interview"));
+        Engine::World& world = Engine::World::Instance();
+        line = Find<Engine::Text>("Canvas/Speech/Line");
+        name = Find<Engine::Text>("Canvas/Speech/Name");
+        speechPanel = world.FindByPath("Canvas/Speech");
+        optionsPanel = world.FindByPath("Canvas/Options");
+        ASSERT_TRUE(line && name && speechPanel && optionsPanel);
+    }
+    void TearDown() override {
+        GetRuntime().UninstallPlatform(headless_);
+        Engine::Screen::Reset();
+    }
+
+    template <class T>
+    T* Find(const char* path) {
+        Engine::SceneObject* object = Engine::World::Instance().FindByPath(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    // A tap at a screen point (pixels from the bottom-left), pressed in one frame, released in the next.
+    void Tap(Engine::Vector2 point = {640, 300}) {
+        const std::vector<Engine::InputEvent> down{Engine::InputEvents::PointerDown{0, point}};
+        GetRuntime().QueueInput(down);
+        RunFrames(1);
+        const std::vector<Engine::InputEvent> up{Engine::InputEvents::PointerUp{0, point}};
+        GetRuntime().QueueInput(up);
+        RunFrames(1);
+    }
+
+    // The labels of the option buttons a player sees, top to bottom.
+    std::vector<std::string> OptionLabels() {
+        std::vector<std::string> labels;
+        for (const std::string button :
+             {"Canvas/Options/Option1", "Canvas/Options/Option2", "Canvas/Options/Option3"}) {
+            Engine::SceneObject* object = Engine::World::Instance().FindByPath(button);
+            auto* label = Find<Engine::Text>((button + "/Label").c_str());
+            if (object && object->IsActiveInHierarchy() && label)
+                labels.push_back(label->text);
+        }
+        return labels;
+    }
+
+    Engine::HeadlessServices headless_{nullptr, {}};
+    Engine::Text* line = nullptr;
+    Engine::Text* name = nullptr;
+    Engine::SceneObject* speechPanel = nullptr;
+    Engine::SceneObject* optionsPanel = nullptr;
+};
+
+TEST_F(SpeechPlayTest, TapsThroughTheLinesAndChoosesOptions) {
+    RunFrames(10);
+    ASSERT_TRUE(speechPanel->IsActiveInHierarchy());
+    EXPECT_EQ(name->text, "Detective");
+    // Typed out: partly shown, ruby kept with its base.
+    EXPECT_NE(line->text, "この<r=へや>部屋</r>で<r=じけん>事件</r>が<r=お>起</r>きた。");
+    EXPECT_EQ(line->text.rfind("この", 0), 0u) << line->text;
+    Tap();  // completes the line
+    EXPECT_EQ(line->text, "この<r=へや>部屋</r>で<r=じけん>事件</r>が<r=お>起</r>きた。");
+    Tap();  // ends it; the next line starts
+    RunFrames(6);
+    EXPECT_NE(line->text.find(">窓</r>"), std::string::npos) << line->text;
+    Tap();
+    EXPECT_EQ(line->text, "<r=まど>窓</r>の<r=あしあと>足跡</r>が<r=き>気</r>になる。");
+    Tap();
+    RunFrames(2);
+
+    // The conversation: the torn-page option stays hidden until the page is carried.
+    ASSERT_TRUE(optionsPanel->IsActiveInHierarchy());
+    EXPECT_FALSE(speechPanel->IsActiveInHierarchy());
+    EXPECT_EQ(OptionLabels(), (std::vector<std::string>{"<r=はんこう>犯行</r><r=じこく>時刻</r>は？",
+                                                        "もう<r=じゅうぶん>十分</r>だ"}));
+    Tap({640, 536});  // the first button
+    RunFrames(30);    // the choice waits 0.3 s
+    EXPECT_FALSE(optionsPanel->IsActiveInHierarchy());
+    EXPECT_NE(line->text.find("午"), std::string::npos) << line->text;
+    Tap();
+    Tap();
+    RunFrames(3);
+    EXPECT_TRUE(Tavo::KickStarter::runtimeInventory()->IsCarryingItem(1));
+    ASSERT_TRUE(optionsPanel->IsActiveInHierarchy());
+    EXPECT_EQ(OptionLabels().size(), 3u);
+    EXPECT_EQ(OptionLabels()[1], "<r=やぶ>破</r>れたページについて");
+
+    Tap({640, 364});  // the third button ends the conversation
+    RunFrames(25);
+    Tap();
+    Tap();
+    RunFrames(6);
+    EXPECT_FALSE(optionsPanel->IsActiveInHierarchy());
+    EXPECT_EQ(line->text.rfind("よ", 0), 0u) << line->text;
+
+    // The log of spoken lines, in order.
+    std::vector<std::string> spoken;
+    for (const Tavo::SpeechLog& entry : Tavo::KickStarter::runtimeVariables()->GetSpeechLog())
+        spoken.push_back(entry.fullText);
+    ASSERT_EQ(spoken.size(), 5u);
+    EXPECT_EQ(spoken[0], "この<r=へや>部屋</r>で<r=じけん>事件</r>が<r=お>起</r>きた。");
+    EXPECT_EQ(spoken[3], "わかった。");
+    EXPECT_EQ(spoken[4], "よし、<r=しょさい>書斎</r>を<r=しら>調</r>べよう。");
+}
+
+}  // namespace

@@ -11,6 +11,9 @@
 #include "tavo/actions/library/character/ActionCharChildPathFind.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/engine/ActionPause.h"
+#include "tavo/actions/library/sound/ActionSound.h"
+#include "tavo/actions/library/sound/ActionSoundtrack.h"
+#include "tavo/actions/library/sound/ActionVolume.h"
 #include "tavo/actions/library/engine/ActionPlatformCheck.h"
 #include "tavo/actions/library/engine/ActionSystemLock.h"
 #include "tavo/actions/library/engine/ActionTimescale.h"
@@ -61,6 +64,10 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionVariablesRestore>(registry, "ActionVariablesRestore");
     // Engine
     RegisterAction<ActionPause>(registry, "ActionPause");
+    RegisterAction<ActionSound>(registry, "ActionSound");
+    RegisterAction<ActionMusic>(registry, "ActionMusic");
+    RegisterAction<ActionAmbience>(registry, "ActionAmbience");
+    RegisterAction<ActionVolume>(registry, "ActionVolume");
     RegisterAction<ActionPlatformCheck>(registry, "ActionPlatformCheck");
     RegisterAction<ActionSystemLock>(registry, "ActionSystemLock");
     RegisterAction<ActionTimescale>(registry, "ActionTimescale");

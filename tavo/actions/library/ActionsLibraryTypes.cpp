@@ -13,6 +13,7 @@
 #include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/actions/library/sound/ActionSound.h"
 #include "tavo/actions/library/sound/ActionSoundtrack.h"
+#include "tavo/actions/library/sound/ActionMixerSnapshot.h"
 #include "tavo/actions/library/sound/ActionVolume.h"
 #include "tavo/actions/library/engine/ActionPlatformCheck.h"
 #include "tavo/actions/library/engine/ActionSystemLock.h"
@@ -68,6 +69,7 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionMusic>(registry, "ActionMusic");
     RegisterAction<ActionAmbience>(registry, "ActionAmbience");
     RegisterAction<ActionVolume>(registry, "ActionVolume");
+    RegisterAction<ActionMixerSnapshot>(registry, "ActionMixerSnapshot");
     RegisterAction<ActionPlatformCheck>(registry, "ActionPlatformCheck");
     RegisterAction<ActionSystemLock>(registry, "ActionSystemLock");
     RegisterAction<ActionTimescale>(registry, "ActionTimescale");

@@ -26,8 +26,9 @@ void Ambience::SaveMainData(MainData& mainData) {
 }
 
 void Ambience::LoadMainData(const MainData& mainData) {
-    LoadMainData(mainData.ambienceTimeSamples, mainData.oldAmbienceTimeSamples, mainData.lastAmbienceTimeSamples,
-                 mainData.lastAmbienceQueueData, mainData.ambienceQueueData);
+    LoadMainData(mainData.ambienceTimeSamples, mainData.oldAmbienceTimeSamples,
+                 mainData.lastAmbienceTimeSamples, mainData.lastAmbienceQueueData,
+                 mainData.ambienceQueueData);
 }
 
 }  // namespace Tavo

@@ -8,7 +8,8 @@ namespace Tavo {
 Engine::AudioChannel* MusicCrossfade::Channel() {
     if (channel_ == nullptr) {
         channel_ = GetComponent<Engine::AudioChannel>();
-        if (channel_ == nullptr) channel_ = GetSceneObject().AddComponent<Engine::AudioChannel>();
+        if (channel_ == nullptr)
+            channel_ = GetSceneObject().AddComponent<Engine::AudioChannel>();
         channel_->playOnStart = false;
     }
     return channel_;
@@ -16,7 +17,8 @@ Engine::AudioChannel* MusicCrossfade::Channel() {
 
 void MusicCrossfade::FadeOut(Engine::AudioChannel& source, float time, bool playWhilePaused) {
     Stop();
-    if (source.GetClip() == nullptr || !(time > 0.0f)) return;
+    if (source.GetClip() == nullptr || !(time > 0.0f))
+        return;
     Engine::AudioChannel* channel = Channel();
     channel->playWhilePaused = playWhilePaused;
     channel->SetClip(source.GetClip());
@@ -36,11 +38,13 @@ void MusicCrossfade::Stop() {
     isFadingOut = false;
     isPlaying = false;
     fadeTime = 0.0f;
-    if (Engine::AudioChannel* channel = Channel()) channel->Stop();
+    if (Engine::AudioChannel* channel = Channel())
+        channel->Stop();
 }
 
 void MusicCrossfade::UpdateCrossfade(float step) {
-    if (!isFadingOut) return;
+    if (!isFadingOut)
+        return;
     fadeTime -= step;
     if (fadeTime <= 0.0f || !(originalFadeTime > 0.0f)) {
         Stop();

@@ -22,7 +22,8 @@ bool SoundGameIsPaused() {
 
 // A fade progress (0..1, above 1 once over); a fade of length 0 is over at once.
 float SoundFadeProgress(float length, float remaining) {
-    if (!(length > 0.0f)) return 2.0f;
+    if (!(length > 0.0f))
+        return 2.0f;
     return (length - remaining) / length;
 }
 
@@ -52,7 +53,8 @@ void Sound::RaiseStop(float fadeOutTime) {
 
 void Sound::Play() {
     Engine::AudioChannel* channel = Channel();
-    if (channel == nullptr) return;
+    if (channel == nullptr)
+        return;
     fadeTime = 0.0f;
     SetMaxVolume();
     channel->volume = smoothVolume;
@@ -60,18 +62,22 @@ void Sound::Play() {
     RaisePlay(0.0f);
 }
 
-void Sound::Play(bool loop) { PlayAtPoint(loop, 0); }
+void Sound::Play(bool loop) {
+    PlayAtPoint(loop, 0);
+}
 
 void Sound::Play(Engine::AudioClip* clip, bool loop, int timeSamples) {
     Engine::AudioChannel* channel = Channel();
-    if (channel == nullptr) return;
+    if (channel == nullptr)
+        return;
     channel->SetClip(clip);
     PlayAtPoint(loop, timeSamples);
 }
 
 void Sound::PlayAtPoint(bool loop, int samplePoint) {
     Engine::AudioChannel* channel = Channel();
-    if (channel == nullptr) return;
+    if (channel == nullptr)
+        return;
     channel->loop = loop;
     channel->SetTimeSamples(std::max(samplePoint, 0));
     Play();
@@ -79,14 +85,18 @@ void Sound::PlayAtPoint(bool loop, int samplePoint) {
 
 void Sound::Interact() {
     Engine::AudioChannel* channel = Channel();
-    if (channel != nullptr) Play(channel->loop);
+    if (channel != nullptr)
+        Play(channel->loop);
 }
 
-void Sound::TurnOn() { Interact(); }
+void Sound::TurnOn() {
+    Interact();
+}
 
 void Sound::FadeIn(float time, bool loop, int timeSamples) {
     Engine::AudioChannel* channel = Channel();
-    if (channel == nullptr || channel->GetClip() == nullptr) return;
+    if (channel == nullptr || channel->GetClip() == nullptr)
+        return;
     if (!(time > 0.0f)) {
         PlayAtPoint(loop, timeSamples);
         SnapSmoothVolume();
@@ -117,7 +127,8 @@ void Sound::FadeOut(float time) {
 void Sound::Stop() {
     fadeTime = 0.0f;
     Engine::AudioChannel* channel = Channel();
-    if (channel == nullptr) return;
+    if (channel == nullptr)
+        return;
     channel->Stop();
     RaiseStop(0.0f);
 }
@@ -126,10 +137,13 @@ void Sound::SetMaxVolume() {
     maxVolume = SoundVolumes::MaxVolume(soundType, relativeVolume, otherVolume);
 }
 
-void Sound::SetFinalVolume() { maxVolume *= SoundVolumes::Ducking(soundType); }
+void Sound::SetFinalVolume() {
+    maxVolume *= SoundVolumes::Ducking(soundType);
+}
 
 void Sound::SetVolume(float volume) {
-    if (SoundVolumes::State().volumeControl == VolumeControl::MixerGroups) volume = 1.0f;
+    if (SoundVolumes::State().volumeControl == VolumeControl::MixerGroups)
+        volume = 1.0f;
     otherVolume = SoundVolumes::Clamp(volume);
     maxVolume = SoundVolumes::Clamp(relativeVolume) * otherVolume;
     SetFinalVolume();
@@ -149,7 +163,8 @@ void Sound::ChangeRelativeVolume(float newRelativeVolume, float changeTime) {
 }
 
 void Sound::SetSmoothVolume(float step) {
-    if (std::fabs(smoothVolume - maxVolume) < 1e-4f) return;
+    if (std::fabs(smoothVolume - maxVolume) < 1e-4f)
+        return;
     if (smoothUpdateSpeed <= 0.0f) {
         smoothVolume = maxVolume;
         return;
@@ -160,8 +175,10 @@ void Sound::SetSmoothVolume(float step) {
 
 bool Sound::IsPlaying() {
     Engine::AudioChannel* channel = Channel();
-    if (channel == nullptr) return false;
-    if (SoundGameIsPaused() && !playWhilePaused) return channel->GetTimeSamples() > 0 || channel->IsPlaying();
+    if (channel == nullptr)
+        return false;
+    if (SoundGameIsPaused() && !playWhilePaused)
+        return channel->GetTimeSamples() > 0 || channel->IsPlaying();
     return channel->IsPlaying();
 }
 
@@ -171,12 +188,14 @@ bool Sound::IsPlaying(const Engine::AudioClip* clip) {
 }
 
 void Sound::EndOld(SoundType type, const Sound* ignoreSound) {
-    if (soundType == type && this != ignoreSound && IsPlaying() && !IsFadingOut()) FadeOut(0.1f);
+    if (soundType == type && this != ignoreSound && IsPlaying() && !IsFadingOut())
+        FadeOut(0.1f);
 }
 
 float Sound::FrameStep() const {
     if (SoundGameIsPaused()) {
-        if (!playWhilePaused) return -1.0f;
+        if (!playWhilePaused)
+            return -1.0f;
         return static_cast<float>(Engine::Time::FixedStep());
     }
     return static_cast<float>(Engine::Time::DeltaTime());
@@ -189,11 +208,13 @@ void Sound::UpdateVolume(float step) {
         relativeVolume = relativeChangeTime <= 0.0f
                              ? targetRelativeVolume
                              : (1.0f - p) * originalRelativeVolume + p * targetRelativeVolume;
-        if (relativeChangeTime <= 0.0f) relativeChangeTime = 0.0f;
+        if (relativeChangeTime <= 0.0f)
+            relativeChangeTime = 0.0f;
         SetMaxVolume();
     }
     Engine::AudioChannel* channel = Channel();
-    if (channel == nullptr) return;
+    if (channel == nullptr)
+        return;
     if (fadeTime > 0.0f && channel->IsPlaying()) {
         fadeTime -= step;
         smoothVolume = maxVolume;
@@ -219,16 +240,19 @@ void Sound::UpdateVolume(float step) {
 
 void Sound::_Update() {
     const float step = FrameStep();
-    if (step < 0.0f) return;
+    if (step < 0.0f)
+        return;
     UpdateVolume(step);
 }
 
 void Sound::OnChangeVolume(SoundType type, float volume) {
     (void)volume;
-    if (type != soundType) return;
+    if (type != soundType)
+        return;
     Engine::AudioChannel* channel = Channel();
     if (channel == nullptr) {
-        TavoDebug::LogWarning("Sound object " + GetSceneObject().GetName() + " has no audio source component.", this);
+        TavoDebug::LogWarning(
+            "Sound object " + GetSceneObject().GetName() + " has no audio source component.", this);
         return;
     }
     channel->playWhilePaused = playWhilePaused;
@@ -237,14 +261,16 @@ void Sound::OnChangeVolume(SoundType type, float volume) {
 }
 
 void Sound::OnEnable() {
-    if (StateHandler* stateHandler = KickStarter::stateHandler()) stateHandler->Register(this);
+    if (StateHandler* stateHandler = KickStarter::stateHandler())
+        stateHandler->Register(this);
     EventManager::OnChangeVolume.Subscribe(this, &Sound::OnChangeVolume);
     SetMaxVolume();
     smoothVolume = maxVolume;
 }
 
 void Sound::OnDisable() {
-    if (StateHandler* stateHandler = KickStarter::stateHandler()) stateHandler->Unregister(this);
+    if (StateHandler* stateHandler = KickStarter::stateHandler())
+        stateHandler->Unregister(this);
     EventManager::OnChangeVolume.Unsubscribe(this, &Sound::OnChangeVolume);
 }
 

@@ -31,14 +31,17 @@ void Soundtrack::Awake() {
 }
 
 MusicCrossfade* Soundtrack::Crossfader() {
-    if (crossfade_ != nullptr) return crossfade_;
+    if (crossfade_ != nullptr)
+        return crossfade_;
     crossfade_ = GetSceneObject().GetComponentInChildren<MusicCrossfade>(true);
     if (crossfade_ == nullptr) {
-        TavoDebug::LogWarning("The " + GetSceneObject().GetName() +
-                                  " requires a 'MusicCrossfade' component to be attached as a child component.\r\n"
-                                  "One has been added automatically, but you should update the source prefab.",
-                              this);
-        Engine::SceneObject* child = Engine::World::Instance().CreateObject("Crossfader", nullptr, &GetSceneObject());
+        TavoDebug::LogWarning(
+            "The " + GetSceneObject().GetName() +
+                " requires a 'MusicCrossfade' component to be attached as a child component.\r\n"
+                "One has been added automatically, but you should update the source prefab.",
+            this);
+        Engine::SceneObject* child =
+            Engine::World::Instance().CreateObject("Crossfader", nullptr, &GetSceneObject());
         child->AddComponent<Engine::AudioChannel>()->playOnStart = false;
         crossfade_ = child->AddComponent<MusicCrossfade>();
     }
@@ -51,11 +54,14 @@ Engine::AudioClip* Soundtrack::ClipOf(const MusicStorage* track) const {
 
 const MusicStorage* Soundtrack::GetSoundtrack(int ID) const {
     for (const MusicStorage& storage : Storages())
-        if (storage.ID == ID) return &storage;
+        if (storage.ID == ID)
+            return &storage;
     return nullptr;
 }
 
-int Soundtrack::GetCurrentTrackID() const { return queuedSoundtrack.empty() ? -1 : queuedSoundtrack[0].trackID; }
+int Soundtrack::GetCurrentTrackID() const {
+    return queuedSoundtrack.empty() ? -1 : queuedSoundtrack[0].trackID;
+}
 
 float Soundtrack::Play(int trackID, bool loop, bool isQueued, float fade, bool resumeIfPlayedBefore,
                        int newTrackTimeSamples, float loopingOverlapTime) {
@@ -70,40 +76,48 @@ float Soundtrack::Crossfade(int trackID, bool loop, bool isQueued, float fade, b
 }
 
 void Soundtrack::EndOthers() {
-    if (!EndsOthers()) return;
+    if (!EndsOthers())
+        return;
     StateHandler* stateHandler = KickStarter::stateHandler();
-    if (stateHandler == nullptr) return;
+    if (stateHandler == nullptr)
+        return;
     stateHandler->Sounds().ForEach([this](ISound& other) {
-        if (auto* sound = dynamic_cast<Sound*>(&other)) sound->EndOld(soundType, this);
+        if (auto* sound = dynamic_cast<Sound*>(&other))
+            sound->EndOld(soundType, this);
     });
 }
 
 float Soundtrack::HandlePlay(int trackID, bool loop, bool isQueued, float fade, bool isCrossfade,
                              bool resumeIfPlayedBefore, int newTrackTimeSamples, float loopingOverlapTime) {
-    if (!std::isfinite(fade)) fade = 0.0f;
-    if (!std::isfinite(loopingOverlapTime)) loopingOverlapTime = 0.0f;
+    if (!std::isfinite(fade))
+        fade = 0.0f;
+    if (!std::isfinite(loopingOverlapTime))
+        loopingOverlapTime = 0.0f;
     MusicCrossfade* crossfader = Crossfader();
-    if (crossfader->IsPlaying()) crossfader->Stop();
+    if (crossfader->IsPlaying())
+        crossfader->Stop();
 
     const MusicStorage* track = GetSoundtrack(trackID);
     Engine::AudioClip* clip = ClipOf(track);
     Engine::AudioChannel* channel = Channel();
     if (clip == nullptr || channel == nullptr) {
-        TavoDebug::LogWarning("Cannot play " + GetSceneObject().GetName() + " - no audio clip is assigned to track " +
-                                  std::to_string(trackID) + "!",
+        TavoDebug::LogWarning("Cannot play " + GetSceneObject().GetName() +
+                                  " - no audio clip is assigned to track " + std::to_string(trackID) + "!",
                               this);
         return 0.0f;
     }
     if (isQueued && !queuedSoundtrack.empty()) {
-        queuedSoundtrack.emplace_back(trackID, loop, fade, isCrossfade, resumeIfPlayedBefore, newTrackTimeSamples,
-                                      loopingOverlapTime);
+        queuedSoundtrack.emplace_back(trackID, loop, fade, isCrossfade, resumeIfPlayedBefore,
+                                      newTrackTimeSamples, loopingOverlapTime);
         return 0.0f;
     }
-    if (!queuedSoundtrack.empty() && queuedSoundtrack[0].trackID == trackID) return 0.0f;
+    if (!queuedSoundtrack.empty() && queuedSoundtrack[0].trackID == trackID)
+        return 0.0f;
 
     EndOthers();
     const bool wasPlaying = !queuedSoundtrack.empty();
-    if (wasPlaying) StoreSoundtrackSampleByIndex(0);
+    if (wasPlaying)
+        StoreSoundtrackSampleByIndex(0);
     const int start = resumeIfPlayedBefore ? GetSoundtrackSample(trackID) : std::max(newTrackTimeSamples, 0);
 
     queuedSoundtrack.clear();
@@ -165,7 +179,8 @@ void Soundtrack::FadeOutThenIn(const MusicStorage& track, float fade, bool loop,
 }
 
 void Soundtrack::AfterDelay() {
-    if (delayAudioID < 0) return;
+    if (delayAudioID < 0)
+        return;
     delayTime = 0.0f;
     const MusicStorage* track = GetSoundtrack(delayAudioID);
     Engine::AudioClip* clip = ClipOf(track);
@@ -174,7 +189,8 @@ void Soundtrack::AfterDelay() {
         channel->SetClip(clip);
         relativeVolume = track->relativeVolume;
         SetMaxVolume();
-        const int start = delayResumeIfPlayedBefore ? GetSoundtrackSample(delayAudioID) : delayNewTrackTimeSamples;
+        const int start =
+            delayResumeIfPlayedBefore ? GetSoundtrackSample(delayAudioID) : delayNewTrackTimeSamples;
         FadeIn(delayFadeTime, delayLoop, start);
     }
     delayAudioID = -1;
@@ -188,13 +204,17 @@ float Soundtrack::StopAll(float fade, bool storeCurrentIndex) {
 }
 
 float Soundtrack::ForceStopAll(float fade, bool storeCurrentIndex) {
-    if (!std::isfinite(fade)) fade = 0.0f;
-    if (fade <= 0.0f) Crossfader()->Stop();
-    if (storeCurrentIndex) StoreSoundtrackSampleByIndex(0);
+    if (!std::isfinite(fade))
+        fade = 0.0f;
+    if (fade <= 0.0f)
+        Crossfader()->Stop();
+    if (storeCurrentIndex)
+        StoreSoundtrackSampleByIndex(0);
     delayAudioID = -1;
     ClearSoundtrackQueue();
     wasPlayingLastFrame = false;
-    if (EventManager* events = KickStarter::eventManager()) events->Call_OnStopSoundtrack(IsMusic(), fade);
+    if (EventManager* events = KickStarter::eventManager())
+        events->Call_OnStopSoundtrack(IsMusic(), fade);
     Engine::AudioChannel* channel = Channel();
     if (fade <= 0.0f || channel == nullptr || !channel->IsPlaying()) {
         Stop();
@@ -208,16 +228,18 @@ void Soundtrack::ClearSoundtrackQueue() {
     lastTimeSamples = CurrentSavedPosition();
     lastQueuedSoundtrack.clear();
     for (const QueuedSoundtrack& entry : queuedSoundtrack)
-        lastQueuedSoundtrack.emplace_back(entry.trackID, entry.trackLoop, entry.fadeTime, entry.isCrossfade, false, 0,
-                                          entry.loopingOverlapTime);
+        lastQueuedSoundtrack.emplace_back(entry.trackID, entry.trackLoop, entry.fadeTime, entry.isCrossfade,
+                                          false, 0, entry.loopingOverlapTime);
     queuedSoundtrack.clear();
 }
 
 int Soundtrack::CurrentSavedPosition() {
     Engine::AudioChannel* channel = Channel();
-    if (queuedSoundtrack.empty() || channel == nullptr) return 0;
+    if (queuedSoundtrack.empty() || channel == nullptr)
+        return 0;
     Engine::AudioClip* clip = ClipOf(GetSoundtrack(queuedSoundtrack[0].trackID));
-    if (clip == nullptr || channel->GetClip() != clip || !channel->IsPlaying()) return 0;
+    if (clip == nullptr || channel->GetClip() != clip || !channel->IsPlaying())
+        return 0;
     return SoundtrackChannelPosition(*channel);
 }
 
@@ -236,14 +258,16 @@ float Soundtrack::ResumeLastQueue(float fade, bool playFromStart) {
 }
 
 void Soundtrack::Resume(int timeSamples, float fade) {
-    if (queuedSoundtrack.empty()) return;
+    if (queuedSoundtrack.empty())
+        return;
     const QueuedSoundtrack& entry = queuedSoundtrack[0];
     const MusicStorage* track = GetSoundtrack(entry.trackID);
     Engine::AudioClip* clip = ClipOf(track);
     Engine::AudioChannel* channel = Channel();
     if (clip == nullptr || channel == nullptr) {
-        TavoDebug::LogWarning("Cannot play " + GetSceneObject().GetName() + " - no audio clip is assigned to track " +
-                                  std::to_string(entry.trackID) + "!",
+        TavoDebug::LogWarning("Cannot play " + GetSceneObject().GetName() +
+                                  " - no audio clip is assigned to track " + std::to_string(entry.trackID) +
+                                  "!",
                               this);
         return;
     }
@@ -260,7 +284,8 @@ void Soundtrack::Resume(int timeSamples, float fade) {
 
 int Soundtrack::GetSoundtrackSample(int trackID) const {
     for (const SoundtrackSample& sample : oldSoundtrackSamples)
-        if (sample.trackID == trackID) return sample.timeSample;
+        if (sample.trackID == trackID)
+            return sample.timeSample;
     return 0;
 }
 
@@ -270,14 +295,17 @@ void Soundtrack::SetSoundtrackSample(int trackID, int timeSample) {
 }
 
 void Soundtrack::ClearSoundtrackSample(int trackID) {
-    auto found = std::find_if(oldSoundtrackSamples.begin(), oldSoundtrackSamples.end(),
-                              [trackID](const SoundtrackSample& sample) { return sample.trackID == trackID; });
-    if (found != oldSoundtrackSamples.end()) oldSoundtrackSamples.erase(found);
+    auto found =
+        std::find_if(oldSoundtrackSamples.begin(), oldSoundtrackSamples.end(),
+                     [trackID](const SoundtrackSample& sample) { return sample.trackID == trackID; });
+    if (found != oldSoundtrackSamples.end())
+        oldSoundtrackSamples.erase(found);
 }
 
 void Soundtrack::StoreSoundtrackSampleByIndex(std::size_t index) {
     Engine::AudioChannel* channel = Channel();
-    if (index >= queuedSoundtrack.size() || channel == nullptr) return;
+    if (index >= queuedSoundtrack.size() || channel == nullptr)
+        return;
     const int trackID = queuedSoundtrack[index].trackID;
     Engine::AudioClip* clip = ClipOf(GetSoundtrack(trackID));
     if (clip != nullptr && channel->GetClip() == clip && channel->IsPlaying())
@@ -303,13 +331,15 @@ void Soundtrack::LoadMainData(int timeSamples, const std::string& oldTimeSamples
     lastTimeSamples = std::max(lastTimeSamples_, 0);
     lastQueuedSoundtrack = ReadSoundtrackQueue(lastQueueData, Kind());
     queuedSoundtrack = ReadSoundtrackQueue(queueData, Kind());
-    if (!queuedSoundtrack.empty()) Resume(std::max(timeSamples, 0), loadFadeTime);
+    if (!queuedSoundtrack.empty())
+        Resume(std::max(timeSamples, 0), loadFadeTime);
 }
 
 bool Soundtrack::PastLeadPoint(float leadSeconds) {
     Engine::AudioChannel* channel = Channel();
     Engine::AudioClip* clip = channel != nullptr ? channel->GetClip() : nullptr;
-    if (clip == nullptr || clip->Samples() <= 0 || clip->Frequency() <= 0) return false;
+    if (clip == nullptr || clip->Samples() <= 0 || clip->Frequency() <= 0)
+        return false;
     const double length = static_cast<double>(clip->Samples()) / clip->Frequency();
     const double threshold = (length - leadSeconds) / length * static_cast<double>(clip->Samples());
     return static_cast<double>(channel->GetTimeSamples()) > threshold;
@@ -319,7 +349,8 @@ void Soundtrack::StartEntry(const QueuedSoundtrack& entry, float fade, bool cros
     const MusicStorage* track = GetSoundtrack(entry.trackID);
     Engine::AudioClip* clip = ClipOf(track);
     Engine::AudioChannel* channel = Channel();
-    if (clip == nullptr || channel == nullptr) return;
+    if (clip == nullptr || channel == nullptr)
+        return;
     const int start = entry.doResume ? GetSoundtrackSample(entry.trackID) : entry.newTimeSamples;
     if (fade <= 0.0f) {
         relativeVolume = track->relativeVolume;
@@ -339,17 +370,21 @@ void Soundtrack::StartEntry(const QueuedSoundtrack& entry, float fade, bool cros
 }
 
 void Soundtrack::UpdateQueue() {
-    if (queuedSoundtrack.empty() || delayAudioID >= 0) return;
+    if (queuedSoundtrack.empty() || delayAudioID >= 0)
+        return;
     Engine::AudioChannel* channel = Channel();
-    if (channel == nullptr) return;
+    if (channel == nullptr)
+        return;
     if (!channel->IsPlaying()) {
         ClearSoundtrackSample(queuedSoundtrack[0].trackID);
         queuedSoundtrack.erase(queuedSoundtrack.begin());
-        if (!queuedSoundtrack.empty()) StartEntry(queuedSoundtrack[0], 0.0f, false);
+        if (!queuedSoundtrack.empty())
+            StartEntry(queuedSoundtrack[0], 0.0f, false);
         return;
     }
     if (queuedSoundtrack.size() >= 2 && queuedSoundtrack[1].fadeTime > 0.0f) {
-        if (!PastLeadPoint(queuedSoundtrack[1].fadeTime)) return;
+        if (!PastLeadPoint(queuedSoundtrack[1].fadeTime))
+            return;
         ClearSoundtrackSample(queuedSoundtrack[0].trackID);
         queuedSoundtrack.erase(queuedSoundtrack.begin());
         const QueuedSoundtrack next = queuedSoundtrack[0];
@@ -367,17 +402,20 @@ void Soundtrack::UpdateQueue() {
 
 void Soundtrack::_Update() {
     const float step = FrameStep();
-    if (step < 0.0f) return;
+    if (step < 0.0f)
+        return;
     Crossfader()->UpdateCrossfade(step);
     if (delayAudioID >= 0 && delayTime > 0.0f) {
         delayTime -= step;
-        if (delayTime <= 0.0f) AfterDelay();
+        if (delayTime <= 0.0f)
+            AfterDelay();
     }
     UpdateQueue();
     UpdateVolume(step);
     const bool playing = Channel() != nullptr && Channel()->IsPlaying();
     if (!playing && wasPlayingLastFrame) {
-        if (EventManager* events = KickStarter::eventManager()) events->Call_OnStopSoundtrack(IsMusic(), 0.0f);
+        if (EventManager* events = KickStarter::eventManager())
+            events->Call_OnStopSoundtrack(IsMusic(), 0.0f);
     }
     wasPlayingLastFrame = playing;
 }

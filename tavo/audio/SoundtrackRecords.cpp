@@ -24,7 +24,8 @@ std::vector<std::string_view> SoundtrackSplitText(std::string_view text, char se
 }
 
 std::string SoundtrackFloatText(float value) {
-    if (!std::isfinite(value)) value = 0.0f;
+    if (!std::isfinite(value))
+        value = 0.0f;
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
@@ -38,7 +39,8 @@ bool SoundtrackParseInt(std::string_view text, int& value) {
 float SoundtrackParseFloat(std::string_view text) {
     float value = 0.0f;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc{} || !std::isfinite(value)) return 0.0f;
+    if (result.ec != std::errc{} || !std::isfinite(value))
+        return 0.0f;
     return value;
 }
 
@@ -58,7 +60,8 @@ std::string WriteSoundtrackQueue(const std::vector<QueuedSoundtrack>& queue) {
     std::string text;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const QueuedSoundtrack& entry = queue[i];
-        if (i > 0) text += '|';
+        if (i > 0)
+            text += '|';
         text += std::to_string(entry.trackID) + ':' + (entry.trackLoop ? "1" : "0") + ':' +
                 SoundtrackFloatText(entry.fadeTime) + ':' + (entry.isCrossfade ? "1" : "0") + ':' +
                 SoundtrackFloatText(entry.loopingOverlapTime);
@@ -69,7 +72,8 @@ std::string WriteSoundtrackQueue(const std::vector<QueuedSoundtrack>& queue) {
 std::string WriteSoundtrackSamples(const std::vector<SoundtrackSample>& samples) {
     std::string text;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        if (i > 0) text += '|';
+        if (i > 0)
+            text += '|';
         text += std::to_string(samples[i].trackID) + ':' + std::to_string(samples[i].timeSample);
     }
     return text;
@@ -77,7 +81,8 @@ std::string WriteSoundtrackSamples(const std::vector<SoundtrackSample>& samples)
 
 std::vector<QueuedSoundtrack> ReadSoundtrackQueue(std::string_view text, std::string_view what) {
     std::vector<QueuedSoundtrack> queue;
-    if (text.empty()) return queue;
+    if (text.empty())
+        return queue;
     for (std::string_view piece : SoundtrackSplitText(text, '|')) {
         const std::vector<std::string_view> parts = SoundtrackSplitText(piece, ':');
         int trackID = 0;
@@ -95,7 +100,8 @@ std::vector<QueuedSoundtrack> ReadSoundtrackQueue(std::string_view text, std::st
 
 std::vector<SoundtrackSample> ReadSoundtrackSamples(std::string_view text, std::string_view what) {
     std::vector<SoundtrackSample> samples;
-    if (text.empty()) return samples;
+    if (text.empty())
+        return samples;
     for (std::string_view piece : SoundtrackSplitText(text, '|')) {
         const std::vector<std::string_view> parts = SoundtrackSplitText(piece, ':');
         if (parts.size() != 2) {
@@ -104,8 +110,10 @@ std::vector<SoundtrackSample> ReadSoundtrackSamples(std::string_view text, std::
             continue;
         }
         SoundtrackSample sample;
-        if (!SoundtrackParseInt(parts[0], sample.trackID)) sample.trackID = 0;
-        if (!SoundtrackParseInt(parts[1], sample.timeSample)) sample.timeSample = 0;
+        if (!SoundtrackParseInt(parts[0], sample.trackID))
+            sample.trackID = 0;
+        if (!SoundtrackParseInt(parts[1], sample.timeSample))
+            sample.timeSample = 0;
         samples.push_back(sample);
     }
     return samples;

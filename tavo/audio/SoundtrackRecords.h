@@ -22,8 +22,8 @@ struct QueuedSoundtrack {
 
     QueuedSoundtrack() = default;
     // isCrossfade holds only with a fade time above 0.
-    QueuedSoundtrack(int trackID, bool loop, float fadeTime, bool crossfade, bool doResume, int newTimeSamples,
-                     float loopingOverlapTime);
+    QueuedSoundtrack(int trackID, bool loop, float fadeTime, bool crossfade, bool doResume,
+                     int newTimeSamples, float loopingOverlapTime);
 };
 
 struct SoundtrackSample {

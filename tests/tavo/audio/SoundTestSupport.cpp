@@ -17,7 +17,8 @@ void SoundFixture::SetUp() {
 }
 
 void SoundFixture::TearDown() {
-    if (Tavo::SettingsManager* settings = Tavo::KickStarter::settingsManager()) settings->musicStorages.clear();
+    if (Tavo::SettingsManager* settings = Tavo::KickStarter::settingsManager())
+        settings->musicStorages.clear();
     Tavo::SoundVolumes::Reset();
 }
 

@@ -147,9 +147,9 @@ TEST(SoundtrackTextTest, QueueTextsReadBackAndMalformedPiecesAreSkipped) {
         {"3:1:0:0:1.5|4:0:2:1:0|6:0:0:0:0.25", {3, 4, 6}, 0},
         {"", {}, 0},
         {"3:1:0:0", {3}, 0},
-        {"3:1:0|4:0:2:1:0", {4}, 1},          // three parts
-        {"x:1:0:0:0|4:0:2:1:0:9", {}, 2},     // a track ID that is not a number; six parts
-        {"7a:1:0:0:0|8:1:bad:1:0", {8}, 1},   // a partly numeric ID; an unreadable fade reads as 0
+        {"3:1:0|4:0:2:1:0", {4}, 1},         // three parts
+        {"x:1:0:0:0|4:0:2:1:0:9", {}, 2},    // a track ID that is not a number; six parts
+        {"7a:1:0:0:0|8:1:bad:1:0", {8}, 1},  // a partly numeric ID; an unreadable fade reads as 0
     };
     for (const TextCase& c : cases) {
         Engine::ScopedLogCapture log;

@@ -18,12 +18,13 @@ ActionMixerSnapshot::ActionMixerSnapshot() {
 }
 
 void ActionMixerSnapshot::Transition(float seconds) {
-    if (!std::isfinite(seconds)) seconds = 0.0f;
+    if (!std::isfinite(seconds))
+        seconds = 0.0f;
     Engine::AudioMixer* mixer = audioMixer.Get();
     if (numSnapshots <= 1) {
         if (mixer == nullptr || snapshot.empty() || !mixer->TransitionTo(snapshot, seconds))
-            TavoDebug::LogWarning("No valid Audio Mixer snapshot is assigned - cannot set snapshot '" + snapshot +
-                                  "'.");
+            TavoDebug::LogWarning("No valid Audio Mixer snapshot is assigned - cannot set snapshot '" +
+                                  snapshot + "'.");
         return;
     }
     if (mixer == nullptr) {
@@ -31,7 +32,8 @@ void ActionMixerSnapshot::Transition(float seconds) {
         return;
     }
     std::vector<Engine::AudioMixer::SnapshotWeight> mix;
-    for (const SnapshotMix& entry : snapshotMixes) mix.push_back({entry.snapshot, entry.weight});
+    for (const SnapshotMix& entry : snapshotMixes)
+        mix.push_back({entry.snapshot, entry.weight});
     if (!mixer->TransitionTo(mix, seconds))
         TavoDebug::LogWarning("None of the listed Audio Mixer snapshots exists with a weight above 0.");
 }

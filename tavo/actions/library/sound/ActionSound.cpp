@@ -20,22 +20,27 @@ void ActionSound::AssignValues(ParameterList* parameters) {
     runtimeClip_ = AssignObject<Engine::AudioClip>(parameters, audioClipParameterID, audioClip.Get());
     if (sound == nullptr && runtimeClip_ != nullptr) {
         if (SceneSettings* scene = KickStarter::sceneSettings())
-            if (Engine::SceneObject* fallback = scene->defaultSound.Get()) sound = fallback->GetComponent<Sound>();
+            if (Engine::SceneObject* fallback = scene->defaultSound.Get())
+                sound = fallback->GetComponent<Sound>();
     }
     runtimeSound_ = sound;
 }
 
 float ActionSound::Perform() {
     auto* sound = dynamic_cast<Sound*>(runtimeSound_.Get());
-    if (sound == nullptr) return 0.0f;
+    if (sound == nullptr)
+        return 0.0f;
     const bool starts = soundAction == SoundAction::Play || soundAction == SoundAction::FadeIn;
     if (starts) {
-        if (ignoreIfPlaying && (runtimeClip_ ? sound->IsPlaying(runtimeClip_) : sound->IsPlaying())) return 0.0f;
-        if (runtimeClip_ != nullptr && sound->Channel() != nullptr) sound->Channel()->SetClip(runtimeClip_);
+        if (ignoreIfPlaying && (runtimeClip_ ? sound->IsPlaying(runtimeClip_) : sound->IsPlaying()))
+            return 0.0f;
+        if (runtimeClip_ != nullptr && sound->Channel() != nullptr)
+            sound->Channel()->SetClip(runtimeClip_);
         if (sound->soundType == SoundType::Music && autoEndOtherMusicWhenPlayed) {
             if (StateHandler* stateHandler = KickStarter::stateHandler()) {
                 stateHandler->Sounds().ForEach([sound](ISound& other) {
-                    if (auto* otherSound = dynamic_cast<Sound*>(&other)) otherSound->EndOld(SoundType::Music, sound);
+                    if (auto* otherSound = dynamic_cast<Sound*>(&other))
+                        otherSound->EndOld(SoundType::Music, sound);
                 });
             }
         }
@@ -43,7 +48,8 @@ float ActionSound::Perform() {
             sound->FadeIn(fadeTime, loop, 0);
         } else {
             sound->Play(loop);
-            if (soundAction == SoundAction::FadeIn) return 0.0f;
+            if (soundAction == SoundAction::FadeIn)
+                return 0.0f;
         }
         return (!loop && willWait) ? defaultPauseTime : 0.0f;
     }
@@ -59,7 +65,8 @@ float ActionSound::Perform() {
     if (affectChildren) {
         Engine::SceneObject& object = sound->GetSceneObject();
         for (std::size_t i = 0; i < object.GetChildCount(); ++i)
-            if (auto* childSound = object.GetChild(i)->GetComponent<Sound>()) childSound->Stop();
+            if (auto* childSound = object.GetChild(i)->GetComponent<Sound>())
+                childSound->Stop();
     }
     return 0.0f;
 }
@@ -75,7 +82,8 @@ float ActionSound::Run() {
         isRunning = wait != 0.0f;
         return wait;
     }
-    if (soundAction != SoundAction::FadeOut && sound->IsPlaying()) return defaultPauseTime;
+    if (soundAction != SoundAction::FadeOut && sound->IsPlaying())
+        return defaultPauseTime;
     isRunning = false;
     return 0.0f;
 }

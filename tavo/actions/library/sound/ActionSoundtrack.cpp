@@ -11,7 +11,8 @@ namespace Tavo {
 void ActionSoundtrack::AssignValues(ParameterList* parameters) {
     runtimeTrackID_ = AssignInteger(parameters, trackIDParameterID, trackID);
     runtimeFadeTime_ = AssignFloat(parameters, fadeTimeParameterID, fadeTime);
-    if (!std::isfinite(runtimeFadeTime_)) runtimeFadeTime_ = 0.0f;
+    if (!std::isfinite(runtimeFadeTime_))
+        runtimeFadeTime_ = 0.0f;
 }
 
 bool ActionSoundtrack::CanWaitComplete() const {
@@ -21,12 +22,15 @@ bool ActionSoundtrack::CanWaitComplete() const {
 float ActionSoundtrack::Perform(Soundtrack& engine, float fade) {
     switch (musicAction) {
         case MusicAction::Play:
-            return engine.Play(runtimeTrackID_, loop, isQueued, fade, resumeIfPlayedBefore, 0, loopingOverlapTime);
+            return engine.Play(runtimeTrackID_, loop, isQueued, fade, resumeIfPlayedBefore, 0,
+                               loopingOverlapTime);
         case MusicAction::Crossfade:
             return engine.Crossfade(runtimeTrackID_, loop, isQueued, fade, resumeIfPlayedBefore, 0,
                                     loopingOverlapTime);
-        case MusicAction::Stop: return engine.StopAll(fade, true);
-        case MusicAction::ResumeLastStopped: return engine.ResumeLastQueue(fade, resumeFromStart);
+        case MusicAction::Stop:
+            return engine.StopAll(fade, true);
+        case MusicAction::ResumeLastStopped:
+            return engine.ResumeLastQueue(fade, resumeFromStart);
     }
     return 0.0f;
 }
@@ -57,7 +61,8 @@ float ActionSoundtrack::Run() {
 }
 
 void ActionSoundtrack::Skip() {
-    if (Soundtrack* engine = TargetEngine()) Perform(*engine, 0.0f);
+    if (Soundtrack* engine = TargetEngine())
+        Perform(*engine, 0.0f);
     isRunning = false;
 }
 
@@ -90,7 +95,8 @@ Soundtrack* ActionMusic::TargetEngine() const {
 ActionAmbience::ActionAmbience() {
     category = ActionCategory::Sound;
     title = "Play ambience";
-    description = "Plays, queues, crossfades, stops or resumes an ambience track from the Settings' ambience list.";
+    description =
+        "Plays, queues, crossfades, stops or resumes an ambience track from the Settings' ambience list.";
 }
 
 Soundtrack* ActionAmbience::TargetEngine() const {

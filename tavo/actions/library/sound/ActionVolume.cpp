@@ -17,7 +17,8 @@ void ActionVolume::AssignValues(ParameterList* parameters) {
                                       soundObject.Get() ? soundObject.Get()->GetComponent<Sound>() : nullptr);
     runtimeVolume_ = AssignFloat(parameters, newRelativeVolumeParameterID, newRelativeVolume);
     runtimeChangeTime_ = AssignFloat(parameters, changeTimeParameterID, changeTime);
-    if (!std::isfinite(runtimeChangeTime_)) runtimeChangeTime_ = 0.0f;
+    if (!std::isfinite(runtimeChangeTime_))
+        runtimeChangeTime_ = 0.0f;
 }
 
 float ActionVolume::Run() {
@@ -26,7 +27,8 @@ float ActionVolume::Run() {
         return 0.0f;
     }
     auto* sound = dynamic_cast<Sound*>(runtimeSound_.Get());
-    if (sound == nullptr) return 0.0f;
+    if (sound == nullptr)
+        return 0.0f;
     sound->ChangeRelativeVolume(runtimeVolume_, runtimeChangeTime_);
     if (willWait && runtimeChangeTime_ > 0.0f) {
         isRunning = true;
@@ -36,7 +38,8 @@ float ActionVolume::Run() {
 }
 
 void ActionVolume::Skip() {
-    if (auto* sound = dynamic_cast<Sound*>(runtimeSound_.Get())) sound->ChangeRelativeVolume(runtimeVolume_, 0.0f);
+    if (auto* sound = dynamic_cast<Sound*>(runtimeSound_.Get()))
+        sound->ChangeRelativeVolume(runtimeVolume_, 0.0f);
     isRunning = false;
 }
 

@@ -8,7 +8,8 @@ std::span<const EnumName> EnumTraits<Tavo::SoundAction>::Names() {
 }
 
 std::span<const EnumName> EnumTraits<Tavo::MusicAction>::Names() {
-    static constexpr EnumName names[] = {{0, "Play"}, {1, "Stop"}, {2, "Crossfade"}, {3, "ResumeLastStopped"}};
+    static constexpr EnumName names[] = {
+        {0, "Play"}, {1, "Stop"}, {2, "Crossfade"}, {3, "ResumeLastStopped"}};
     return names;
 }
 

@@ -27,6 +27,7 @@
 #include "tavo/actions/library/scene/ActionNavMesh.h"
 #include "tavo/actions/library/sound/ActionMixerSnapshot.h"
 #include "tavo/actions/library/sound/ActionSound.h"
+#include "tavo/actions/library/sound/ActionSoundShot.h"
 #include "tavo/actions/library/sound/ActionSoundtrack.h"
 #include "tavo/actions/library/sound/ActionVolume.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
@@ -66,6 +67,7 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     // Engine
     RegisterAction<ActionPause>(registry, "ActionPause");
     RegisterAction<ActionSound>(registry, "ActionSound");
+    RegisterAction<ActionSoundShot>(registry, "ActionSoundShot");
     RegisterAction<ActionMusic>(registry, "ActionMusic");
     RegisterAction<ActionAmbience>(registry, "ActionAmbience");
     RegisterAction<ActionVolume>(registry, "ActionVolume");

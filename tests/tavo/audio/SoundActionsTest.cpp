@@ -7,7 +7,9 @@
 #include "engine/log/ScopedLogCapture.h"
 #include "tavo/actions/library/sound/ActionMixerSnapshot.h"
 #include "tavo/actions/library/sound/ActionSound.h"
+#include "tavo/actions/library/sound/ActionSoundShot.h"
 #include "tavo/actions/library/sound/ActionVolume.h"
+#include "tavo/audio/SoundVolumes.h"
 #include "tests/tavo/audio/SoundTestSupport.h"
 
 namespace TavoTest {
@@ -105,6 +107,28 @@ TEST_F(SoundActionsTest, VolumeGlidesAndWaitsAndMixerSnapshotsNeedAMixer) {
     snapshot.snapshotMixes = {{"Quiet", 1.0f}, {"Loud", 1.0f}};
     snapshot.Run();
     EXPECT_NEAR(mixer.GroupDecibels(1), -10.0f, 1e-4f);
+}
+
+TEST_F(SoundActionsTest, AOneShotPlaysAtTheSfxVolumeAndItsObjectGoesAfterTheClip) {
+    Tavo::SoundVolumes::State().sfxVolume = 0.5f;
+    Tavo::ActionSoundShot shot;
+    shot.audioClip.Set(MakeClip(0.25, "Knock"));
+    shot.willWait = true;
+    shot.AssignValues(nullptr);
+    EXPECT_FLOAT_EQ(shot.Run(), 0.25f);
+    Engine::SceneObject* object = shot.ShotObject();
+    ASSERT_NE(object, nullptr);
+    auto* channel = object->GetComponent<Engine::AudioChannel>();
+    EXPECT_TRUE(channel->IsPlaying());
+    EXPECT_FLOAT_EQ(channel->volume, 0.5f);
+    EXPECT_EQ(shot.Run(), 0.0f);
+    RunFrames(30);
+    EXPECT_EQ(shot.ShotObject(), nullptr);
+
+    Tavo::ActionSoundShot silent;  // no clip: nothing happens
+    silent.AssignValues(nullptr);
+    EXPECT_EQ(silent.Run(), 0.0f);
+    EXPECT_EQ(silent.ShotObject(), nullptr);
 }
 
 }  // namespace

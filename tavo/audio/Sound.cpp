@@ -238,7 +238,23 @@ void Sound::UpdateVolume(float step) {
     channel->volume = smoothVolume;
 }
 
+void Sound::HoldWhilePaused() {
+    Engine::AudioChannel* channel = Channel();
+    if (channel == nullptr)
+        return;
+    const bool hold = SoundGameIsPaused() && !playWhilePaused;
+    if (hold && !heldByPause_ && channel->IsPlaying()) {
+        channel->Pause();
+        heldByPause_ = true;
+    } else if (!hold && heldByPause_) {
+        heldByPause_ = false;
+        if (channel->IsPaused())
+            channel->UnPause();
+    }
+}
+
 void Sound::_Update() {
+    HoldWhilePaused();
     const float step = FrameStep();
     if (step < 0.0f)
         return;

@@ -5,8 +5,8 @@
 //
 // Fields (data names): soundType (SFX), playWhilePaused (false), relativeVolume (1),
 // surviveSceneChange (false), smoothUpdateSpeed (20; 0 or less jumps).
-// While the game is paused a sound without playWhilePaused holds; one with it keeps updating on the
-// fixed step.
+// While the game is paused a sound without playWhilePaused holds (its channel pauses where it is
+// and goes on afterwards); one with it keeps playing and updating on the fixed step.
 
 #include "engine/core/Component.h"
 #include "tavo/audio/SoundEnums.h"
@@ -85,6 +85,9 @@ protected:
     float FrameStep() const;
     // One update of glide, fade and smoothing by `step` seconds.
     void UpdateVolume(float step);
+    // While the game is paused a sound without playWhilePaused holds its channel where it is, and
+    // lets it go on once the pause ends.
+    void HoldWhilePaused();
     void RaisePlay(float fadeInTime);
     void RaiseStop(float fadeOutTime);
 
@@ -92,6 +95,7 @@ private:
     void OnChangeVolume(SoundType type, float volume);
     Engine::AudioChannel* channel_ = nullptr;
     bool channelFetched_ = false;
+    bool heldByPause_ = false;
 };
 
 }  // namespace Tavo

@@ -401,6 +401,7 @@ void Soundtrack::UpdateQueue() {
 }
 
 void Soundtrack::_Update() {
+    HoldWhilePaused();
     const float step = FrameStep();
     if (step < 0.0f)
         return;

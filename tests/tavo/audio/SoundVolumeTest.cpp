@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "tavo/audio/SoundVolumes.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/StateHandler.h"
 #include "tests/tavo/audio/SoundTestSupport.h"
 
 namespace TavoTest {
@@ -137,6 +139,29 @@ TEST_F(SoundFadeTest, RelativeVolumeGlidesAndOtherMusicEndsWhenAskedTo) {
     EXPECT_TRUE(tune->IsFadingOut());
     RunFrames(10);
     EXPECT_FALSE(tune->IsPlaying());
+}
+
+TEST_F(SoundFadeTest, APausedGameHoldsSoundsUnlessTheyPlayWhilePaused) {
+    Engine::AudioClip* hum = MakeClip(10.0, "Hum");
+    Tavo::Sound* held = MakeSound("Held", SoundType::SFX, hum);
+    Tavo::Sound* onward = MakeSound("Onward", SoundType::SFX, hum);
+    onward->playWhilePaused = true;
+    held->Play(true);
+    onward->Play(true);
+    RunFrames(5);
+    Tavo::KickStarter::stateHandler()->SetEnforcePauseMode(true);
+    RunFrames(3);
+    ASSERT_TRUE(Tavo::KickStarter::stateHandler()->IsPaused());
+    const auto heldAt = held->Channel()->GetTimeSamples();
+    const auto onwardAt = onward->Channel()->GetTimeSamples();
+    RunFrames(10);
+    EXPECT_EQ(held->Channel()->GetTimeSamples(), heldAt);
+    EXPECT_TRUE(held->IsPlaying());  // a held sound still counts as playing
+    EXPECT_GT(onward->Channel()->GetTimeSamples(), onwardAt);
+    Tavo::KickStarter::stateHandler()->SetEnforcePauseMode(false);
+    RunFrames(5);
+    EXPECT_TRUE(held->Channel()->IsPlaying());
+    EXPECT_GT(held->Channel()->GetTimeSamples(), heldAt);
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
 #pragma once
-// Ambience: the ambience soundtrack engine, made from the template "AmbienceEngine" as a child of the
-// main loop's object. Its queue arrives with the audio subsystem.
+// Ambience: the ambience soundtrack engine, made from the template "AmbienceEngine" as a child of
+// the main loop's object. Plays the settings' ambienceStorages; counts as sound effects (the sfx
+// volume and ducking apply) and holds while the game is paused.
 
-#include "engine/core/Component.h"
-#include "tavo/kernel/MainData.h"
-#include "tavo/kernel/services/AudioServices.h"
+#include "tavo/audio/Soundtrack.h"
 
 namespace Tavo {
 
-class Ambience final : public Engine::Component, public ISoundtrack {
+class Ambience final : public Soundtrack {
 public:
-    void SaveMainData(MainData& mainData) override { (void)mainData; }
-    void LoadMainData(const MainData& mainData) override { (void)mainData; }
+    const std::vector<MusicStorage>& Storages() const override;
+
+    void Awake() override;
+    void SaveMainData(MainData& mainData) override;
+    void LoadMainData(const MainData& mainData) override;
+    using Soundtrack::LoadMainData;
+
+protected:
+    const char* Kind() const override { return "ambience"; }
 };
 
 }  // namespace Tavo

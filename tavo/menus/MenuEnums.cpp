@@ -63,11 +63,6 @@ std::span<const EnumName> EnumTraits<Tavo::UITransition>::Names() {
     return names;
 }
 
-std::span<const EnumName> EnumTraits<Tavo::FadeType>::Names() {
-    static constexpr EnumName names[] = {{0, "fadeIn"}, {1, "fadeOut"}};
-    return names;
-}
-
 std::span<const EnumName> EnumTraits<Tavo::TextAnchor>::Names() {
     static constexpr EnumName names[] = {{0, "UpperLeft"},  {1, "UpperCenter"},  {2, "UpperRight"},
                                          {3, "MiddleLeft"}, {4, "MiddleCenter"}, {5, "MiddleRight"},

@@ -6,6 +6,7 @@
 
 #include "engine/core/reflect/FieldVisitor.h"
 #include "tavo/kernel/EventTypes.h"
+#include "tavo/kernel/FadeType.h"
 
 namespace Tavo {
 
@@ -40,7 +41,6 @@ enum class MenuTransition : int { Fade = 0, Pan = 1, FadeAndPan = 2, Zoom = 3, N
 enum class PanDirection : int { Up = 0, Down = 1, Left = 2, Right = 3 };
 enum class PanMovement : int { Linear = 0, Smooth = 1, CustomCurve = 2 };
 enum class UITransition : int { None = 0, GroupFade = 1, CustomAnimation = 2 };
-enum class FadeType : int { fadeIn = 0, fadeOut = 1 };
 // The nine anchors a zoom grows from.
 enum class TextAnchor : int {
     UpperLeft = 0,
@@ -80,10 +80,6 @@ struct EnumTraits<Tavo::PanMovement> {
 };
 template <>
 struct EnumTraits<Tavo::UITransition> {
-    static std::span<const EnumName> Names();
-};
-template <>
-struct EnumTraits<Tavo::FadeType> {
     static std::span<const EnumName> Names();
 };
 template <>

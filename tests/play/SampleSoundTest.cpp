@@ -10,6 +10,8 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/World.h"
 #include "engine/ui/Typewriter.h"
+#include "tavo/audio/Sound.h"
+#include "tavo/audio/SoundVolumes.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -109,6 +111,21 @@ TEST_F(SampleSoundTest, TheSubtitleClicksWhileItTypesAndFallsQuietAfter) {
         EXPECT_EQ(GetRuntime().Audio().OneShotsPlaying(), 0) << i;
     }
     EXPECT_FALSE(Channel("TypingSound")->IsPlaying());  // one-shots leave the channel's own state alone
+}
+
+TEST_F(SampleSoundTest, TheRoomsMusicPlaysThroughASoundAtTheMusicVolume) {
+    ASSERT_GT(PlayUntilTheRoom(), 0);
+    RunFrame();
+    Engine::SceneObject* object = Engine::World::Instance().FindObject("Music");
+    auto* sound = object->GetComponent<Tavo::Sound>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->soundType, Tavo::SoundType::Music);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_NEAR(Channel("Music")->volume, Tavo::SoundVolumes::OptionVolume(Tavo::SoundType::Music), 1e-4f);
+    sound->FadeOut(0.5f);
+    for (int i = 0; i < 90; ++i)
+        RunFrame();
+    EXPECT_FALSE(Channel("Music")->IsPlaying());
 }
 
 }  // namespace

@@ -46,6 +46,11 @@
 #include "tavo/actions/library/scene/ActionSceneAdd.h"
 #include "tavo/actions/library/scene/ActionSceneCheck.h"
 #include "tavo/actions/library/scene/ActionSceneSwitch.h"
+#include "tavo/actions/library/sound/ActionMixerSnapshot.h"
+#include "tavo/actions/library/sound/ActionSound.h"
+#include "tavo/actions/library/sound/ActionSoundShot.h"
+#include "tavo/actions/library/sound/ActionSoundtrack.h"
+#include "tavo/actions/library/sound/ActionVolume.h"
 #include "tavo/actions/library/thirdParty/ActionADReward.h"
 #include "tavo/actions/library/thirdParty/ActionCinemaDirector.h"
 #include "tavo/actions/library/thirdParty/ActionPlayMaker.h"
@@ -91,6 +96,12 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionDialogOptionRename>(registry, "ActionDialogOptionRename");
     // Engine
     RegisterAction<ActionPause>(registry, "ActionPause");
+    RegisterAction<ActionSound>(registry, "ActionSound");
+    RegisterAction<ActionSoundShot>(registry, "ActionSoundShot");
+    RegisterAction<ActionMusic>(registry, "ActionMusic");
+    RegisterAction<ActionAmbience>(registry, "ActionAmbience");
+    RegisterAction<ActionVolume>(registry, "ActionVolume");
+    RegisterAction<ActionMixerSnapshot>(registry, "ActionMixerSnapshot");
     RegisterAction<ActionPlatformCheck>(registry, "ActionPlatformCheck");
     RegisterAction<ActionSystemLock>(registry, "ActionSystemLock");
     RegisterAction<ActionTimescale>(registry, "ActionTimescale");

@@ -1,0 +1,81 @@
+#include "tavo/audio/SoundVolumes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioDecibels.h"
+#include "engine/audio/AudioMixer.h"
+#include "tavo/kernel/TavoDebug.h"
+
+namespace Tavo {
+
+SoundVolumeState& SoundVolumes::State() {
+    static SoundVolumeState state;
+    return state;
+}
+
+void SoundVolumes::Reset() {
+    State() = SoundVolumeState{};
+}
+
+float SoundVolumes::Clamp(float volume, float fallback) {
+    if (std::isnan(volume))
+        return std::clamp(std::isnan(fallback) ? 1.0f : fallback, 0.0f, 1.0f);
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+float SoundVolumes::OptionVolume(SoundType type) {
+    const SoundVolumeState& state = State();
+    switch (type) {
+        case SoundType::SFX:
+            return Clamp(state.sfxVolume, 0.9f);
+        case SoundType::Music:
+            return Clamp(state.musicVolume, 0.6f);
+        case SoundType::Speech:
+            return Clamp(state.speechVolume, 1.0f);
+        case SoundType::Other:
+            break;
+    }
+    return 1.0f;
+}
+
+float SoundVolumes::Ducking(SoundType type) {
+    const SoundVolumeState& state = State();
+    if (!state.speechAudioPlaying)
+        return 1.0f;
+    if (type == SoundType::Music)
+        return 1.0f - Clamp(state.musicDucking, 0.0f);
+    if (type == SoundType::SFX)
+        return 1.0f - Clamp(state.sfxDucking, 0.0f);
+    return 1.0f;
+}
+
+float SoundVolumes::MaxVolume(SoundType type, float relativeVolume, float otherVolume) {
+    float volume = Clamp(relativeVolume);
+    if (type == SoundType::Other) {
+        volume *= Clamp(otherVolume);
+    } else if (State().volumeControl == VolumeControl::Sources) {
+        volume *= OptionVolume(type);
+    }
+    return volume * Ducking(type);
+}
+
+float SoundVolumes::Decibels(float volume) {
+    if (std::isnan(volume) || volume <= 0.0f)
+        return Engine::kSilenceDecibels;
+    return Engine::VolumeToDecibels(std::min(volume, 1.0f));
+}
+
+bool SoundVolumes::SetMixerVolume(Engine::AudioMixer* mixer, std::string_view parameter, float volume) {
+    if (State().volumeControl != VolumeControl::MixerGroups || mixer == nullptr)
+        return false;
+    if (!mixer->SetFloat(parameter, Decibels(volume))) {
+        TavoDebug::LogWarning("The audio mixer has no exposed parameter named '" + std::string(parameter) +
+                              "'.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Tavo

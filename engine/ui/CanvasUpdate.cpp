@@ -53,7 +53,6 @@ void AppendCanvasLayoutTree(const RectTransform& rect, LayoutSignature& signatur
 }
 
 void SignCanvasLayout(const Canvas& canvas, const RectTransform& root, LayoutSignature& signature) {
-    signature.Clear();
     signature.Add(canvas.GetCanvasSize());
     signature.Add(canvas.GetScaleFactor());
     AppendCanvasLayoutTree(root, signature);
@@ -86,7 +85,6 @@ void UpdateCanvases(CanvasUpdatePass pass) {
         std::erase_if(records.byCanvas,
                       [&](const auto& entry) { return records.generation - entry.second.generation > 2; });
     }
-    static LayoutSignature current;  // kept to reuse its storage
     for (Canvas* canvas : canvases) {
         canvas->UpdatePlacement();
         auto* rect = RectTransform::Of(canvas->GetSceneObject());
@@ -96,13 +94,16 @@ void UpdateCanvases(CanvasUpdatePass pass) {
         if (pass == CanvasUpdatePass::Repeat) {
             auto found = records.byCanvas.find(canvas);
             if (found != records.byCanvas.end() && found->second.generation == records.generation) {
-                SignCanvasLayout(*canvas, *rect, current);
-                unchanged = current == found->second.signature;
+                LayoutSignature& recorded = found->second.signature;
+                recorded.BeginVerifying();
+                SignCanvasLayout(*canvas, *rect, recorded);
+                unchanged = recorded.Matches();
             }
         }
         if (!unchanged) {
             LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
             CanvasLayoutRecord& record = records.byCanvas[canvas];
+            record.signature.BeginRecording();
             SignCanvasLayout(*canvas, *rect, record.signature);
             record.generation = records.generation;
         }

@@ -17,12 +17,25 @@ namespace Engine {
 
 class LayoutSignature {
 public:
-    void Clear() { words_.clear(); }
-    void Add(float value) { words_.push_back(std::bit_cast<std::uint32_t>(value)); }
-    void Add(bool value) { words_.push_back(value ? 1u : 0u); }
-    void Add(int value) { words_.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
-    void Add(std::size_t value) { words_.push_back(static_cast<std::uint64_t>(value)); }
-    void Add(const void* pointer) { words_.push_back(reinterpret_cast<std::uintptr_t>(pointer)); }
+    // Starts recording anew (the storage is kept, so steady frames allocate nothing).
+    void BeginRecording() {
+        verifying_ = false;
+        size_ = 0;
+    }
+    // Starts comparing what is added against the recording, without storing it.
+    void BeginVerifying() {
+        verifying_ = true;
+        cursor_ = 0;
+        mismatch_ = false;
+    }
+    // After verifying: true when exactly the recorded values were added again.
+    bool Matches() const { return verifying_ && !mismatch_ && cursor_ == size_; }
+
+    void Add(float value) { Put(std::bit_cast<std::uint32_t>(value)); }
+    void Add(bool value) { Put(value ? 1u : 0u); }
+    void Add(int value) { Put(static_cast<std::uint32_t>(value)); }
+    void Add(std::size_t value) { Put(static_cast<std::uint64_t>(value)); }
+    void Add(const void* pointer) { Put(reinterpret_cast<std::uintptr_t>(pointer)); }
     void Add(const Vector2& value) {
         Add(value.x);
         Add(value.y);
@@ -36,10 +49,26 @@ public:
     requires std::is_enum_v<E>
     void Add(E value) { Add(static_cast<int>(value)); }
 
-    bool operator==(const LayoutSignature&) const = default;
-
 private:
+    void Put(std::uint64_t word) {
+        if (verifying_) {
+            if (cursor_ < size_ && words_[cursor_] == word)
+                ++cursor_;
+            else
+                mismatch_ = true;
+        } else if (size_ < words_.size()) {
+            words_[size_++] = word;
+        } else {
+            words_.push_back(word);
+            ++size_;
+        }
+    }
+
     std::vector<std::uint64_t> words_;
+    std::size_t size_ = 0;  // the recording is words_[0, size_)
+    std::size_t cursor_ = 0;
+    bool verifying_ = false;
+    bool mismatch_ = false;
 };
 
 }  // namespace Engine

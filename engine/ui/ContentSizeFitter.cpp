@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/reflect/FieldVisitor.h"
+#include "engine/ui/LayoutSignature.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,6 +40,11 @@ void ContentSizeFitter::VisitFields(FieldVisitor& visitor) {
     Component::VisitFields(visitor);
     visitor.Field("horizontalFit", horizontalFit);
     visitor.Field("verticalFit", verticalFit);
+}
+
+void ContentSizeFitter::AppendLayoutInputs(LayoutSignature& signature) const {
+    signature.Add(horizontalFit);
+    signature.Add(verticalFit);
 }
 
 }  // namespace Engine

@@ -28,6 +28,7 @@ public:
 
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+    void AppendLayoutInputs(LayoutSignature& signature) const override;
 
     void VisitFields(FieldVisitor& visitor) override;
 

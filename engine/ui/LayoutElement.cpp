@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutElement.h"
 
 #include "engine/core/reflect/FieldVisitor.h"
+#include "engine/ui/LayoutSignature.h"
 
 namespace Engine {
 
@@ -14,6 +15,17 @@ void LayoutElement::VisitFields(FieldVisitor& visitor) {
     visitor.Field("flexibleWidth", flexibleWidth);
     visitor.Field("flexibleHeight", flexibleHeight);
     visitor.Field("layoutPriority", layoutPriority);
+}
+
+void LayoutElement::AppendLayoutInputs(LayoutSignature& signature) const {
+    signature.Add(ignoreLayout);
+    signature.Add(minWidth);
+    signature.Add(minHeight);
+    signature.Add(preferredWidth);
+    signature.Add(preferredHeight);
+    signature.Add(flexibleWidth);
+    signature.Add(flexibleHeight);
+    signature.Add(layoutPriority);
 }
 
 }  // namespace Engine

@@ -32,6 +32,7 @@ public:
     float GetPreferredHeight() const override { return preferredHeight; }
     float GetFlexibleHeight() const override { return flexibleHeight; }
     int GetLayoutPriority() const override { return layoutPriority; }
+    void AppendLayoutInputs(LayoutSignature& signature) const override;
     bool IgnoreLayout() const override { return ignoreLayout; }
 
     void VisitFields(FieldVisitor& visitor) override;

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/reflect/FieldVisitor.h"
 #include "engine/math/MathUtil.h"
+#include "engine/ui/LayoutSignature.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace Engine {
@@ -187,6 +188,21 @@ void LayoutGroup::VisitFields(FieldVisitor& visitor) {
     visitor.Field("childControlHeight", childControlHeight);
     visitor.Field("childForceExpandWidth", childForceExpandWidth);
     visitor.Field("childForceExpandHeight", childForceExpandHeight);
+}
+
+void LayoutGroup::AppendLayoutInputs(LayoutSignature& signature) const {
+    signature.Add(padding.left);
+    signature.Add(padding.right);
+    signature.Add(padding.top);
+    signature.Add(padding.bottom);
+    signature.Add(spacing);
+    signature.Add(childAlignment);
+    signature.Add(reverseArrangement);
+    signature.Add(childControlWidth);
+    signature.Add(childControlHeight);
+    signature.Add(childForceExpandWidth);
+    signature.Add(childForceExpandHeight);
+    signature.Add(IsVertical());
 }
 
 }  // namespace Engine

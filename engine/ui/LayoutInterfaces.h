@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class LayoutSignature;
+
 class ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;
@@ -23,6 +25,9 @@ public:
     virtual float GetPreferredHeight() const = 0;
     virtual float GetFlexibleHeight() const = 0;
     virtual int GetLayoutPriority() const { return 0; }
+    // Adds every value of this component the layout reads (fields, assets), so that an unchanged
+    // signature means an unchanged layout (LayoutSignature.h).
+    virtual void AppendLayoutInputs(LayoutSignature& signature) const = 0;
 };
 
 // Sets rectangles: its children's (layout groups) or its own (ILayoutSelfController). Called
@@ -32,6 +37,8 @@ public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
+    // As ILayoutElement::AppendLayoutInputs.
+    virtual void AppendLayoutInputs(LayoutSignature& signature) const = 0;
 };
 
 class ILayoutSelfController : public ILayoutController {};

@@ -8,6 +8,7 @@
 #include "engine/text/GlyphRasterizer.h"
 #include "engine/text/TextQuads.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutSignature.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -230,6 +231,17 @@ void Text::VisitFields(FieldVisitor& visitor) {
     visitor.Field("verticalOverflow", verticalOverflow);
     visitor.Field("lineSpacing", lineSpacing);
     visitor.Field("richText", richText);
+}
+
+void Text::AppendLayoutInputs(LayoutSignature& signature) const {
+    signature.Add(text);
+    signature.Add(font);
+    signature.Add(fontSize);
+    signature.Add(alignment);
+    signature.Add(horizontalOverflow);
+    signature.Add(verticalOverflow);
+    signature.Add(lineSpacing);
+    signature.Add(richText);
 }
 
 }  // namespace Engine

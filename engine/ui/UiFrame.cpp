@@ -13,7 +13,7 @@ void RunUiEvents() {
 }
 
 void DrawUi(DrawList& drawList) {
-    UpdateCanvases();
+    UpdateCanvases(CanvasUpdatePass::Repeat);
     DrawCanvases(drawList);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UiImage.h"
 
 #include "engine/core/reflect/FieldVisitor.h"
+#include "engine/ui/LayoutSignature.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -59,6 +60,13 @@ void UiImage::VisitFields(FieldVisitor& visitor) {
     Graphic::VisitFields(visitor);
     visitor.Field("sprite", sprite);
     visitor.Field("preserveAspect", preserveAspect);
+}
+
+void UiImage::AppendLayoutInputs(LayoutSignature& signature) const {
+    const Sprite* picture = sprite.Get();
+    signature.Add(static_cast<const void*>(picture));
+    if (picture)
+        signature.Add(Vector2{picture->rect.width, picture->rect.height});
 }
 
 }  // namespace Engine

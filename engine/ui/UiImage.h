@@ -33,6 +33,7 @@ public:
     float GetMinHeight() const override { return 0; }
     float GetPreferredHeight() const override;
     float GetFlexibleHeight() const override { return -1; }
+    void AppendLayoutInputs(LayoutSignature& signature) const override;
 
     void VisitFields(FieldVisitor& visitor) override;
 };

@@ -1,6 +1,7 @@
 #include "tavo/kernel/KickStarter.h"
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -29,10 +30,43 @@ namespace {
 constexpr int kServiceCount = static_cast<int>(KickStarter::ServiceSlot::Count);
 constexpr int kFirstSceneSlot = static_cast<int>(KickStarter::ServiceSlot::menuSystem);
 
+// What a search for the main camera found nothing in: the scenes open (their identities and root
+// counts) and the enabled cameras. While all are the same, the search is not repeated.
+struct MainCameraMiss {
+    bool valid = false;
+    std::uint64_t scenes = 0;
+    std::uint64_t cameras = 0;
+
+    bool operator==(const MainCameraMiss&) const = default;
+};
+
+std::uint64_t MixForMainCameraMiss(std::uint64_t hash, std::uint64_t value) {
+    value += 0x9e3779b97f4a7c15ull + hash;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
+    return value ^ (value >> 31);
+}
+
+MainCameraMiss MainCameraMissNow() {
+    MainCameraMiss now{true, 0, 0};
+    const Engine::World& world = Engine::World::Instance();
+    for (std::size_t i = 0; i < world.GetSceneCount(); ++i) {
+        const Engine::Scene* scene = world.GetSceneAt(i);
+        now.scenes = MixForMainCameraMiss(now.scenes, static_cast<std::uint64_t>(scene->GetInstanceId()));
+        now.scenes = MixForMainCameraMiss(now.scenes, scene->GetRootCount());
+    }
+    const Engine::Scene& survivors = world.GetSurvivorsScene();
+    now.scenes = MixForMainCameraMiss(now.scenes, survivors.GetRootCount());
+    for (const Engine::Camera* camera : Engine::Camera::AllCameras())
+        now.cameras = MixForMainCameraMiss(now.cameras, camera->GetCreationSequence());
+    return now;
+}
+
 struct Slots {
     std::array<Engine::Handle<Engine::Asset>, kManagerCount> managers;
     std::array<Engine::Handle<Engine::Component>, kServiceCount> services;
     Engine::Handle<Engine::Component> mainCamera;
+    MainCameraMiss mainCameraMiss;
     Engine::Handle<Engine::Camera> cameraMain;
     Engine::Handle<Engine::Component> player;
     Engine::Handle<Engine::SceneObject> persistentEngine;
@@ -180,13 +214,21 @@ Engine::Component* KickStarter::MainCameraComponent() {
     Engine::Handle<Engine::Component>& slot = State().mainCamera;
     if (Engine::Component* cached = slot.Get())
         return cached;
+    // Without a main camera every read would scan the whole world: search again only when a
+    // scene or its objects came or went, or the enabled cameras changed.
+    MainCameraMiss& miss = State().mainCameraMiss;
+    const MainCameraMiss now = MainCameraMissNow();
+    if (miss == now)
+        return nullptr;
     auto* found = Engine::World::Instance().FindObjectOfType<IMainCamera>();
     slot = dynamic_cast<Engine::Component*>(found);
+    miss = slot.Get() ? MainCameraMiss{} : now;
     return slot.Get();
 }
 
 void KickStarter::SetMainCamera(Engine::Component* mainCamera) {
     State().mainCamera = mainCamera;
+    State().mainCameraMiss = {};
 }
 
 Engine::Camera* KickStarter::CameraMain() {
@@ -476,6 +518,7 @@ void KickStarter::ClearAllSlots() {
     for (auto& slot : slots.services)
         slot.Reset();
     slots.mainCamera.Reset();
+    slots.mainCameraMiss = {};
     slots.cameraMain.Reset();
     slots.player.Reset();
     slots.persistentEngine.Reset();

@@ -23,6 +23,8 @@
 // (`KickStarter::playerMenus<IPlayerMenus>()`, see tavo/kernel/services/), so it needs no later
 // library. A type argument must be a class of that service or an interface it implements.
 
+#include <array>
+#include <limits>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -243,7 +245,7 @@ public:
     // The cached main camera, else the first MainCamera of the open scenes (then cached).
     template <class T = MainCamera>
     static T* mainCamera() {
-        return dynamic_cast<T*>(MainCameraComponent());
+        return CastOnce<T>(MainCameraComponent(), kMainCameraCastMemo);
     }
     static void SetMainCamera(Engine::Component* mainCamera);
     // The engine's main camera; with the settings' cacheCameraMain on, the one found first is kept
@@ -300,12 +302,50 @@ public:
     static void ResetRegistry();
 
 private:
+    // Reads happen many times a frame, so the cross-cast to T is made once per component and
+    // type (instance ids are never reused), and a missing service is looked up again only when
+    // its holder's component list changes.
+    static constexpr std::size_t kMainCameraCastMemo = static_cast<std::size_t>(ServiceSlot::Count);
+    struct ServiceCastMemo {
+        static constexpr Engine::InstanceId kNone = std::numeric_limits<Engine::InstanceId>::min();
+        Engine::InstanceId from = kNone;
+        void* cast = nullptr;
+    };
+    struct ServiceMissMemo {
+        Engine::InstanceId holder = ServiceCastMemo::kNone;
+        std::size_t count = 0;
+        Engine::InstanceId last = ServiceCastMemo::kNone;
+    };
+    template <class T>
+    static T* CastOnce(Engine::Component* component, std::size_t memoIndex) {
+        if (!component)
+            return nullptr;
+        static std::array<ServiceCastMemo, static_cast<std::size_t>(ServiceSlot::Count) + 1> memos;
+        ServiceCastMemo& memo = memos[memoIndex];
+        if (memo.from != component->GetInstanceId()) {
+            memo.from = component->GetInstanceId();
+            memo.cast = dynamic_cast<T*>(component);
+        }
+        return static_cast<T*>(memo.cast);
+    }
+    static ServiceMissMemo MissKeyOf(const Engine::SceneObject& holder) {
+        const std::size_t count = holder.GetComponentCount();
+        return {holder.GetInstanceId(), count,
+                count ? holder.GetComponentAt(count - 1)->GetInstanceId() : ServiceCastMemo::kNone};
+    }
+
     template <class T>
     static T* Service(ServiceSlot slot) {
+        const auto index = static_cast<std::size_t>(slot);
         if (Engine::Component* cached = CachedService(slot))
-            return dynamic_cast<T*>(cached);
+            return CastOnce<T>(cached, index);
         Engine::SceneObject* holder = HolderFor(slot);
         if (!holder)
+            return nullptr;
+        static std::array<ServiceMissMemo, static_cast<std::size_t>(ServiceSlot::Count)> misses;
+        const ServiceMissMemo key = MissKeyOf(*holder);
+        ServiceMissMemo& miss = misses[index];
+        if (miss.holder == key.holder && miss.count == key.count && miss.last == key.last)
             return nullptr;
         // Services are asked for by shared interfaces too (several services implement the same
         // one), so the slot's own class is looked for first.
@@ -313,6 +353,8 @@ private:
         T* found = own ? dynamic_cast<T*>(own) : holder->GetComponent<T>();
         if (found)
             CacheService(slot, own ? own : dynamic_cast<Engine::Component*>(found));
+        else
+            miss = key;
         return found;
     }
 

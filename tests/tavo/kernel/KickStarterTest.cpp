@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SceneSettings.h"
 #include "tavo/kernel/TavoScreen.h"
 #include "tavo/kernel/services/CharacterServices.h"
 #include "tests/tavo/kernel/LoopDoubles.h"
@@ -108,6 +109,47 @@ TEST_F(KickStarterTest, ADestroyedServiceIsNotAnsweredFromTheCache) {
     ASSERT_EQ(KickStarter::playerInput<IPlayerInput>(), input);
     Engine::World::Instance().DestroyImmediate(input);
     EXPECT_EQ(KickStarter::playerInput<IPlayerInput>(), nullptr);
+}
+
+// Reads keep their answers between changes (no search or cast per read), yet see every change.
+TEST_F(KickStarterTest, ServicesMissingOrReplacedAreFoundAgainAfterTheHolderChanges) {
+    EXPECT_EQ(KickStarter::sceneSettings(), nullptr);
+    EXPECT_EQ(KickStarter::sceneSettings(), nullptr);
+    auto* sceneSettings = gameEngine->AddComponent<SceneSettings>();
+    EXPECT_EQ(KickStarter::sceneSettings(), sceneSettings);
+
+    ASSERT_EQ(KickStarter::playerInput<IPlayerInput>(), input);
+    Engine::World::Instance().DestroyImmediate(input);
+    EXPECT_EQ(KickStarter::playerInput<IPlayerInput>(), nullptr);
+    auto* replacement = gameEngine->AddComponent<TavoTest::FakeInput>();
+    EXPECT_EQ(KickStarter::playerInput<IPlayerInput>(), replacement);
+}
+
+TEST_F(KickStarterTest, AMissingMainCameraIsFoundOnceOneArrives) {
+    Engine::World& world = Engine::World::Instance();
+    world.DestroyImmediate(&camera->GetSceneObject());
+    EXPECT_EQ(KickStarter::mainCamera<IMainCamera>(), nullptr);
+    EXPECT_EQ(KickStarter::mainCamera<IMainCamera>(), nullptr);
+
+    // A new object in the scene.
+    auto* arrived = world.CreateObject("MainCamera", scene)->AddComponent<TavoTest::FakeMainCamera>();
+    EXPECT_EQ(KickStarter::mainCamera<IMainCamera>(), arrived);
+    world.DestroyImmediate(&arrived->GetSceneObject());
+    EXPECT_EQ(KickStarter::mainCamera<IMainCamera>(), nullptr);
+
+    // An existing object that becomes a camera.
+    Engine::SceneObject* holder = world.CreateObject("Holder", scene);
+    EXPECT_EQ(KickStarter::mainCamera<IMainCamera>(), nullptr);
+    auto* onHolder = holder->AddComponent<TavoTest::FakeMainCamera>();
+    holder->AddComponent<Engine::Camera>();
+    EXPECT_EQ(KickStarter::mainCamera<IMainCamera>(), onHolder);
+
+    // A camera set by hand.
+    holder->SetActive(false);
+    KickStarter::SetMainCamera(nullptr);
+    EXPECT_EQ(KickStarter::mainCamera<IMainCamera>(), nullptr);
+    holder->SetActive(true);
+    EXPECT_EQ(KickStarter::mainCamera<IMainCamera>(), onHolder) << "its camera was enabled again";
 }
 
 TEST_F(KickStarterTest, WithoutAStoredGameEngineTheActiveScenesKickStarterIsAdopted) {

@@ -4,9 +4,9 @@
 #include "backends/sdl/SdlServices.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/World.h"
-#include "engine/platform/PlatformHooks.h"
 #include "engine/core/reflect/TypeRegistry.h"
 #include "engine/input/NamedInputs.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/ContentChecker.h"
@@ -16,8 +16,8 @@
 #include "tavo/actions/ActionList.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/ListCycleCheck.h"
-#include "tavo/hotspots/HotspotContentCheck.h"
 #include "tavo/conversations/DialogueContentCheck.h"
+#include "tavo/hotspots/HotspotContentCheck.h"
 #include "tavo/inventory/InventoryContentCheck.h"
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/References.h"
@@ -42,7 +42,8 @@ std::vector<Tavo::CheckedList> ContentLists(Engine::ContentStore& store, Engine:
     std::vector<Tavo::CheckedList> lists;
     for (const Tavo::ActionListAsset* asset : store.LoadAll<Tavo::ActionListAsset>("")) {
         const auto files = store.Files(asset->GetResourceName());
-        lists.push_back({asset->GetResourceName(), files.empty() ? asset->GetResourceName() : files.front().path.generic_string(),
+        lists.push_back({asset->GetResourceName(),
+                         files.empty() ? asset->GetResourceName() : files.front().path.generic_string(),
                          &asset->actions, asset, nullptr, false});
     }
     built.ForEachObject(
@@ -66,7 +67,9 @@ Tavo::VariableTypeLookup GlobalVariableTypes(Engine::ContentStore& store) {
     const Tavo::References* references =
         store.Exists("References") ? store.Load<Tavo::References>("References") : nullptr;
     const auto* manager =
-        references ? dynamic_cast<const Tavo::VariablesManager*>(references->Get(Tavo::ManagerKind::Variables)) : nullptr;
+        references
+            ? dynamic_cast<const Tavo::VariablesManager*>(references->Get(Tavo::ManagerKind::Variables))
+            : nullptr;
     return [manager](Tavo::VariableLocation location, int id) -> std::optional<Tavo::VariableType> {
         if (!manager || location != Tavo::VariableLocation::Global)
             return std::nullopt;
@@ -77,7 +80,8 @@ Tavo::VariableTypeLookup GlobalVariableTypes(Engine::ContentStore& store) {
 
 void InspectBuiltContent(Engine::ContentStore& store, Engine::World& built, Engine::ContentErrors& errors) {
     if (UsesFramework(store, built)) {
-        const std::string file = (store.GetProject().ContentFolder() / "resources" / "References.json").generic_string();
+        const std::string file =
+            (store.GetProject().ContentFolder() / "resources" / "References.json").generic_string();
         for (const std::string& problem : ManagerProblems(store))
             errors.Add(file, "", problem);
     }

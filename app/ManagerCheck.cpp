@@ -16,7 +16,8 @@ std::vector<std::string> ManagerProblems(Engine::ContentStore& store) {
         store.Exists("References") ? store.Load<Tavo::References>("References") : nullptr;
     if (!references) {
         return {store.Exists("References")
-                    ? "the resource 'References' could not be loaded as a References asset, so the managers cannot be loaded"
+                    ? "the resource 'References' could not be loaded as a References asset, so the managers "
+                      "cannot be loaded"
                     : "there is no resource 'References' naming the managers, so the framework cannot start"};
     }
     std::string missing;
@@ -27,7 +28,8 @@ std::vector<std::string> ManagerProblems(Engine::ContentStore& store) {
     }
     if (missing.empty())
         return {};
-    return {"'References' names no loadable manager for: " + missing + "; the framework cannot start without them"};
+    return {"'References' names no loadable manager for: " + missing +
+            "; the framework cannot start without them"};
 }
 
 }  // namespace App

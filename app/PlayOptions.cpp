@@ -22,7 +22,8 @@ std::optional<Engine::SafeAreaInsets> ParseSafeAreaInsets(const std::string& tex
         const std::size_t comma = text.find(',', start);
         if ((i < 3) == (comma == std::string::npos))
             return std::nullopt;
-        const auto value = Engine::ParseInt(text.substr(start, comma == std::string::npos ? comma : comma - start));
+        const auto value =
+            Engine::ParseInt(text.substr(start, comma == std::string::npos ? comma : comma - start));
         if (!value || *value < 0)
             return std::nullopt;
         values[i] = *value;
@@ -92,8 +93,9 @@ ParsedPlayOptions ParsePlayOptions(const std::vector<std::string>& args) {
                 return Fail("--safe-area needs four pixel counts such as 0,44,0,34");
             const auto insets = ParseSafeAreaInsets(text);
             if (!insets)
-                return Fail("--safe-area needs four whole numbers of 0 or more (left,top,right,bottom), not '" +
-                            text + "'");
+                return Fail(
+                    "--safe-area needs four whole numbers of 0 or more (left,top,right,bottom), not '" +
+                    text + "'");
             options.safeArea = *insets;
         } else {
             return Fail("Unknown option '" + arg + "'");

@@ -1,11 +1,10 @@
 #include "app/PlayRun.h"
 
-#include "app/ManagerCheck.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/ManagerCheck.h"
 #include "backends/headless/HeadlessPlatform.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/core/World.h"
@@ -63,10 +62,12 @@ int Play(const PlayOptions& options) {
             // objects may use when they wake.
             const std::unique_ptr<Engine::Platform> platform = MakePlatform(runtime, options);
             if (!runtime.OpenScene(options.scene)) {
-                Engine::Log::Error("Cannot open the scene " +
-                                   (options.scene.empty() ? std::string("to start with") : "'" + options.scene + "'") +
-                                   " in '" + options.contentDir + "'");
-            } else if (const std::vector<std::string> problems = ManagerFailures(runtime); !problems.empty()) {
+                Engine::Log::Error(
+                    "Cannot open the scene " +
+                    (options.scene.empty() ? std::string("to start with") : "'" + options.scene + "'") +
+                    " in '" + options.contentDir + "'");
+            } else if (const std::vector<std::string> problems = ManagerFailures(runtime);
+                       !problems.empty()) {
                 for (const std::string& problem : problems)
                     Engine::Log::Error("Cannot start the game: " + problem);
             } else {

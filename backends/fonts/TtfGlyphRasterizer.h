@@ -12,7 +12,8 @@
 namespace Engine {
 
 // The default font of the desktop backends, from the Debian package fonts-ipaexfont-gothic.
-inline constexpr std::string_view kTtfDefaultFontPath = "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
+inline constexpr std::string_view kTtfDefaultFontPath =
+    "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
 
 class TtfGlyphRasterizer final : public GlyphRasterizer {
 public:

@@ -13,7 +13,7 @@ namespace Engine {
 struct HeadlessOptions {
     int width = 1280;  // screen pixels; at least 1
     int height = 720;
-    double fps = 60;  // frames per second of game time; values <= 0 use 60
+    double fps = 60;          // frames per second of game time; values <= 0 use 60
     SafeAreaInsets safeArea;  // pixels of each edge a phone would keep clear
     std::string culture;      // the device culture the game sees; "" for invariant
 };

@@ -45,7 +45,8 @@ DataDirectoryResult HeadlessServices::DataFolder(std::string_view gameName) cons
     std::error_code error;
     std::filesystem::create_directories(*dataFolder_, error);
     if (error || !std::filesystem::is_directory(*dataFolder_)) {
-        return DataDirectoryResult{false, {},
+        return DataDirectoryResult{false,
+                                   {},
                                    "Cannot create the data folder " + dataFolder_->string() +
                                        (error ? ": " + error.message() : ": it is not a folder")};
     }

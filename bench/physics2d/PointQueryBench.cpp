@@ -138,8 +138,9 @@ void BM_TriggerStepWideScene(benchmark::State& state) {
     for (auto _ : state)
         field.physics.Step();
     state.counters["colliders"] = count;
-    state.counters["perCollider"] = benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["perCollider"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_PointQueriesAllLayers)->Unit(benchmark::kMillisecond);

@@ -108,12 +108,15 @@ public:
         const float sceneWidth = 180;
         for (int i = 0; i < units * kHotspotsPerUnit; ++i) {
             Engine::SceneObject* hotspot = world.CreateObject("Hotspot");
-            hotspot->GetTransform().SetPosition({random.Range(0.0f, sceneWidth), random.Range(-4.0f, 4.0f), 0});
-            hotspot->AddComponent<Engine::BoxCollider2D>()->SetSize({random.Range(0.5f, 2.0f), random.Range(0.5f, 3.0f)});
+            hotspot->GetTransform().SetPosition(
+                {random.Range(0.0f, sceneWidth), random.Range(-4.0f, 4.0f), 0});
+            hotspot->AddComponent<Engine::BoxCollider2D>()->SetSize(
+                {random.Range(0.5f, 2.0f), random.Range(0.5f, 3.0f)});
         }
         for (int i = 0; i < units * kCharactersPerUnit; ++i) {
             Engine::SceneObject* character = world.CreateObject("Character");
-            character->GetTransform().SetPosition({random.Range(0.0f, sceneWidth), random.Range(-3.0f, 0.0f), 0});
+            character->GetTransform().SetPosition(
+                {random.Range(0.0f, sceneWidth), random.Range(-3.0f, 0.0f), 0});
             character->AddComponent<Engine::SpriteRenderer>()->SetSprite(sprite_.get());
             auto* collider = character->AddComponent<Engine::BoxCollider2D>();
             collider->SetSize({0.6f, 1.8f});

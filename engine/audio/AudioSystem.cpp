@@ -5,11 +5,11 @@
 
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/platform/SilentAudioDevice.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/loop/FrameDriver.h"
+#include "engine/platform/SilentAudioDevice.h"
 #include "engine/time/Clock.h"
 
 namespace Engine {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AudioDevice.h"
 #include "engine/audio/VoiceMixer.h"
 #include "engine/core/Handle.h"
+#include "engine/platform/AudioDevice.h"
 
 namespace Engine {
 

@@ -13,8 +13,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/platform/AudioDevice.h"
 #include "engine/audio/VoiceCommands.h"
+#include "engine/platform/AudioDevice.h"
 
 namespace Engine {
 

@@ -37,9 +37,13 @@ public:
     // True while the owner lives, and always when there is none.
     bool IsAlive() const { return !IsSet() || Get() != nullptr; }
     // The object while it lives; nullptr once it is destroyed (or for no owner).
-    EngineObject* Get() const { return generation_ == 0 ? nullptr : ObjectTable::Resolve(slot_, generation_); }
+    EngineObject* Get() const {
+        return generation_ == 0 ? nullptr : ObjectTable::Resolve(slot_, generation_);
+    }
     // True when `object` lives and is the owner.
-    bool IsOwnedBy(const EngineObject* object) const { return IsSet() && object && WorkOwner(*object) == *this; }
+    bool IsOwnedBy(const EngineObject* object) const {
+        return IsSet() && object && WorkOwner(*object) == *this;
+    }
     // Names the owner in log lines: the object's name (a component's object's, an asset's resource
     // name); empty once it is gone or for no owner.
     LogContext Context() const;

@@ -12,7 +12,8 @@ ScopedLogCapture::ScopedLogCapture(bool silenceOthers) : sink_(std::make_shared<
 
 ScopedLogCapture::~ScopedLogCapture() {
     Log::RemoveSink(sink_);
-    for (auto& sink : silenced_) Log::AddSink(std::move(sink));
+    for (auto& sink : silenced_)
+        Log::AddSink(std::move(sink));
 }
 
 }  // namespace Engine

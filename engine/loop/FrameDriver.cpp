@@ -19,7 +19,8 @@ FrameStepId FrameDriver::AddStep(FramePhase phase, std::string name, std::functi
 void FrameDriver::RemoveStep(FrameStepId id) {
     for (auto& steps : phases_) {
         for (auto& step : steps) {
-            if (step.id == id) step.run = nullptr;  // compacted after the phase's next run
+            if (step.id == id)
+                step.run = nullptr;  // compacted after the phase's next run
         }
     }
 }
@@ -32,7 +33,8 @@ void FrameDriver::RunPhase(FramePhase phase) {
     const std::size_t count = steps.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto run = steps[i].run;
-        if (!run) continue;
+        if (!run)
+            continue;
         try {
             run();
         } catch (const std::exception& error) {

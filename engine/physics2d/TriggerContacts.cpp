@@ -89,9 +89,8 @@ void TriggerContacts::Update(std::span<Collider2D* const> colliders) {
     };
     // Drops the entries whose right edge lies left of `left`: no later arrival can reach them.
     const auto closeBefore = [&](std::vector<std::uint32_t>& open, float left) {
-        std::erase_if(open, [&](std::uint32_t k) {
-            return bounds_[k].XMax() + Geometry2D::kEdgeTolerance < left;
-        });
+        std::erase_if(open,
+                      [&](std::uint32_t k) { return bounds_[k].XMax() + Geometry2D::kEdgeTolerance < left; });
     };
     openTriggers_.clear();
     openPlain_.clear();

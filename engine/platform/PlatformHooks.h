@@ -21,7 +21,9 @@ void ApplyScreenMetrics(const ScreenMetrics& metrics);
 
 class ScopedPlatformHooks {
 public:
-    explicit ScopedPlatformHooks(PlatformServices& services) : services_(services) { InstallPlatformHooks(services); }
+    explicit ScopedPlatformHooks(PlatformServices& services) : services_(services) {
+        InstallPlatformHooks(services);
+    }
     ~ScopedPlatformHooks() { UninstallPlatformHooks(services_); }
     ScopedPlatformHooks(const ScopedPlatformHooks&) = delete;
     ScopedPlatformHooks& operator=(const ScopedPlatformHooks&) = delete;

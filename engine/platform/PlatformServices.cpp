@@ -61,7 +61,8 @@ bool PlatformServices::OpenUrl(const std::string& url) {
 }
 
 bool PlatformServices::ShareText(std::string_view text) {
-    Log::Warning("Cannot share the text '" + std::string(text.substr(0, 80)) + "': this platform cannot share");
+    Log::Warning("Cannot share the text '" + std::string(text.substr(0, 80)) +
+                 "': this platform cannot share");
     return false;
 }
 

@@ -1,8 +1,8 @@
-#include "engine/core/EnabledRegistry.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/reflect/FieldVisitor.h"
@@ -126,7 +126,8 @@ bool Camera::IsPointInViewport(const Vector2& screen) const {
 Camera* Camera::Main() {
     Camera* found = nullptr;
     EnabledCameras().ForEach([&found](Camera& camera) {
-        if (camera.GetSceneObject().CompareTag("MainCamera") && (!found || camera.sequence_ < found->sequence_))
+        if (camera.GetSceneObject().CompareTag("MainCamera") &&
+            (!found || camera.sequence_ < found->sequence_))
             found = &camera;
     });
     return found;

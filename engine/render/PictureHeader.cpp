@@ -18,7 +18,8 @@ std::uint32_t BigEndian16(const std::uint8_t* p) {
 
 std::optional<PictureHeader> ReadPngHeader(std::span<const std::uint8_t> bytes, std::string& error) {
     // The signature, then the IHDR chunk: length 13, "IHDR", width, height.
-    if (bytes.size() < 24 || BigEndian32(bytes.data() + 8) != 13 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+    if (bytes.size() < 24 || BigEndian32(bytes.data() + 8) != 13 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
         error = "a PNG picture without a complete header";
         return std::nullopt;
     }
@@ -82,7 +83,9 @@ std::optional<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> byt
     } else if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {
         header = ReadJpegHeader(bytes, error);
     } else {
-        error = "not a readable PNG or JPEG picture (its first bytes are the signature of neither, and only those formats are read)";
+        error =
+            "not a readable PNG or JPEG picture (its first bytes are the signature of neither, and only "
+            "those formats are read)";
         return std::nullopt;
     }
     if (!header)

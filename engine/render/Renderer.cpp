@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/EnabledRegistry.h"
-
 #include "engine/core/reflect/FieldVisitor.h"
 #include "engine/render/CreationSequence.h"
 #include "engine/render/SortingLayers.h"

@@ -2,8 +2,8 @@
 // The process-wide screen: its size in pixels, the safe area (the part not covered by notches or
 // rounded corners), and its density. The backend's PlatformServices set them, through
 // Runtime::InstallPlatform and Runtime::ApplyScreen (engine/platform/PlatformHooks.h), at start and
-// when the window is resized; everything else only reads them (tests may set them directly). Screen points are in pixels with the origin at the
-// bottom-left corner, like input positions.
+// when the window is resized; everything else only reads them (tests may set them directly). Screen points
+// are in pixels with the origin at the bottom-left corner, like input positions.
 //
 // Until a backend sets a size the screen is 1280 x 720 at 96 DPI.
 

@@ -12,9 +12,9 @@
 #include "engine/scene/Project.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Tasks.h"
-#include "engine/ui/UiFrame.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiFrame.h"
 
 namespace Engine {
 
@@ -30,7 +30,8 @@ Runtime::Runtime() : scheduler_(clock_), driver_(clock_), tweens_(clock_), world
     // What is drawn on top is hit first: rank colliders by their object's renderer.
     physics_.SetSortKeyProvider([](const Collider2D& collider) -> std::int64_t {
         const auto* renderer = collider.GetSceneObject().GetComponent<Renderer>();
-        if (!renderer) return 0;
+        if (!renderer)
+            return 0;
         return (static_cast<std::int64_t>(renderer->GetSortingLayerIndex()) << 32) +
                (static_cast<std::int64_t>(renderer->GetSortingOrder()) + (std::int64_t(1) << 31));
     });
@@ -46,12 +47,18 @@ Runtime::~Runtime() {
     world_.GetOwnedWork().Remove(scheduler_);
     content_.reset();
     // A newer runtime may already be current; leave it in place.
-    if (Engine::Tweens::Current() == &tweens_) Engine::Tweens::SetCurrent(nullptr);
-    if (RenderSystem::Current() == &render_) RenderSystem::SetCurrent(nullptr);
-    if (Physics2D::CurrentOrNull() == &physics_) Physics2D::SetCurrent(nullptr);
-    if (&Input::Current() == &input_) Input::SetCurrent(nullptr);
-    if (Tasks::Current() == &scheduler_) Tasks::SetCurrent(nullptr);
-    if (Time::CurrentOrNull() == &clock_) Time::SetCurrent(nullptr);
+    if (Engine::Tweens::Current() == &tweens_)
+        Engine::Tweens::SetCurrent(nullptr);
+    if (RenderSystem::Current() == &render_)
+        RenderSystem::SetCurrent(nullptr);
+    if (Physics2D::CurrentOrNull() == &physics_)
+        Physics2D::SetCurrent(nullptr);
+    if (&Input::Current() == &input_)
+        Input::SetCurrent(nullptr);
+    if (Tasks::Current() == &scheduler_)
+        Tasks::SetCurrent(nullptr);
+    if (Time::CurrentOrNull() == &clock_)
+        Time::SetCurrent(nullptr);
 }
 
 void Runtime::AddCoreSteps() {
@@ -62,25 +69,30 @@ void Runtime::AddCoreSteps() {
     });
     driver_.AddStep(FramePhase::FixedUpdate, "world fixed update", [this] { world_.RunFixedUpdate(); });
     driver_.AddStep(FramePhase::PhysicsStep, "trigger contacts", [this] { physics_.Step(); });
-    driver_.AddStep(FramePhase::AfterFixedStep, "tasks after fixed step", [this] { scheduler_.ResumeFixedStep(); });
+    driver_.AddStep(FramePhase::AfterFixedStep, "tasks after fixed step",
+                    [this] { scheduler_.ResumeFixedStep(); });
     driver_.AddStep(FramePhase::UiEvents, "user interface events", [] { RunUiEvents(); });
     driver_.AddStep(FramePhase::Update, "world update", [this] {
         world_.RunPendingStarts();
         world_.RunUpdate();
     });
-    driver_.AddStep(FramePhase::AfterUpdate, "tasks after update", [this] { scheduler_.ResumeAfterUpdate(); });
+    driver_.AddStep(FramePhase::AfterUpdate, "tasks after update",
+                    [this] { scheduler_.ResumeAfterUpdate(); });
     driver_.AddStep(FramePhase::AfterUpdate, "tweens", [this] { tweens_.Step(); });
     driver_.AddStep(FramePhase::LateUpdate, "world late update", [this] { world_.RunLateUpdate(); });
     driver_.AddStep(FramePhase::Render, "record the frame", [this] {
         render_.RecordFrame();
         DrawUi(render_.GetDrawList());
     });
-    driver_.AddStep(FramePhase::ImmediateDraw, "immediate drawing", [this] { render_.RunImmediatePass(world_); });
-    driver_.AddStep(FramePhase::EndOfFrame, "tasks at end of frame", [this] { scheduler_.ResumeEndOfFrame(); });
+    driver_.AddStep(FramePhase::ImmediateDraw, "immediate drawing",
+                    [this] { render_.RunImmediatePass(world_); });
+    driver_.AddStep(FramePhase::EndOfFrame, "tasks at end of frame",
+                    [this] { scheduler_.ResumeEndOfFrame(); });
     driver_.AddStep(FramePhase::EndOfFrame, "screen captures", [this] { render_.EndOfFrame(); });
     driver_.AddStep(FramePhase::Cleanup, "destroys and scene loads", [this] {
         world_.FlushDestroys();
-        if (scenes_) scenes_->ProcessPendingLoads();
+        if (scenes_)
+            scenes_->ProcessPendingLoads();
     });
 }
 
@@ -90,7 +102,8 @@ bool Runtime::OpenContent(const std::filesystem::path& folder) {
     ContentErrors errors;
     auto project = std::make_unique<Project>(Project::Load(folder, errors));
     errors_.Append(errors);
-    if (!std::filesystem::is_regular_file(folder / "project.json")) return false;
+    if (!std::filesystem::is_regular_file(folder / "project.json"))
+        return false;
     project_ = std::move(project);
     SortingLayers::Set(project_->SortingLayers());
     content_ = std::make_unique<ContentStore>(*project_);
@@ -107,8 +120,10 @@ bool Runtime::OpenScene(const std::string& name) {
         Log::Error("No content is open; cannot open a scene");
         return false;
     }
-    const bool requested = name.empty() ? scenes_->LoadScene(project_->FirstSceneIndex()) : scenes_->LoadScene(name);
-    if (!requested) return false;
+    const bool requested =
+        name.empty() ? scenes_->LoadScene(project_->FirstSceneIndex()) : scenes_->LoadScene(name);
+    if (!requested)
+        return false;
     scenes_->ProcessPendingLoads();
     return true;
 }
@@ -117,7 +132,9 @@ void Runtime::QueueInput(std::span<const InputEvent> events) {
     pendingInput_.insert(pendingInput_.end(), events.begin(), events.end());
 }
 
-void Runtime::RunFrame(double realDeltaSeconds) { driver_.RunFrame(realDeltaSeconds); }
+void Runtime::RunFrame(double realDeltaSeconds) {
+    driver_.RunFrame(realDeltaSeconds);
+}
 
 void Runtime::InstallPlatform(PlatformServices& services) {
     services_ = &services;
@@ -136,6 +153,8 @@ void Runtime::UninstallPlatform(const PlatformServices& services) {
     audio_.SetDevice(nullServices_.CreateAudioDevice());
 }
 
-void Runtime::ApplyScreen() { ApplyScreenMetrics(services_->GetScreenMetrics()); }
+void Runtime::ApplyScreen() {
+    ApplyScreenMetrics(services_->GetScreenMetrics());
+}
 
 }  // namespace Engine

@@ -22,7 +22,8 @@ std::vector<std::filesystem::path> SceneFiles(const std::filesystem::path& folde
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         // A link out of the content folder is reported by the project (build-list scenes) and
         // otherwise not read.
-        if (it->is_regular_file(ec) && it->path().extension() == ".json" && ResolvesInside(it->path(), folder))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json" &&
+            ResolvesInside(it->path(), folder))
             files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());

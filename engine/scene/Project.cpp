@@ -89,7 +89,8 @@ Project Project::FromJson(const Json& document, const std::string& file,
         } else if (key == "referenceResolution") {
             const auto positive = [](const Json& side) {
                 return side.is_number_unsigned() && side.get<std::uint64_t>() > 0 &&
-                       side.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+                       side.get<std::uint64_t>() <=
+                           static_cast<std::uint64_t>(std::numeric_limits<int>::max());
             };
             if (value.is_array() && value.size() == 2 && positive(value[0]) && positive(value[1])) {
                 project.referenceResolution_ = {static_cast<int>(value[0].get<std::uint64_t>()),

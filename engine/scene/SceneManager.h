@@ -37,9 +37,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/SubscriberList.h"
 #include "engine/core/reflect/ContentErrors.h"
 #include "engine/scene/AsyncSceneLoad.h"
-#include "engine/core/SubscriberList.h"
 
 namespace Engine {
 

@@ -236,7 +236,9 @@ TimePoint TimeFromSecondsSince(sys_days epoch, std::int64_t count) {
     const std::int64_t earliest = ceil<seconds>(TimePoint::min()).time_since_epoch().count();
     const std::int64_t latest = floor<seconds>(TimePoint::max()).time_since_epoch().count();
     const std::int64_t base = sys_seconds(epoch).time_since_epoch().count();
-    const std::int64_t since1970 = count < earliest - base ? earliest : count > latest - base ? latest : base + count;
+    const std::int64_t since1970 = count < earliest - base ? earliest
+                                   : count > latest - base ? latest
+                                                           : base + count;
     return TimePoint(duration_cast<system_clock::duration>(seconds(since1970)));
 }
 

@@ -8,11 +8,11 @@
 namespace Engine {
 
 enum class FileStep : int {
-    Open = 0,    // creating the temporary file
-    Write = 1,   // writing the contents (half of the contents reach the temporary file first)
-    Flush = 2,   // forcing the contents to the disk
-    Close = 3,   // closing the temporary file
-    Rename = 4,  // putting the temporary file in place of the target
+    Open = 0,      // creating the temporary file
+    Write = 1,     // writing the contents (half of the contents reach the temporary file first)
+    Flush = 2,     // forcing the contents to the disk
+    Close = 3,     // closing the temporary file
+    Rename = 4,    // putting the temporary file in place of the target
     ReadOpen = 5,  // opening a file to read it (ReadTextFile, ReadBytesFile)
 };
 

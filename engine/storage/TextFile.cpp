@@ -1,14 +1,14 @@
 #include "engine/storage/TextFile.h"
 
-#include <atomic>
-#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <mutex>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -74,7 +74,8 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 }
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The process ID of a name ".<name>.tmp.<pid>.<n>", or 0 when the name has another form.
@@ -172,7 +173,8 @@ FileReadResult<Contents> ReadWhole(const std::filesystem::path& path) {
     int fd = -1;
     int error = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
-        error = RunStep(FileStep::ReadOpen, [&] { return (fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) >= 0; });
+        error = RunStep(FileStep::ReadOpen,
+                        [&] { return (fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) >= 0; });
         if (error != EINTR)
             break;
     }

@@ -17,10 +17,10 @@ std::optional<Color> NamedRichColor(std::string_view name) {
         Color color;
     };
     static constexpr Named kNames[] = {
-        {"white", Color::White()},   {"black", Color::Black()},     {"red", Color::Red()},
-        {"green", Color::Green()},   {"blue", Color::Blue()},       {"yellow", Color::Yellow()},
-        {"cyan", Color::Cyan()},     {"magenta", Color::Magenta()}, {"gray", Color::Gray()},
-        {"grey", Color::Gray()},     {"orange", Color(1, 0.5f, 0, 1)},
+        {"white", Color::White()}, {"black", Color::Black()},        {"red", Color::Red()},
+        {"green", Color::Green()}, {"blue", Color::Blue()},          {"yellow", Color::Yellow()},
+        {"cyan", Color::Cyan()},   {"magenta", Color::Magenta()},    {"gray", Color::Gray()},
+        {"grey", Color::Gray()},   {"orange", Color(1, 0.5f, 0, 1)},
     };
     for (const Named& named : kNames) {
         if (named.name == name)
@@ -54,8 +54,12 @@ RichLook FoldLooks(const RichTextBase& base, const std::vector<OpenLook>& open) 
     RichLook look{base.color, base.size, base.styles, false};
     for (const OpenLook& entry : open) {
         switch (entry.kind) {
-            case RichTagKind::Bold: look.styles |= kTextBold; break;
-            case RichTagKind::Italic: look.styles |= kTextItalic; break;
+            case RichTagKind::Bold:
+                look.styles |= kTextBold;
+                break;
+            case RichTagKind::Italic:
+                look.styles |= kTextItalic;
+                break;
             case RichTagKind::Color:
                 look.color = entry.color;
                 look.colored = true;
@@ -63,7 +67,8 @@ RichLook FoldLooks(const RichTextBase& base, const std::vector<OpenLook>& open) 
             case RichTagKind::Size:
                 look.size = entry.absoluteSize ? *entry.absoluteSize : look.size * entry.percent / 100.0f;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return look;
@@ -154,7 +159,9 @@ private:
     template <class BeforeChange>
     bool Accept(const RichTag& tag, BeforeChange&& beforeChange) {
         switch (tag.kind) {
-            case RichTagKind::Break: beforeChange(); return true;
+            case RichTagKind::Break:
+                beforeChange();
+                return true;
             case RichTagKind::Ruby: {
                 if (tag.closing || inRuby_ || tag.value.empty())
                     return false;  // a stray close is shown; the real one is handled in Walk
@@ -166,7 +173,8 @@ private:
                 rubyClose_ = *close;
                 return true;
             }
-            default: break;
+            default:
+                break;
         }
         if (tag.closing) {
             const int latest = LatestOpen(open_, tag.kind);
@@ -203,11 +211,16 @@ std::size_t CountRevealedIn(std::string_view text) {
 
 std::string_view ClosingTagOf(RichTagKind kind) {
     switch (kind) {
-        case RichTagKind::Bold: return "</b>";
-        case RichTagKind::Italic: return "</i>";
-        case RichTagKind::Size: return "</size>";
-        case RichTagKind::Color: return "</color>";
-        default: return "";
+        case RichTagKind::Bold:
+            return "</b>";
+        case RichTagKind::Italic:
+            return "</i>";
+        case RichTagKind::Size:
+            return "</size>";
+        case RichTagKind::Color:
+            return "</color>";
+        default:
+            return "";
     }
 }
 
@@ -226,7 +239,8 @@ void ParseRichText(std::string_view markup, const RichTextBase& base, RichText& 
         const RichLook look = walker.Look();
         out.runs.push_back({std::move(text), look.color, look.size, look.styles, ruby, look.colored, source});
     };
-    walker.Walk([&](std::size_t begin, std::size_t end) { addRun(std::string(markup.substr(begin, end - begin)), begin); },
+    walker.Walk([&](std::size_t begin,
+                    std::size_t end) { addRun(std::string(markup.substr(begin, end - begin)), begin); },
                 [&](const RichTag& tag) {
                     if (tag.kind == RichTagKind::Break) {
                         addRun("\n", tag.begin);
@@ -255,7 +269,8 @@ void PlainRichText(std::string_view text, const RichTextBase& base, RichText& ou
 std::size_t CountRichTextCharacters(std::string_view markup) {
     std::size_t count = 0;
     RichTextWalker walker(markup, {});
-    walker.Walk([&](std::size_t begin, std::size_t end) { count += CountRevealedIn(markup.substr(begin, end - begin)); },
+    walker.Walk([&](std::size_t begin,
+                    std::size_t end) { count += CountRevealedIn(markup.substr(begin, end - begin)); },
                 [](const RichTag&) {});
     return count;
 }

@@ -101,7 +101,8 @@ std::optional<RichTag> ReadRichTag(std::string_view markup, std::size_t position
 }
 
 std::optional<RichTag> FindRubyClose(std::string_view markup, std::size_t from) {
-    for (std::size_t at = markup.find("</", from); at != std::string_view::npos; at = markup.find("</", at + 1)) {
+    for (std::size_t at = markup.find("</", from); at != std::string_view::npos;
+         at = markup.find("</", at + 1)) {
         const std::optional<RichTag> tag = ReadRichTag(markup, at);
         if (tag && tag->closing && tag->kind == RichTagKind::Ruby)
             return tag;
@@ -115,8 +116,8 @@ std::optional<float> ParseRichTextSize(std::string_view value, float enclosing) 
         value.remove_suffix(1);
     float number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || value.empty() || !std::isfinite(number) ||
-        number <= 0)
+    if (error != std::errc() || end != value.data() + value.size() || value.empty() ||
+        !std::isfinite(number) || number <= 0)
         return std::nullopt;
     return percent ? enclosing * number / 100.0f : number;
 }

@@ -56,8 +56,8 @@ void TextLayout::Reset() {
     metrics_.clear();
 }
 
-int TextLayout::AddRun(std::string_view text, const RunLook& look, int ruby, const TextLayoutSettings& settings,
-                       int index) {
+int TextLayout::AddRun(std::string_view text, const RunLook& look, int ruby,
+                       const TextLayoutSettings& settings, int index) {
     RunLook resolved = look;
     // Authored sizes may be anything; fonts exist from 1 to kMaxTextPixelSize pixels.
     resolved.size = std::clamp(look.size > 0 ? look.size : settings.size, 1.0f, kMaxTextPixelSize);
@@ -228,8 +228,8 @@ void TextLayout::Place(const TextLayoutSettings& settings, TextLayoutResult& out
             line.descent = std::max(line.descent, metrics.descent);
             line.height = std::max(line.height, metrics.lineHeight);
             if (characters_[i].ruby >= 0 && range.first < range.end)
-                rubyHeight = std::max(rubyHeight,
-                                      rubies_[static_cast<std::size_t>(characters_[i].ruby)].metrics.lineHeight);
+                rubyHeight = std::max(
+                    rubyHeight, rubies_[static_cast<std::size_t>(characters_[i].ruby)].metrics.lineHeight);
         }
         line.ascent += rubyHeight;
         line.height += rubyHeight;
@@ -270,8 +270,9 @@ void TextLayout::Place(const TextLayoutSettings& settings, TextLayoutResult& out
             if (rubyFirst)
                 out.rubies.push_back({0, 0, static_cast<int>(out.glyphs.size()), 0, static_cast<int>(l)});
             if (!DrawsNothing(c.codepoint))
-                out.glyphs.push_back({c.codepoint, c.font, Vector2(pen, line.baseline) + look.offset, look.color,
-                                      c.advance, c.run, c.index, static_cast<int>(l), look.styles});
+                out.glyphs.push_back({c.codepoint, c.font, Vector2(pen, line.baseline) + look.offset,
+                                      look.color, c.advance, c.run, c.index, static_cast<int>(l),
+                                      look.styles});
             pen += c.advance;
             if (c.ruby >= 0 && rubies_[static_cast<std::size_t>(c.ruby)].baseEnd == i + 1)
                 PlaceRuby(static_cast<std::size_t>(c.ruby), rubyStart, pen, line.baseline, out);
@@ -303,9 +304,8 @@ void TextLayout::PlaceRuby(std::size_t ruby, float baseStart, float baseEnd, flo
         const RubyCharacter& c = rubyCharacters_[extent.first + j];
         const int revealedWith =
             revealedBase_.empty() ? first.index : revealedBase_[j * revealedBase_.size() / readingCount];
-        out.rubyGlyphs.push_back(
-            {c.codepoint, c.font, Vector2(pen, y), look.color, c.advance, first.run, revealedWith, laidOut.line,
-             look.styles});
+        out.rubyGlyphs.push_back({c.codepoint, c.font, Vector2(pen, y), look.color, c.advance, first.run,
+                                  revealedWith, laidOut.line, look.styles});
         pen += c.advance;
     }
     laidOut.glyphCount = static_cast<int>(readingCount);

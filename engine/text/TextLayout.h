@@ -27,8 +27,8 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -124,9 +124,9 @@ private:
         float advance;
         int run;
         int index;
-        int ruby;          // -1: not in a ruby base
-        float lead = 0;    // room before the glyph (a ruby base wider for its reading)
-        float trail = 0;   // room after it
+        int ruby;         // -1: not in a ruby base
+        float lead = 0;   // room before the glyph (a ruby base wider for its reading)
+        float trail = 0;  // room after it
         float Span() const { return lead + advance + trail; }
     };
     struct RunLook {
@@ -155,7 +155,8 @@ private:
 
     void Reset();
     // Adds a run's characters; returns the next codepoint index.
-    int AddRun(std::string_view text, const RunLook& look, int ruby, const TextLayoutSettings& settings, int index);
+    int AddRun(std::string_view text, const RunLook& look, int ruby, const TextLayoutSettings& settings,
+               int index);
     void AddRubies(const RichText& text, const TextLayoutSettings& settings);
     void Place(const TextLayoutSettings& settings, TextLayoutResult& out);
     void PlaceRuby(std::size_t ruby, float baseStart, float baseEnd, float baseline, TextLayoutResult& out);

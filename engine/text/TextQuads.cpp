@@ -7,8 +7,8 @@ namespace Engine {
 
 namespace {
 
-void AppendGlyphQuads(const LaidOutGlyph& laidOut, GlyphCache& cache, Vector2 origin, float scale, float alpha,
-                      std::vector<DrawQuad>& out) {
+void AppendGlyphQuads(const LaidOutGlyph& laidOut, GlyphCache& cache, Vector2 origin, float scale,
+                      float alpha, std::vector<DrawQuad>& out) {
     const CachedGlyph& glyph = cache.Glyph(laidOut.font, laidOut.codepoint);
     if (!glyph.Draws())
         return;

@@ -45,8 +45,8 @@ std::optional<std::pair<std::size_t, double>> ReadWaitTag(std::string_view marku
         value = value.substr(1, value.size() - 2);
     double seconds = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-    if (value.empty() || error != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds) ||
-        seconds < 0)
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+        !std::isfinite(seconds) || seconds < 0)
         return std::nullopt;
     return std::make_pair(close + 1 - at, seconds);
 }

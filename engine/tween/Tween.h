@@ -25,9 +25,9 @@
 #include <span>
 #include <string>
 
+#include "engine/core/WorkOwner.h"
 #include "engine/time/TimeKind.h"
 #include "engine/tween/Ease.h"
-#include "engine/core/WorkOwner.h"
 
 namespace Engine {
 

@@ -32,7 +32,8 @@ constexpr std::array<EnumName, 2> kRenderModeNames{{
 // The sibling indices of the given objects and their ancestors, for one ordering pass: each parent's
 // children (or a scene's roots) holding one of them are walked once, so ordering many canvases among
 // thousands of root objects does not walk the roots once per canvas.
-std::unordered_map<const SceneObject*, std::size_t> SiblingIndicesOf(const std::vector<const SceneObject*>& objects) {
+std::unordered_map<const SceneObject*, std::size_t> SiblingIndicesOf(
+    const std::vector<const SceneObject*>& objects) {
     std::unordered_map<const SceneObject*, std::size_t> indices;
     std::vector<const void*> lists;
     for (const SceneObject* object : objects) {

@@ -1,8 +1,8 @@
-#include "engine/core/EnabledRegistry.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/reflect/FieldVisitor.h"
 #include "engine/input/Input.h"

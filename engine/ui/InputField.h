@@ -17,8 +17,8 @@
 #include <string>
 
 #include "engine/core/Callbacks.h"
-#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/core/SubscriberList.h"
+#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {

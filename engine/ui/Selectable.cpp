@@ -1,10 +1,10 @@
-#include "engine/core/EnabledRegistry.h"
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/reflect/FieldVisitor.h"

@@ -22,8 +22,8 @@
 #include <span>
 
 #include "engine/core/Callbacks.h"
-#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/core/SubscriberList.h"
+#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {

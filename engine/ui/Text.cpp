@@ -94,9 +94,9 @@ const TextLayoutResult& Text::LayoutAt(float widthPixels, float heightPixels, Ca
     const float scale = GetLayoutScale();
     const RichText& rich = GetRichText();
     const std::uint64_t rasterizer = GlyphRasterizer::CurrentGeneration();
-    if (cache.valid && cache.revision == parsed_->revision && cache.scale == scale && cache.width == widthPixels &&
-        cache.height == heightPixels && cache.font == font && cache.alignment == alignment &&
-        cache.lineSpacing == lineSpacing && cache.rasterizer == rasterizer)
+    if (cache.valid && cache.revision == parsed_->revision && cache.scale == scale &&
+        cache.width == widthPixels && cache.height == heightPixels && cache.font == font &&
+        cache.alignment == alignment && cache.lineSpacing == lineSpacing && cache.rasterizer == rasterizer)
         return cache.result;
     cache.scaled = rich;
     for (RichTextRun& run : cache.scaled.runs)

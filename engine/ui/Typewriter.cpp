@@ -15,7 +15,8 @@ Text* Typewriter::FindText() {
     Text* text = GetComponent<Text>();
     if (!text && !warnedNoText_) {
         warnedNoText_ = true;
-        Log::Warning("Typewriter on '" + GetSceneObject().GetPath() + "' has no Text on its object to type into");
+        Log::Warning("Typewriter on '" + GetSceneObject().GetPath() +
+                     "' has no Text on its object to type into");
     }
     return text;
 }

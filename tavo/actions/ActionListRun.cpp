@@ -165,19 +165,18 @@ bool ActionList::CountStartInThisFrame(int i) {
     const bool overBound = startsThisFrame_ > kMaxActionsPerFrame;
     // More starts than the list has Actions means it came back to some: warned early, the author
     // finds the line near the start of whatever the loop logs.
-    const bool looping = startsThisFrame_ > kLoopWarningActions &&
-                         startsThisFrame_ > static_cast<int>(actions.size());
+    const bool looping =
+        startsThisFrame_ > kLoopWarningActions && startsThisFrame_ > static_cast<int>(actions.size());
     if ((overBound || looping) && !warnedActionsPerFrame_) {
         warnedActionsPerFrame_ = true;
         const Action* action = i >= 0 && i < static_cast<int>(actions.size())
                                    ? actions[static_cast<std::size_t>(i)].get()
                                    : nullptr;
-        TavoDebug::LogWarning("The ActionList '" + AuthoredName() + "' has run " +
-                                  std::to_string(startsThisFrame_ - 1) +
-                                  " Actions within one frame, so it may loop without waiting; past " +
-                                  std::to_string(kMaxActionsPerFrame) +
-                                  " in a frame it goes on in the next frame.",
-                              this, action);
+        TavoDebug::LogWarning(
+            "The ActionList '" + AuthoredName() + "' has run " + std::to_string(startsThisFrame_ - 1) +
+                " Actions within one frame, so it may loop without waiting; past " +
+                std::to_string(kMaxActionsPerFrame) + " in a frame it goes on in the next frame.",
+            this, action);
     }
     if (!overBound)
         return true;

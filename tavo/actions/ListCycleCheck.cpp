@@ -41,8 +41,8 @@ struct CycleStart {
 
 struct CycleNode {
     bool instant = false;
-    bool followsAllEnds = false;  // every end is taken, so none of them is a way out
-    std::vector<int> next;        // Action indices, or kLeaves
+    bool followsAllEnds = false;        // every end is taken, so none of them is a way out
+    std::vector<int> next;              // Action indices, or kLeaves
     std::vector<CycleStart> starts;     // by an end: only once the Action has finished
     std::vector<CycleStart> runStarts;  // as the Action begins, even when it then waits
 };
@@ -55,9 +55,12 @@ bool IsInstantKind(const Action& action) {
            dynamic_cast<const ActionParamCheck*>(&action) || dynamic_cast<const ActionVarSet*>(&action) ||
            dynamic_cast<const ActionVarCheck*>(&action) || dynamic_cast<const ActionVarCopy*>(&action) ||
            dynamic_cast<const ActionVarPreset*>(&action) || dynamic_cast<const ActionVarPopup*>(&action) ||
-           dynamic_cast<const ActionVarSequence*>(&action) || dynamic_cast<const ActionRandomCheck*>(&action) ||
-           dynamic_cast<const ActionPlatformCheck*>(&action) || dynamic_cast<const ActionSystemLock*>(&action) ||
-           dynamic_cast<const ActionInputActive*>(&action) || dynamic_cast<const ActionCheckActionList*>(&action) ||
+           dynamic_cast<const ActionVarSequence*>(&action) ||
+           dynamic_cast<const ActionRandomCheck*>(&action) ||
+           dynamic_cast<const ActionPlatformCheck*>(&action) ||
+           dynamic_cast<const ActionSystemLock*>(&action) ||
+           dynamic_cast<const ActionInputActive*>(&action) ||
+           dynamic_cast<const ActionCheckActionList*>(&action) ||
            dynamic_cast<const ActionParallel*>(&action);
 }
 
@@ -98,8 +101,8 @@ public:
     }
 
 private:
-    void AddEnd(ResultAction result, int skip, const ActionListAsset* asset, const ActionList* cutscene, int i,
-                bool isCheck, CycleNode& node) const {
+    void AddEnd(ResultAction result, int skip, const ActionListAsset* asset, const ActionList* cutscene,
+                int i, bool isCheck, CycleNode& node) const {
         const int count = static_cast<int>(actions_.size());
         switch (result) {
             case ResultAction::Continue:
@@ -112,7 +115,7 @@ private:
                 const int target = skip < 0 ? 0 : skip;
                 // A check that jumps onto itself checks again after a pause.
                 node.next.push_back(target >= count || (isCheck && target == i) ? kLeaves
-                                                                                  : Arrive(actions_, target));
+                                                                                : Arrive(actions_, target));
                 break;
             }
             case ResultAction::RunCutscene:
@@ -131,7 +134,8 @@ private:
     }
 
     void AddEnd(const ActionEnd& end, int i, bool isCheck, CycleNode& node) const {
-        AddEnd(end.resultAction, end.skipAction, end.linkedAsset.Get(), end.linkedCutscene.Get(), i, isCheck, node);
+        AddEnd(end.resultAction, end.skipAction, end.linkedAsset.Get(), end.linkedCutscene.Get(), i, isCheck,
+               node);
     }
 
     void AddEnds(const Action& action, int i, CycleNode& node) const {
@@ -150,16 +154,16 @@ private:
             for (const ActionEnd& end : parallel->endings)
                 AddEnd(end, i, false, node);
         } else {
-            AddEnd(action.endAction, action.skipAction, action.linkedAsset.Get(), action.linkedCutscene.Get(), i,
-                   IsCheckKind(action), node);
+            AddEnd(action.endAction, action.skipAction, action.linkedAsset.Get(), action.linkedCutscene.Get(),
+                   i, IsCheckKind(action), node);
         }
     }
 
     // The start comes as the Action begins; waiting for the started list only holds back what
     // follows it here.
     void AddRunStart(const ActionRunActionList& run, CycleNode& node) const {
-        if (run.runMode == RunMode::SetParametersOnly || run.parameterID >= 0 ||
-            run.assetParameterID >= 0 || run.jumpToActionParameterID >= 0)
+        if (run.runMode == RunMode::SetParametersOnly || run.parameterID >= 0 || run.assetParameterID >= 0 ||
+            run.jumpToActionParameterID >= 0)
             return;
         const int entry = run.runFromStart ? 0 : run.jumpToAction;
         if (run.listSource == ActionListSource::AssetFile) {
@@ -176,11 +180,13 @@ private:
     std::optional<bool> FixedOutcome(const Action& action, int i) const {
         const auto* check = dynamic_cast<const ActionVarCheck*>(&action);
         if (!check || !variableTypes_ || check->getVarMethod != GetVarMethod::EnteredValue ||
-            check->parameterID >= 0 || check->checkParameterID >= 0 || check->location == VariableLocation::Component)
+            check->parameterID >= 0 || check->checkParameterID >= 0 ||
+            check->location == VariableLocation::Component)
             return std::nullopt;
         const ActionVarSet* set = OnlyPredecessorSet(i);
         if (!set || set->location != check->location || set->variableID != check->variableID ||
-            set->parameterID >= 0 || set->setParameterID >= 0 || set->setVarMethod != SetVarMethod::SetValue ||
+            set->parameterID >= 0 || set->setParameterID >= 0 ||
+            set->setVarMethod != SetVarMethod::SetValue ||
             set->setVarMethodIntBool != SetVarMethodIntBool::EnteredHere)
             return std::nullopt;
         const std::optional<VariableType> type = variableTypes_(check->location, check->variableID);
@@ -201,7 +207,8 @@ private:
         for (std::size_t p = 0; p < actions_.size(); ++p) {
             const Action* candidate = actions_[p].get();
             if (!candidate || dynamic_cast<const ActionCheck*>(candidate) ||
-                dynamic_cast<const ActionCheckMultiple*>(candidate) || dynamic_cast<const ActionParallel*>(candidate))
+                dynamic_cast<const ActionCheckMultiple*>(candidate) ||
+                dynamic_cast<const ActionParallel*>(candidate))
                 continue;
             CycleNode probe;
             AddEnd(candidate->endAction, candidate->skipAction, candidate->linkedAsset.Get(),
@@ -214,9 +221,10 @@ private:
         // Checks leading here count too: any of them makes the value unknown.
         for (std::size_t p = 0; p < actions_.size(); ++p) {
             const Action* candidate = actions_[p].get();
-            if (candidate && (dynamic_cast<const ActionCheck*>(candidate) ||
-                              dynamic_cast<const ActionCheckMultiple*>(candidate) ||
-                              dynamic_cast<const ActionParallel*>(candidate)) &&
+            if (candidate &&
+                (dynamic_cast<const ActionCheck*>(candidate) ||
+                 dynamic_cast<const ActionCheckMultiple*>(candidate) ||
+                 dynamic_cast<const ActionParallel*>(candidate)) &&
                 LeadsTo(*candidate, static_cast<int>(p), i))
                 ++predecessors;
         }
@@ -318,8 +326,8 @@ std::string PointerOf(const CheckedList& list, int i) {
     return list.asset ? "/actions/" + std::to_string(i) : std::string();
 }
 
-void CheckOneList(const CheckedList& list, const VariableTypeLookup& variableTypes, Engine::ContentErrors& warnings,
-                  std::vector<CycleNode>& nodes) {
+void CheckOneList(const CheckedList& list, const VariableTypeLookup& variableTypes,
+                  Engine::ContentErrors& warnings, std::vector<CycleNode>& nodes) {
     ListGraphBuilder builder(list);
     builder.variableTypes_ = variableTypes;
     nodes = builder.Build();
@@ -348,17 +356,22 @@ void CheckOneList(const CheckedList& list, const VariableTypeLookup& variableTyp
             continue;
         std::string which;
         for (std::size_t k = 0; k < group.size(); ++k)
-            which += (k == 0 ? "" : k + 1 == group.size() ? " and " : ", ") + ActionText(*list.actions, group[k]);
+            which += (k == 0                  ? ""
+                      : k + 1 == group.size() ? " and "
+                                              : ", ") +
+                     ActionText(*list.actions, group[k]);
         const std::string lead = group.size() == 1 ? "Action " + which + " leads only to itself"
                                                    : "Actions " + which + " lead only to each other";
-        warnings.AddWarning(list.file, PointerOf(list, group.front()),
-                            "the list '" + list.name + "' can only loop without waiting: " + lead +
-                                ", with no wait and no end that leaves, so the game would stop at that frame");
+        warnings.AddWarning(
+            list.file, PointerOf(list, group.front()),
+            "the list '" + list.name + "' can only loop without waiting: " + lead +
+                ", with no wait and no end that leaves, so the game would stop at that frame");
     }
 }
 
 // The Actions a branch starting at `entry` reaches without waiting, and the lists they start.
-std::vector<CycleStart> StartsWithoutWaiting(const CheckedList& list, const std::vector<CycleNode>& nodes, int entry) {
+std::vector<CycleStart> StartsWithoutWaiting(const CheckedList& list, const std::vector<CycleNode>& nodes,
+                                             int entry) {
     std::vector<CycleStart> starts;
     if (list.waitsBeforeStart && entry == 0)
         return starts;
@@ -440,8 +453,9 @@ void CheckListCycles(const std::vector<CheckedList>& lists, const VariableTypeLo
         const CheckedList& first = lists[keys[static_cast<std::size_t>(group.front())].first];
         const std::string what = names.size() == 1 ? "the list " + which + " starts itself"
                                                    : "the lists " + which + " start each other";
-        warnings.AddWarning(first.file, "",
-                            what + " in a cycle with no wait on the way, so the game would stop at that frame");
+        warnings.AddWarning(
+            first.file, "",
+            what + " in a cycle with no wait on the way, so the game would stop at that frame");
     }
 }
 

@@ -21,13 +21,15 @@ bool Container::AllowsItem(int id) const {
     const InvItem* item = catalogue ? catalogue->GetItem(id) : nullptr;
     if (!item)
         return false;
-    return !limitToCategory || std::find(categoryIDs.begin(), categoryIDs.end(), item->binID) != categoryIDs.end();
+    return !limitToCategory ||
+           std::find(categoryIDs.begin(), categoryIDs.end(), item->binID) != categoryIDs.end();
 }
 
 bool Container::HasRoomForEntry() const {
     if (maxSlots <= 0)
         return true;
-    if (ItemsCanBeReordered() && std::any_of(items.begin(), items.end(), [](const auto& e) { return e.IsEmpty(); }))
+    if (ItemsCanBeReordered() &&
+        std::any_of(items.begin(), items.end(), [](const auto& e) { return e.IsEmpty(); }))
         return true;
     return static_cast<int>(items.size()) < maxSlots;
 }
@@ -46,7 +48,8 @@ bool Container::Add(int id, int amount) {
         return false;
     const bool counted = item->canCarryMultiple && !item->useSeparateSlots;
     if (counted) {
-        auto held = std::find_if(items.begin(), items.end(), [id](const auto& e) { return e.linkedID == id; });
+        auto held =
+            std::find_if(items.begin(), items.end(), [id](const auto& e) { return e.linkedID == id; });
         if (held != items.end()) {
             held->count += amount;
             RecalculateMenusThatAreOn();
@@ -116,7 +119,8 @@ void Container::ClearEntryAt(std::size_t index) {
 }
 
 void Container::RemoveEntry(int entryID, int amount) {
-    auto entry = std::find_if(items.begin(), items.end(), [entryID](const auto& e) { return e.id == entryID; });
+    auto entry =
+        std::find_if(items.begin(), items.end(), [entryID](const auto& e) { return e.id == entryID; });
     if (entry == items.end() || entry->IsEmpty())
         return;
     if (amount >= 0)
@@ -154,7 +158,8 @@ std::vector<int> Container::GetItemsWithInvID(int id) const {
 }
 
 ContainerItem* Container::GetEntry(int entryID) {
-    auto entry = std::find_if(items.begin(), items.end(), [entryID](const auto& e) { return e.id == entryID; });
+    auto entry =
+        std::find_if(items.begin(), items.end(), [entryID](const auto& e) { return e.id == entryID; });
     return entry != items.end() ? &*entry : nullptr;
 }
 
@@ -168,7 +173,8 @@ int Container::Count() const {
 }
 
 int Container::FilledSlots() const {
-    return static_cast<int>(std::count_if(items.begin(), items.end(), [](const auto& e) { return !e.IsEmpty(); }));
+    return static_cast<int>(
+        std::count_if(items.begin(), items.end(), [](const auto& e) { return !e.IsEmpty(); }));
 }
 
 void Container::Interact() {

@@ -35,7 +35,8 @@ std::string InvItem::GetLabel(int languageNumber) const {
 }
 
 InvVar* InvItem::GetProperty(int propertyID) {
-    auto found = std::find_if(vars.begin(), vars.end(), [propertyID](const InvVar& var) { return var.id == propertyID; });
+    auto found = std::find_if(vars.begin(), vars.end(),
+                              [propertyID](const InvVar& var) { return var.id == propertyID; });
     return found != vars.end() ? &*found : nullptr;
 }
 

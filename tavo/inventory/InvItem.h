@@ -49,7 +49,7 @@ public:
     Engine::AssetRef<Engine::SceneTemplate> linkedTemplate;
     int lineID = -1;
     int useIconID = 0;
-    int binID = -1;  // category; -1 none
+    int binID = -1;       // category; -1 none
     int recipeSlot = -1;  // the crafting slot the instance lies in; -1 in the ordinary inventory
     int lastInteractionIndex = 0;
     bool overrideUseSyntax = false;

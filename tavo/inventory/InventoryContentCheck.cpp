@@ -30,7 +30,8 @@ bool InventoryCheckStartsWith(const std::string& text, std::string_view prefix) 
 }
 
 // An explicit integer field that no parameter replaces.
-std::optional<int> AuthoredInventoryID(const Engine::Json& action, const char* field, const char* parameterField) {
+std::optional<int> AuthoredInventoryID(const Engine::Json& action, const char* field,
+                                       const char* parameterField) {
     auto value = action.find(field);
     if (value == action.end() || !value->is_number_integer())
         return std::nullopt;
@@ -60,17 +61,20 @@ struct InventoryActionScan {
     }
 
     void CheckAction(const std::string& type, const Engine::Json& action, const std::string& pointer) {
-        const bool itemAction = (InventoryCheckStartsWith(type, "ActionInv") || InventoryCheckStartsWith(type, "ActionContainer")) &&
+        const bool itemAction = (InventoryCheckStartsWith(type, "ActionInv") ||
+                                 InventoryCheckStartsWith(type, "ActionContainer")) &&
                                 type != "ActionInventoryMenuWait";
         if (itemAction) {
             const char* parameter = action.contains("invParameterID") ? "invParameterID" : "parameterID";
             CheckItem(AuthoredInventoryID(action, "invID", parameter), pointer + "/invID");
-            CheckItem(AuthoredInventoryID(action, "invIDReplace", "replaceParameterID"), pointer + "/invIDReplace");
+            CheckItem(AuthoredInventoryID(action, "invIDReplace", "replaceParameterID"),
+                      pointer + "/invIDReplace");
         }
         if (InventoryCheckStartsWith(type, "ActionObjective")) {
             if (std::optional<int> id = AuthoredInventoryID(action, "objectiveID", "");
                 id && !catalogue.GetObjective(*id))
-                errors.Add(file, pointer + "/objectiveID", "the catalogue has no objective with ID " + std::to_string(*id));
+                errors.Add(file, pointer + "/objectiveID",
+                           "the catalogue has no objective with ID " + std::to_string(*id));
         }
     }
 
@@ -96,7 +100,8 @@ void CheckInventoryContent(const std::filesystem::path& contentFolder, Engine::C
             const std::string file = Engine::ContentPathText(path);
             if (!found && json->is_object() && json->value("type", std::string()) == "InventoryManager") {
                 found = true;
-                Engine::JsonFieldReader(file, ignored).Read(*json, "", static_cast<Engine::Reflectable&>(catalogue));
+                Engine::JsonFieldReader(file, ignored)
+                    .Read(*json, "", static_cast<Engine::Reflectable&>(catalogue));
                 catalogue.Check(file, errors);
             }
             documents.emplace_back(file, std::move(*json));

@@ -22,8 +22,8 @@ auto CatalogueFirstIn(List& list, Match match) -> decltype(&list.front()) {
 // Reports every ID of `list` that an earlier entry already uses.
 template <class List, class GetID>
 void CheckCatalogueUniqueIDs(const List& list, const std::string& file, const std::string& listPointer,
-                    const std::string& idField, const std::string& what, GetID getID,
-                    Engine::ContentErrors& errors) {
+                             const std::string& idField, const std::string& what, GetID getID,
+                             Engine::ContentErrors& errors) {
     std::map<int, std::size_t> firstAt;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const int id = getID(list[i]);
@@ -68,7 +68,8 @@ const InvBin* InventoryManager::GetCategory(int id) const {
 }
 
 Objective* InventoryManager::GetObjective(int objectiveID) {
-    return CatalogueFirstIn(objectives, [objectiveID](const Objective& objective) { return objective.ID == objectiveID; });
+    return CatalogueFirstIn(
+        objectives, [objectiveID](const Objective& objective) { return objective.ID == objectiveID; });
 }
 
 bool InventoryManager::CanCarryMultiple(int itemID) const {
@@ -90,14 +91,16 @@ bool InventoryManager::ObjectiveIsPerPlayer(int objectiveID) {
         return false;
     if (const Objective* objective = GetObjective(objectiveID))
         return objective->perPlayer;
-    TavoDebug::LogWarning("An Objective with ID=" + std::to_string(objectiveID) + " could not be found.", this);
+    TavoDebug::LogWarning("An Objective with ID=" + std::to_string(objectiveID) + " could not be found.",
+                          this);
     return false;
 }
 
 bool InventoryManager::PropertyAppliesTo(const InvVar& property, int binID) {
     if (!property.limitToCategories)
         return true;
-    return std::find(property.categoryIDs.begin(), property.categoryIDs.end(), binID) != property.categoryIDs.end();
+    return std::find(property.categoryIDs.begin(), property.categoryIDs.end(), binID) !=
+           property.categoryIDs.end();
 }
 
 std::shared_ptr<InvItem> InventoryManager::MakeInstance(int id) const {
@@ -139,16 +142,21 @@ void InventoryManager::SyncItemProperties() {
 }
 
 void InventoryManager::Check(const std::string& file, Engine::ContentErrors& errors) const {
-    CheckCatalogueUniqueIDs(items, file, "/items", "id", "item", [](const InvItem& item) { return item.id; }, errors);
-    CheckCatalogueUniqueIDs(bins, file, "/bins", "id", "category", [](const InvBin& bin) { return bin.id; }, errors);
-    CheckCatalogueUniqueIDs(invVars, file, "/invVars", "id", "property", [](const InvVar& var) { return var.id; }, errors);
-    CheckCatalogueUniqueIDs(recipes, file, "/recipes", "id", "recipe", [](const Recipe& recipe) { return recipe.id; },
-                   errors);
-    CheckCatalogueUniqueIDs(objectives, file, "/objectives", "ID", "objective",
-                   [](const Objective& objective) { return objective.ID; }, errors);
+    CheckCatalogueUniqueIDs(
+        items, file, "/items", "id", "item", [](const InvItem& item) { return item.id; }, errors);
+    CheckCatalogueUniqueIDs(
+        bins, file, "/bins", "id", "category", [](const InvBin& bin) { return bin.id; }, errors);
+    CheckCatalogueUniqueIDs(
+        invVars, file, "/invVars", "id", "property", [](const InvVar& var) { return var.id; }, errors);
+    CheckCatalogueUniqueIDs(
+        recipes, file, "/recipes", "id", "recipe", [](const Recipe& recipe) { return recipe.id; }, errors);
+    CheckCatalogueUniqueIDs(
+        objectives, file, "/objectives", "ID", "objective",
+        [](const Objective& objective) { return objective.ID; }, errors);
     for (std::size_t o = 0; o < objectives.size(); ++o) {
-        CheckCatalogueUniqueIDs(objectives[o].states, file, "/objectives/" + std::to_string(o) + "/states", "ID", "state",
-                       [](const ObjectiveState& state) { return state.ID; }, errors);
+        CheckCatalogueUniqueIDs(
+            objectives[o].states, file, "/objectives/" + std::to_string(o) + "/states", "ID", "state",
+            [](const ObjectiveState& state) { return state.ID; }, errors);
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const InvItem& item = items[i];
@@ -160,7 +168,8 @@ void InventoryManager::Check(const std::string& file, Engine::ContentErrors& err
             const std::string varAt = at + "/vars/" + std::to_string(v);
             const InvVar* definition = GetProperty(item.vars[v].id);
             if (!definition) {
-                errors.Add(file, varAt + "/id", "no item property with ID " + std::to_string(item.vars[v].id));
+                errors.Add(file, varAt + "/id",
+                           "no item property with ID " + std::to_string(item.vars[v].id));
             } else if (!PropertyAppliesTo(*definition, binID)) {
                 errors.Add(file, varAt,
                            "the property " + std::to_string(definition->id) + " '" + definition->label +

@@ -15,7 +15,8 @@ void CompactSlots(ItemSlots& slots, bool canReorderItems) {
 }
 
 std::shared_ptr<InvItem> FirstWithID(const ItemSlots& slots, int id) {
-    auto found = std::find_if(slots.begin(), slots.end(), [id](const auto& item) { return item && item->id == id; });
+    auto found =
+        std::find_if(slots.begin(), slots.end(), [id](const auto& item) { return item && item->id == id; });
     return found != slots.end() ? *found : nullptr;
 }
 
@@ -52,7 +53,9 @@ AddToSlotsResult AddToSlots(ItemSlots& slots, const InventoryManager& catalogue,
     instance->count = instance->canCarryMultiple && !separate ? amount : 1;
     const int units = separate ? amount : 1;
     // Each unit of a separate-slot item is an instance of its own.
-    auto unit = [&instance](int k) { return k == 0 ? instance : std::make_shared<InvItem>(InvItem::CopyOf(*instance)); };
+    auto unit = [&instance](int k) {
+        return k == 0 ? instance : std::make_shared<InvItem>(InvItem::CopyOf(*instance));
+    };
 
     if (canReorderItems) {
         if (addToFront && !slots.empty() && slots.front()) {
@@ -83,7 +86,8 @@ void RemoveFromSlots(ItemSlots& slots, int id, int amount, bool setAmount, bool 
     if (amount < 1)
         return;
     while (amount > 0) {
-        auto slot = std::find_if(slots.begin(), slots.end(), [id](const auto& item) { return item && item->id == id; });
+        auto slot = std::find_if(slots.begin(), slots.end(),
+                                 [id](const auto& item) { return item && item->id == id; });
         if (slot == slots.end())
             break;
         std::shared_ptr<InvItem> instance = *slot;

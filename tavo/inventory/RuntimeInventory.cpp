@@ -42,7 +42,8 @@ void RuntimeInventory::OnInitPersistentEngine() {
     craftingItems.clear();
     InventoryManager* catalogue = KickStarter::inventoryManager();
     if (!catalogue) {
-        TavoDebug::LogError("No Inventory Manager found - please use the Quillon window to create one.", this);
+        TavoDebug::LogError("No Inventory Manager found - please use the Quillon window to create one.",
+                            this);
         return;
     }
     GiveStartItems(*catalogue);
@@ -106,10 +107,12 @@ void RuntimeInventory::Add(int id, int amount, bool selectAfter, int playerID, b
     const InventoryManager* catalogue = KickStarter::inventoryManager();
     if (!catalogue) {
         TavoDebug::LogWarning("Cannot add inventory with ID=" + std::to_string(id) +
-                              ", because it cannot be found in the Inventory Manager.", this);
+                                  ", because it cannot be found in the Inventory Manager.",
+                              this);
         return;
     }
-    const AddToSlotsResult result = AddToSlots(localItems, *catalogue, id, amount, addToFront, ItemsCanBeReordered());
+    const AddToSlotsResult result =
+        AddToSlots(localItems, *catalogue, id, amount, addToFront, ItemsCanBeReordered());
     if (result.instance && selectAfter)
         ChangeSelection(result.instance, SelectItemMode::Use);
     RecalculateMenusThatAreOn();
@@ -117,12 +120,14 @@ void RuntimeInventory::Add(int id, int amount, bool selectAfter, int playerID, b
         RaiseInventoryChange(FirstWithID(localItems, id).get(), InventoryEventType::Add, amount);
 }
 
-void RuntimeInventory::Add(const std::string& name, int amount, bool selectAfter, int playerID, bool addToFront) {
+void RuntimeInventory::Add(const std::string& name, int amount, bool selectAfter, int playerID,
+                           bool addToFront) {
     const InventoryManager* catalogue = KickStarter::inventoryManager();
     const InvItem* item = catalogue ? catalogue->GetItem(name) : nullptr;
     if (!item) {
-        TavoDebug::LogWarning("Cannot add inventory item '" + name +
-                              "', because it cannot be found in the Inventory Manager.", this);
+        TavoDebug::LogWarning(
+            "Cannot add inventory item '" + name + "', because it cannot be found in the Inventory Manager.",
+            this);
         return;
     }
     Add(item->id, amount, selectAfter, playerID, addToFront);
@@ -155,9 +160,10 @@ void RuntimeInventory::Remove(const std::string& name, int amount) {
 void RuntimeInventory::RemoveFromLocal(int id, int amount, bool setAmount) {
     if (amount < 1)
         return;
-    RemoveFromSlots(localItems, id, amount, setAmount, ItemsCanBeReordered(), [](InvItem& instance, int left) {
-        RaiseInventoryChange(&instance, InventoryEventType::Remove, left);
-    });
+    RemoveFromSlots(localItems, id, amount, setAmount, ItemsCanBeReordered(),
+                    [](InvItem& instance, int left) {
+                        RaiseInventoryChange(&instance, InventoryEventType::Remove, left);
+                    });
     RecalculateMenusThatAreOn();
     RaiseInventoryChange(GetItem(id).get(), InventoryEventType::Remove, amount);
 }
@@ -215,7 +221,8 @@ void RuntimeInventory::Replace(int addID, int removeID, int addAmount) {
     std::shared_ptr<InvItem> replacement = catalogue ? catalogue->MakeInstance(addID) : nullptr;
     if (!replacement) {
         TavoDebug::LogWarning("Cannot add inventory with ID=" + std::to_string(addID) +
-                              ", because it cannot be found in the Inventory Manager.", this);
+                                  ", because it cannot be found in the Inventory Manager.",
+                              this);
         return;
     }
     auto slot = std::find(localItems.begin(), localItems.end(), GetItem(removeID));
@@ -252,7 +259,8 @@ int RuntimeInventory::GetNumberOfItemsCarried(int playerID, bool includeMultiple
     return CountInventorySlots(OtherPlayerSlots(playerID), includeMultipleInSameSlot, nullptr);
 }
 
-int RuntimeInventory::GetNumberOfItemsCarriedInCategory(int categoryID, bool includeMultipleInSameSlot) const {
+int RuntimeInventory::GetNumberOfItemsCarriedInCategory(int categoryID,
+                                                        bool includeMultipleInSameSlot) const {
     return CountInventorySlots(localItems, includeMultipleInSameSlot, &categoryID);
 }
 
@@ -264,7 +272,8 @@ int RuntimeInventory::GetNumberOfItemsCarriedInCategory(int categoryID, int play
 }
 
 bool RuntimeInventory::IsItemCarried(const InvItem* item) const {
-    return item && std::any_of(localItems.begin(), localItems.end(), [item](const auto& slot) { return slot.get() == item; });
+    return item && std::any_of(localItems.begin(), localItems.end(),
+                               [item](const auto& slot) { return slot.get() == item; });
 }
 
 std::shared_ptr<InvItem> RuntimeInventory::GetItem(int id) const {
@@ -307,7 +316,8 @@ int RuntimeInventory::GetTotalIntProperty(int propertyID) const {
         if (const InvVar* property = item ? item->GetProperty(propertyID) : nullptr)
             total += property->val;
     }
-    return static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float RuntimeInventory::GetTotalFloatProperty(int propertyID) const {
@@ -348,7 +358,8 @@ void RuntimeInventory::MoveItemToIndex(const std::shared_ptr<InvItem>& item, int
         std::swap(localItems[from], localItems[to]);
     } else {
         localItems.erase(localItems.begin() + static_cast<std::ptrdiff_t>(from));
-        localItems.insert(localItems.begin() + static_cast<std::ptrdiff_t>(std::min(to, localItems.size())), item);
+        localItems.insert(localItems.begin() + static_cast<std::ptrdiff_t>(std::min(to, localItems.size())),
+                          item);
     }
     CompactSlots(localItems, ItemsCanBeReordered());
     RecalculateMenusThatAreOn();
@@ -375,7 +386,8 @@ void RuntimeInventory::SaveMainData(MainData& mainData) const {
 }
 
 void RuntimeInventory::LoadMainData(const MainData& mainData) {
-    SelectItemByID(mainData.selectedInventoryID, mainData.isGivingItem ? SelectItemMode::Give : SelectItemMode::Use);
+    SelectItemByID(mainData.selectedInventoryID,
+                   mainData.isGivingItem ? SelectItemMode::Give : SelectItemMode::Use);
 }
 
 std::string RuntimeInventory::GetOtherPlayerInventoryData(int playerID) const {

@@ -131,7 +131,9 @@ public:
     void SetActiveContainer(Container* container) { activeContainer_ = container; }
     Container* GetActiveContainer() const { return activeContainer_.Get(); }
     // Overridable rule of container transfers: a non-empty entry.
-    virtual bool CanTransferContainerItemsToInventory(const ContainerItem& entry) const { return !entry.IsEmpty(); }
+    virtual bool CanTransferContainerItemsToInventory(const ContainerItem& entry) const {
+        return !entry.IsEmpty();
+    }
 
     // --- Use, examine, combine (nothing for an instance in a crafting slot) --------------------------
     void Use(const std::shared_ptr<InvItem>& item);

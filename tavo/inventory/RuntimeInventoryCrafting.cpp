@@ -82,10 +82,12 @@ const Recipe* RuntimeInventory::CalculateRecipe() const {
     for (const Recipe& recipe : catalogue->recipes) {
         if (recipe.ingredients.empty())
             continue;
-        const bool everyItemIsAnIngredient = std::all_of(craftingItems.begin(), craftingItems.end(), [&recipe](const auto& item) {
-            return std::any_of(recipe.ingredients.begin(), recipe.ingredients.end(),
-                               [&item](const Ingredient& ingredient) { return ingredient.itemID == item->id; });
-        });
+        const bool everyItemIsAnIngredient =
+            std::all_of(craftingItems.begin(), craftingItems.end(), [&recipe](const auto& item) {
+                return std::any_of(
+                    recipe.ingredients.begin(), recipe.ingredients.end(),
+                    [&item](const Ingredient& ingredient) { return ingredient.itemID == item->id; });
+            });
         if (!everyItemIsAnIngredient)
             continue;
         const bool everyIngredientIsThere = std::all_of(
@@ -97,7 +99,8 @@ const Recipe* RuntimeInventory::CalculateRecipe() const {
                 } else if (!GetCraftingItem(ingredient.itemID)) {
                     return false;
                 }
-                return !catalogue->CanCarryMultiple(ingredient.itemID) || craftedCount(ingredient.itemID) >= ingredient.amount;
+                return !catalogue->CanCarryMultiple(ingredient.itemID) ||
+                       craftedCount(ingredient.itemID) >= ingredient.amount;
             });
         if (everyIngredientIsThere)
             return &recipe;

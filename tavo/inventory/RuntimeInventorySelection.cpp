@@ -29,8 +29,8 @@ bool InventoryInteractionsAllowedNow() {
     if (!stateHandler || stateHandler->gameState() != GameState::DialogOptions)
         return true;
     const SettingsManager* settings = KickStarter::settingsManager();
-    return settings &&
-           (settings->allowInventoryInteractionsDuringConversations || settings->allowGameplayDuringConversations);
+    return settings && (settings->allowInventoryInteractionsDuringConversations ||
+                        settings->allowGameplayDuringConversations);
 }
 
 }  // namespace
@@ -90,7 +90,8 @@ void RuntimeInventory::SelectItemByID(int id, SelectItemMode mode, bool ignoreIn
         }
     }
     SetNull();
-    const std::string name = catalogue && catalogue->GetItem(id) ? catalogue->GetLabel(id) : std::to_string(id);
+    const std::string name =
+        catalogue && catalogue->GetItem(id) ? catalogue->GetLabel(id) : std::to_string(id);
     TavoDebug::LogWarning("Want to select inventory item " + name + " but player is not carrying it.", this);
 }
 
@@ -148,7 +149,8 @@ void RuntimeInventory::RunInteraction(const std::shared_ptr<InvItem>& clicked, i
     }
     const SettingsManager* settings = KickStarter::settingsManager();
     if (settings && settings->interactionMethod != Tavo_InteractionMethod::ContextSensitive &&
-        settings->inventoryInteractions == InventoryInteractions::Multiple && settings->CanSelectItems(false)) {
+        settings->inventoryInteractions == InventoryInteractions::Multiple &&
+        settings->CanSelectItems(false)) {
         if (settings->selectInvWithUnhandled && iconID == settings->selectInvWithIconID) {
             SelectItem(item, SelectItemMode::Use);
             return;
@@ -185,9 +187,10 @@ void RuntimeInventory::Combine(const std::shared_ptr<InvItem>& item1, const std:
         return nullptr;
     };
     ActionListAsset* match = findList(*other, used->id);
-    const bool searchBoth = settings && (settings->reverseInventoryCombinations ||
-                                         (settings->interactionMethod == Tavo_InteractionMethod::ChooseHotspotThenInteraction &&
-                                          settings->inventoryInteractions == InventoryInteractions::Multiple));
+    const bool searchBoth =
+        settings && (settings->reverseInventoryCombinations ||
+                     (settings->interactionMethod == Tavo_InteractionMethod::ChooseHotspotThenInteraction &&
+                      settings->inventoryInteractions == InventoryInteractions::Multiple));
     if (!match && searchBoth)
         match = findList(*used, other->id);
     if (match) {

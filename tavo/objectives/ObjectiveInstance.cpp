@@ -22,7 +22,8 @@ std::optional<ObjectiveInstance> ObjectiveInstance::FromSaveData(std::string_vie
                                                                  std::string_view wholeText) {
     const std::vector<std::string_view> fields = SplitSavedText(piece, ':');
     if (fields.size() != 2) {
-        WarnSkippedPiece(kObjectiveDataWhat, piece, wholeText, "a record needs an objective ID and a state ID");
+        WarnSkippedPiece(kObjectiveDataWhat, piece, wholeText,
+                         "a record needs an objective ID and a state ID");
         return std::nullopt;
     }
     const std::optional<int> id = Engine::ParseInt(fields[0]);
@@ -37,7 +38,8 @@ std::optional<ObjectiveInstance> ObjectiveInstance::FromSaveData(std::string_vie
     }
     std::optional<int> state = Engine::ParseInt(fields[1]);
     if (!state) {
-        WarnSkippedPiece(kObjectiveDataWhat, piece, wholeText, "the state ID is not a number, state 0 is used");
+        WarnSkippedPiece(kObjectiveDataWhat, piece, wholeText,
+                         "the state ID is not a number, state 0 is used");
         state = 0;
     }
     return ObjectiveInstance(*id, *state);
@@ -75,8 +77,9 @@ bool ObjectiveInstance::SetCurrentStateID(int value) {
         const bool failLock = current->stateType == ObjectiveStateType::Fail && objective->lockStateWhenFail;
         if (completeLock || failLock) {
             if (value != currentStateID_) {
-                TavoDebug::Log(std::string("Cannot update the state of ") + (completeLock ? "completed" : "failed") +
-                               " Objective " + objective->Title() + " as it is locked.");
+                TavoDebug::Log(std::string("Cannot update the state of ") +
+                               (completeLock ? "completed" : "failed") + " Objective " + objective->Title() +
+                               " as it is locked.");
             }
             return false;
         }

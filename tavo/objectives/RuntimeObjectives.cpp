@@ -37,7 +37,7 @@ std::optional<int> LastObjectiveStateOfType(int objectiveID, ObjectiveStateType 
 }  // namespace
 
 std::shared_ptr<ObjectiveInstance> RuntimeObjectives::FindIn(const ObjectiveInstances& list,
-                                                              int objectiveID) const {
+                                                             int objectiveID) const {
     auto found = std::find_if(list.begin(), list.end(), [objectiveID](const auto& instance) {
         return instance && instance->ObjectiveID() == objectiveID;
     });
@@ -67,7 +67,8 @@ void RuntimeObjectives::SetObjectiveState(int objectiveID, int newStateID, bool 
     instance->RaiseUpdate();
 }
 
-void RuntimeObjectives::SetObjectiveState(int objectiveID, ObjectiveStateType newStateType, bool selectAfter) {
+void RuntimeObjectives::SetObjectiveState(int objectiveID, ObjectiveStateType newStateType,
+                                          bool selectAfter) {
     if (std::optional<int> stateID = LastObjectiveStateOfType(objectiveID, newStateType))
         SetObjectiveState(objectiveID, *stateID, selectAfter);
 }

@@ -27,23 +27,23 @@ enum class Expect { NoErrors, Errors };
 
 struct HostileContentCase {
     const char* name;
-    Expect check;           // tavo-content check: exit code 0 (warnings only) or 1 (errors)
-    const char* checkText;  // in its output: the error, or the warning
-    int playExit;           // tavo-play --headless
-    const char* playText;   // in the player's output
-    int warnings = 0;            // how many tavo-content check reports
+    Expect check;                 // tavo-content check: exit code 0 (warnings only) or 1 (errors)
+    const char* checkText;        // in its output: the error, or the warning
+    int playExit;                 // tavo-play --headless
+    const char* playText;         // in the player's output
+    int warnings = 0;             // how many tavo-content check reports
     bool loopsAtRunTime = false;  // the player's row waits for the runtime mend (see above)
 };
 
 const HostileContentCase kHostileContentCases[] = {
     {"base", Expect::NoErrors, "no errors", 0, "The hostile fixture started."},
-    {"picture_other_format", Expect::Errors,
-     "resources/Art/Clue.png:: cannot read the picture", 0,
+    {"picture_other_format", Expect::Errors, "resources/Art/Clue.png:: cannot read the picture", 0,
      "its first bytes are the signature of neither, and only those formats are read"},
     {"picture_zero_width", Expect::Errors, "the picture's header gives an empty size (0 x 1014199911)", 0,
      "the picture's header gives an empty size (0 x 1014199911)"},
     {"scene_outside_folder", Expect::Errors,
-     "project.json:/scenes/0: the build-list scene '../../engine_sample/scenes/Start' cannot be used: the name "
+     "project.json:/scenes/0: the build-list scene '../../engine_sample/scenes/Start' cannot be used: the "
+     "name "
      "holds \"..\"",
      1, "Cannot open the scene to start with"},
     {"empty_build_list", Expect::Errors, "project.json:/scenes: the build list names no scenes", 1,
@@ -73,23 +73,28 @@ const HostileContentCase kHostileContentCases[] = {
     {"action_skips_to_itself", Expect::NoErrors,
      "Lists/OnStart.json:/actions/0: the list 'Lists/OnStart' can only loop without waiting: Action 0 "
      "(ActionList: Comment) leads only to itself",
-     0, "The ActionList 'Lists/OnStart' has run 10000 Actions within one frame, so it may loop without waiting",
+     0,
+     "The ActionList 'Lists/OnStart' has run 10000 Actions within one frame, so it may loop without waiting",
      1, true},
     {"set_then_check_loop", Expect::NoErrors,
      "Lists/OnStart.json:/actions/0: the list 'Lists/OnStart' can only loop without waiting: Actions 0 "
      "(Variable: Set) and 1 (Variable: Check) lead only to each other",
-     0, "The ActionList 'Lists/OnStart' has run 10000 Actions within one frame, so it may loop without waiting",
+     0,
+     "The ActionList 'Lists/OnStart' has run 10000 Actions within one frame, so it may loop without waiting",
      1, true},
     // Loops that wait or can be left are no loops to warn about, and run as written.
     // A scene that is not in the build list: reported by the checker, refused by the player.
-    {"scene_not_in_build", Expect::Errors, "Lists/OnStart.json:/actions/1/sceneName: the scene 'Cellar' is not in the build list",
-     0, "The scene named 'Cellar' was not found in the Build settings."},
+    {"scene_not_in_build", Expect::Errors,
+     "Lists/OnStart.json:/actions/1/sceneName: the scene 'Cellar' is not in the build list", 0,
+     "The scene named 'Cellar' was not found in the Build settings."},
     {"loop_with_a_wait", Expect::NoErrors, "no errors", 0, "Tick."},
     {"loop_left_by_its_check", Expect::NoErrors, "no errors", 0, "Counted to four."},
     {"parallel_branch_loops", Expect::NoErrors,
-     "Lists/OnStart.json:/actions/1: the list 'Lists/OnStart' can only loop without waiting: Action 1 (ActionList: "
+     "Lists/OnStart.json:/actions/1: the list 'Lists/OnStart' can only loop without waiting: Action 1 "
+     "(ActionList: "
      "Comment) leads only to itself",
-     0, "The ActionList 'Lists/OnStart' has run 10000 Actions within one frame, so it may loop without waiting",
+     0,
+     "The ActionList 'Lists/OnStart' has run 10000 Actions within one frame, so it may loop without waiting",
      1, true},
 };
 
@@ -100,7 +105,8 @@ protected:
         folder_ = std::filesystem::temp_directory_path() /
                   ("tavo-hostile-" + std::to_string(::getpid()) + "-" + GetParam().name);
         std::filesystem::remove_all(folder_);
-        const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+        const auto options =
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy(fixtures / "base", folder_, options);
         if (std::string(GetParam().name) != "base")
             std::filesystem::copy(fixtures / GetParam().name, folder_, options);
@@ -153,7 +159,8 @@ TEST_P(HostileContentTest, TheCheckerReportsItAndThePlayerNeitherCrashesNorHangs
     for (std::size_t at = check.output.find("\nwarning: "); at != std::string::npos;
          at = check.output.find("\nwarning: ", at + 1))
         ++warnings;
-    EXPECT_EQ(warnings + (check.output.rfind("warning: ", 0) == 0 ? 1 : 0), static_cast<std::size_t>(c.warnings))
+    EXPECT_EQ(warnings + (check.output.rfind("warning: ", 0) == 0 ? 1 : 0),
+              static_cast<std::size_t>(c.warnings))
         << check.output;
 
     if (c.loopsAtRunTime && !kPlayerBoundsInstantLoops)
@@ -162,7 +169,8 @@ TEST_P(HostileContentTest, TheCheckerReportsItAndThePlayerNeitherCrashesNorHangs
         RunBounded(TAVO_PLAY_BINARY, "--headless --content '" + folder_.string() + "' --frames 5");
     // 124: killed at the time limit; above 128: a crash.
     EXPECT_EQ(play.exitCode, c.playExit) << play.output.substr(0, 4000);
-    EXPECT_NE(play.output.find(c.playText), std::string::npos) << c.playText << "\n" << play.output.substr(0, 4000);
+    EXPECT_NE(play.output.find(c.playText), std::string::npos) << c.playText << "\n"
+                                                               << play.output.substr(0, 4000);
     if (c.playExit == 0) {
         EXPECT_NE(play.output.find("Ran 5 frames"), std::string::npos) << play.output.substr(0, 4000);
     }

@@ -5,10 +5,9 @@
 using App::ParsePlayOptions;
 
 TEST(PlayOptions, ReadsEveryOption) {
-    const auto parsed =
-        ParsePlayOptions({"--headless", "--content", "c", "--scene", "Room", "--frames", "10", "--fps", "30",
-                          "--screenshot", "s.png", "--replay", "r.txt", "--window", "800x600",
-                          "--safe-area", "0,44,0,34"});
+    const auto parsed = ParsePlayOptions({"--headless", "--content", "c", "--scene", "Room", "--frames", "10",
+                                          "--fps", "30", "--screenshot", "s.png", "--replay", "r.txt",
+                                          "--window", "800x600", "--safe-area", "0,44,0,34"});
     ASSERT_TRUE(parsed.options);
     const auto& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -29,11 +28,18 @@ TEST(PlayOptions, RejectsBadValuesWithAMessage) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--frames", "ten"}, "--frames"}, {{"--frames", "-1"}, "--frames"}, {{"--fps", "0"}, "--fps"},
-        {{"--window", "big"}, "--window"}, {{"--content"}, "--content"},     {{"--jump"}, "Unknown option"},
-        {{"--safe-area"}, "--safe-area"}, {{"--safe-area", "1,2,3"}, "--safe-area"},
-        {{"--safe-area", "1,2,3,4,5"}, "--safe-area"}, {{"--safe-area", "0,-1,0,0"}, "--safe-area"},
-        {{"--safe-area", "a,b,c,d"}, "--safe-area"}, {{"--safe-area", "1,,3,4"}, "--safe-area"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-1"}, "--frames"},
+        {{"--fps", "0"}, "--fps"},
+        {{"--window", "big"}, "--window"},
+        {{"--content"}, "--content"},
+        {{"--jump"}, "Unknown option"},
+        {{"--safe-area"}, "--safe-area"},
+        {{"--safe-area", "1,2,3"}, "--safe-area"},
+        {{"--safe-area", "1,2,3,4,5"}, "--safe-area"},
+        {{"--safe-area", "0,-1,0,0"}, "--safe-area"},
+        {{"--safe-area", "a,b,c,d"}, "--safe-area"},
+        {{"--safe-area", "1,,3,4"}, "--safe-area"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParsePlayOptions(c.args);

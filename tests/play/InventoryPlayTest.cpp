@@ -15,7 +15,8 @@ TEST(InventoryPlay, TheRoomGivesEvidenceAndTheObjectiveStartsAndCompletes) {
         std::string(TAVO_PLAY_BINARY) + " --headless --content content/sample --frames 200 --fps 60");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const char* evidence[] = {"New information: Muddy prints lead from the window to the desk.",
-                              "Evidence: 2 torn pages.", "The case is open.", "Case closed: the study is solved."};
+                              "Evidence: 2 torn pages.", "The case is open.",
+                              "Case closed: the study is solved."};
     // The room's lines come after the start scene's, the evidence lines in their order.
     std::size_t at = run.output.find("Visits: 1, door open: True.");
     ASSERT_NE(at, std::string::npos) << run.output;

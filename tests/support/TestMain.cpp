@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <iostream>
+#include <string>
 #include <system_error>
 
 #include "engine/log/Log.h"

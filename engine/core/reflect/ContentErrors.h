@@ -9,8 +9,9 @@
 namespace Engine {
 
 struct ContentError {
-    std::string file;     // path as given to the loader, e.g. "content/sample/scenes/Room.json"
-    std::string pointer;  // RFC 6901 JSON pointer, "" for the whole file, e.g. "/objects/0/components/1/speed"
+    std::string file;  // path as given to the loader, e.g. "content/sample/scenes/Room.json"
+    std::string
+        pointer;  // RFC 6901 JSON pointer, "" for the whole file, e.g. "/objects/0/components/1/speed"
     std::string message;  // what is wrong and what was expected
 
     // "file:pointer: message", with control characters (a NUL in a name among them) escaped as

@@ -50,11 +50,15 @@ template <class E>
 struct EnumTraits;
 
 template <class E>
-concept NamedEnum = requires { { EnumTraits<E>::Names() } -> std::convertible_to<std::span<const EnumName>>; };
+concept NamedEnum = requires {
+    { EnumTraits<E>::Names() } -> std::convertible_to<std::span<const EnumName>>;
+};
 
 // A record that is not itself Reflectable but declares fields the same way.
 template <class T>
-concept FieldRecord = requires(T& t, FieldVisitor& v) { t.VisitFields(v); };
+concept FieldRecord = requires(T& t, FieldVisitor& v) {
+    t.VisitFields(v);
+};
 
 // A reference to an object or component, resolved after a whole file has been read.
 struct ObjectReferenceSlot {
@@ -154,25 +158,29 @@ void FieldVisitor::Field(std::string_view key, T& value) {
         } else {
             EnumValue(key, raw, {});
         }
-        if (IsReading()) value = static_cast<T>(raw);
+        if (IsReading())
+            value = static_cast<T>(raw);
     } else if constexpr (detail::IsVector<T>::value) {
         using Element = typename T::value_type;
         if constexpr (std::is_same_v<Element, bool>) {
             // std::vector<bool> has no element references; visit through a temporary.
-            Array(key, ArrayAccess{[&value] { return value.size(); }, [&value](std::size_t n) { value.resize(n); },
-                                   [&value](FieldVisitor& v, std::size_t i) {
-                                       bool element = value[i];
-                                       v.Field({}, element);
-                                       value[i] = element;
-                                   }});
+            Array(key,
+                  ArrayAccess{[&value] { return value.size(); }, [&value](std::size_t n) { value.resize(n); },
+                              [&value](FieldVisitor& v, std::size_t i) {
+                                  bool element = value[i];
+                                  v.Field({}, element);
+                                  value[i] = element;
+                              }});
         } else {
-            Array(key, ArrayAccess{[&value] { return value.size(); }, [&value](std::size_t n) { value.resize(n); },
-                                   [&value](FieldVisitor& v, std::size_t i) { v.Field({}, value[i]); }});
+            Array(key,
+                  ArrayAccess{[&value] { return value.size(); }, [&value](std::size_t n) { value.resize(n); },
+                              [&value](FieldVisitor& v, std::size_t i) { v.Field({}, value[i]); }});
         }
     } else if constexpr (detail::IsHandle<T>::value) {
         using Target = std::remove_pointer_t<decltype(value.Get())>;
         ObjectReferenceSlot slot;
-        if constexpr (!std::is_same_v<Target, SceneObject>) slot.componentType = &typeid(Target);
+        if constexpr (!std::is_same_v<Target, SceneObject>)
+            slot.componentType = &typeid(Target);
         slot.get = [&value]() -> EngineObject* { return value.Get(); };
         slot.set = [&value](EngineObject* target) { value = dynamic_cast<Target*>(target); };
         ObjectReference(key, slot);
@@ -186,7 +194,8 @@ void FieldVisitor::Field(std::string_view key, T& value) {
         slot.get = [&value]() -> Reflectable* { return value.get(); };
         slot.set = [&value](std::unique_ptr<Reflectable> object) {
             auto* typed = dynamic_cast<Base*>(object.get());
-            if (!typed && object) return false;
+            if (!typed && object)
+                return false;
             object.release();
             value.reset(typed);
             return true;

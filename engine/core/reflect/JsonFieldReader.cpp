@@ -89,8 +89,8 @@ bool ToInteger(const Json& value, T& out) {
         // T's maximum rounds up to 2^digits as a double, so the upper bound is exclusive; the
         // minimum (0 or -2^digits) is exact.
         const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
-        if (!std::isfinite(d) || std::trunc(d) != d || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-            d >= limit) {
+        if (!std::isfinite(d) || std::trunc(d) != d ||
+            d < static_cast<double>(std::numeric_limits<T>::min()) || d >= limit) {
             return false;
         }
         out = static_cast<T>(d);
@@ -185,9 +185,9 @@ template <class T>
 std::string ReadWholeNumber(const Json& json, T& out) {
     if (ToInteger(json, out))
         return {};
-    const bool whole = json.is_number_integer() ||
-                       (json.is_number_float() && std::isfinite(json.get<double>()) &&
-                        std::trunc(json.get<double>()) == json.get<double>());
+    const bool whole =
+        json.is_number_integer() || (json.is_number_float() && std::isfinite(json.get<double>()) &&
+                                     std::trunc(json.get<double>()) == json.get<double>());
     if (whole) {
         return "the number " + json.dump() + " is out of range: expected a whole number from " +
                std::to_string(std::numeric_limits<T>::min()) + " to " +

@@ -162,7 +162,9 @@ TypeBuilder<T>& TypeBuilder<T>::Method(std::string name, R (T::*method)(Args...)
     info.name = std::move(name);
     if constexpr (sizeof...(Args) == 0) {
         info.argument = MessageArgKind::None;
-        info.invoke = [method](Reflectable& target, const MessageArg&) { (static_cast<T&>(target).*method)(); };
+        info.invoke = [method](Reflectable& target, const MessageArg&) {
+            (static_cast<T&>(target).*method)();
+        };
     } else {
         using A = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<Args...>>>;
         info.argument = MessageArgKindOf<A>();

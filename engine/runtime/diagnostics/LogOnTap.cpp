@@ -11,7 +11,9 @@
 
 namespace Engine {
 
-LogOnTap::LogOnTap() { UsePasses(FramePass::Update); }
+LogOnTap::LogOnTap() {
+    UsePasses(FramePass::Update);
+}
 
 void LogOnTap::VisitFields(FieldVisitor& visitor) {
     Component::VisitFields(visitor);
@@ -20,13 +22,18 @@ void LogOnTap::VisitFields(FieldVisitor& visitor) {
 
 void LogOnTap::Update() {
     const Camera* camera = Camera::Main();
-    if (!camera) return;
+    if (!camera)
+        return;
     for (const Touch& touch : Input::Current().State().Touches()) {
-        if (touch.phase != TouchPhase::Began) continue;
+        if (touch.phase != TouchPhase::Began)
+            continue;
         // A tap on the user interface belongs to it, not to the world behind.
-        if (const EventSystem* events = EventSystem::Current(); events && events->IsPointerOverUI(touch.fingerId)) continue;
+        if (const EventSystem* events = EventSystem::Current();
+            events && events->IsPointerOverUI(touch.fingerId))
+            continue;
         const Vector3 world = camera->ScreenToWorldPoint(Vector3(touch.position.x, touch.position.y, 0));
-        const Collider2D* hit = Physics2D::Current().OverlapPoint(Vector2(world.x, world.y), LayerMask::AllLayers);
+        const Collider2D* hit =
+            Physics2D::Current().OverlapPoint(Vector2(world.x, world.y), LayerMask::AllLayers);
         if (hit && &hit->GetSceneObject() == &GetSceneObject()) {
             Log::Info(message, {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
         }

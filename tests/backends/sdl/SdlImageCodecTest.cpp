@@ -115,7 +115,8 @@ TEST(SdlImageCodec, BadDataFailsWithAReason) {
 namespace {
 
 std::vector<std::uint8_t> PngHeaderBytes(std::uint32_t width, std::uint32_t height) {
-    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                       0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     for (const std::uint32_t value : {width, height}) {
         for (int shift = 24; shift >= 0; shift -= 8)
             bytes.push_back(static_cast<std::uint8_t>(value >> shift));
@@ -125,9 +126,27 @@ std::vector<std::uint8_t> PngHeaderBytes(std::uint32_t width, std::uint32_t heig
 }
 
 std::vector<std::uint8_t> JpegFrameBytes(std::uint16_t width, std::uint16_t height) {
-    return {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 'J', 'F',  // a short APP0 segment first
-            0xFF, 0xC0, 0x00, 0x0B, 0x08, static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height),
-            static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width), 0x01, 0x01, 0x11, 0x00};
+    return {0xFF,
+            0xD8,
+            0xFF,
+            0xE0,
+            0x00,
+            0x04,
+            'J',
+            'F',  // a short APP0 segment first
+            0xFF,
+            0xC0,
+            0x00,
+            0x0B,
+            0x08,
+            static_cast<std::uint8_t>(height >> 8),
+            static_cast<std::uint8_t>(height),
+            static_cast<std::uint8_t>(width >> 8),
+            static_cast<std::uint8_t>(width),
+            0x01,
+            0x01,
+            0x11,
+            0x00};
 }
 
 std::vector<std::uint8_t> CutPngHeader() {
@@ -149,7 +168,9 @@ TEST(SdlImageCodec, HostilePicturesAreRefusedBeforeDecodingWithWhatIsWrong) {
     xcf.resize(36, 0xFF);
     const HostilePictureCase cases[] = {
         {"another format saved as .png", xcf, "its first bytes are the signature of neither"},
-        {"a bitmap", {'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0}, "its first bytes are the signature of neither"},
+        {"a bitmap",
+         {'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0},
+         "its first bytes are the signature of neither"},
         {"zero width", PngHeaderBytes(0, 1014199911), "empty size (0 x 1014199911)"},
         {"zero height", PngHeaderBytes(4, 0), "empty size"},
         {"a side beyond the cap", PngHeaderBytes(16385, 1), "too large (16385 x 1 pixels"},
@@ -157,7 +178,8 @@ TEST(SdlImageCodec, HostilePicturesAreRefusedBeforeDecodingWithWhatIsWrong) {
         {"a cut PNG header", CutPngHeader(), "without a complete header"},
         {"a JPEG of zero height", JpegFrameBytes(16, 0), "empty size (16 x 0)"},
         {"a JPEG beyond the caps", JpegFrameBytes(65535, 65535), "too large"},
-        {"a JPEG whose data comes before its frame", {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x08, 1, 2, 3, 4, 5, 6},
+        {"a JPEG whose data comes before its frame",
+         {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x08, 1, 2, 3, 4, 5, 6},
          "without a frame header"},
         {"a JPEG cut short", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x40, 'J', 'F', 'I', 'F'}, "cut short"},
         {"a PNG header over broken data", PngHeaderBytes(4, 4), "not a readable PNG or JPEG picture"},

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "backends/headless/HeadlessPlatform.h"
-#include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlAudioDevice.h"
+#include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlPlatform.h"
+#include "engine/core/World.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/World.h"
-#include "engine/text/GlyphRasterizer.h"
 #include "engine/storage/TextFile.h"
+#include "engine/text/GlyphRasterizer.h"
 #include "tests/backends/headless/HeadlessTestSupport.h"
 
 using namespace Engine;

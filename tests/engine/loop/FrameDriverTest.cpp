@@ -18,7 +18,8 @@ struct Recorder {
     void AddAll(FrameDriver& driver) {
         for (int p = 0; p < FramePhaseCount; ++p) {
             const auto phase = static_cast<FramePhase>(p);
-            driver.AddStep(phase, FramePhaseName(phase), [this, phase] { calls.push_back(FramePhaseName(phase)); });
+            driver.AddStep(phase, FramePhaseName(phase),
+                           [this, phase] { calls.push_back(FramePhaseName(phase)); });
         }
     }
 };
@@ -32,10 +33,10 @@ TEST(FrameDriver, RunsPhasesInOrderWithFixedStepsRepeated) {
     Recorder recorder;
     recorder.AddAll(driver);
     driver.RunFrame(0.04);  // two fixed steps due
-    const std::vector<std::string> expected{"PollInput", "FixedUpdate", "PhysicsStep", "AfterFixedStep",
-                                            "FixedUpdate", "PhysicsStep", "AfterFixedStep", "UiEvents",
-                                            "Update", "AfterUpdate", "LateUpdate", "Render",
-                                            "ImmediateDraw", "EndOfFrame", "Cleanup"};
+    const std::vector<std::string> expected{
+        "PollInput",   "FixedUpdate",    "PhysicsStep",   "AfterFixedStep", "FixedUpdate",
+        "PhysicsStep", "AfterFixedStep", "UiEvents",      "Update",         "AfterUpdate",
+        "LateUpdate",  "Render",         "ImmediateDraw", "EndOfFrame",     "Cleanup"};
     EXPECT_EQ(recorder.calls, expected);
 }
 

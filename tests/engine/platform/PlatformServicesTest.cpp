@@ -112,7 +112,8 @@ TEST(PlatformServices, OnlyAddressesTheSettingsNameReachTheSystem) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "'local' (file:///etc/passwd)"), 1);
     EXPECT_FALSE(services.OpenWebAddress("https://example.org/help")) << "an address is not a name";
     EXPECT_EQ(log.Count(LogLevel::Warning, "no address of that name"), 1);
-    EXPECT_EQ(services.opened, (std::vector<std::string>{"https://example.org/help", "mailto:detective@example.org"}));
+    EXPECT_EQ(services.opened,
+              (std::vector<std::string>{"https://example.org/help", "mailto:detective@example.org"}));
 }
 
 TEST(PlatformServices, OnlyWebAndMailLinksAreOpenable) {

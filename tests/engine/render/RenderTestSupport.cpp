@@ -66,7 +66,8 @@ bool TestImageCodec::Encode(const Image& image, ImageFormat, int, std::vector<st
 }
 
 std::string TestImageCodec::EncodeText(const Image& image) {
-    std::string text = TestPngHeader(image.width, image.height) + "TIMG " + std::to_string(image.width) + " " + std::to_string(image.height) + "\n";
+    std::string text = TestPngHeader(image.width, image.height) + "TIMG " + std::to_string(image.width) +
+                       " " + std::to_string(image.height) + "\n";
     for (const ColorBytes& c : image.pixels) {
         text.push_back(static_cast<char>(c.r));
         text.push_back(static_cast<char>(c.g));

@@ -23,7 +23,8 @@ TEST_F(ContentPathRuleTest, BuildListNamesOutsideTheContentFolderAreErrorsAndNev
     content.Write("game/scenes/Chapter1/Attic.json", R"({"objects": []})");
     const std::filesystem::path game = content.Path() / "game";
     std::filesystem::create_symlink(content.Path() / "outside.json", game / "scenes" / "Linked.json");
-    content.Write("game/project.json", R"({"scenes": ["Hall", "../../outside", "/etc/passwd", "Chapter1/Attic",
+    content.Write("game/project.json",
+                  R"({"scenes": ["Hall", "../../outside", "/etc/passwd", "Chapter1/Attic",
         "a\\b", "./Hall", "Chapter1//Attic", "Linked"]})");
     ContentErrors errors;
     ScopedLogCapture quiet;
@@ -38,7 +39,8 @@ TEST_F(ContentPathRuleTest, BuildListNamesOutsideTheContentFolderAreErrorsAndNev
     };
     ASSERT_EQ(errors.Count(), std::size(expected));
     for (std::size_t i = 0; i < errors.Count(); ++i) {
-        EXPECT_NE(errors.All()[i].ToString().find(expected[i]), std::string::npos) << errors.All()[i].ToString();
+        EXPECT_NE(errors.All()[i].ToString().find(expected[i]), std::string::npos)
+            << errors.All()[i].ToString();
         EXPECT_NE(errors.All()[i].file.find("project.json"), std::string::npos);
     }
     // Every entry keeps its build index; the refused ones name no scene and cannot be loaded.
@@ -81,7 +83,8 @@ TEST_F(ContentPathRuleTest, ContentFilesBeyondTheSizeCapAreRefusedUnread) {
     content.Write("game/scenes/Huge.json", "");
     content.Write("game/resources/Huge.json", "");
     for (const char* file : {"game/scenes/Huge.json", "game/resources/Huge.json"})
-        std::filesystem::resize_file(content.Path() / file, kMaxContentFileBytes + 1);  // sparse: no disk used
+        std::filesystem::resize_file(content.Path() / file,
+                                     kMaxContentFileBytes + 1);  // sparse: no disk used
     ContentErrors errors;
     ScopedLogCapture quiet;
     const Project project = Project::Load(content.Path() / "game", errors);
@@ -92,7 +95,7 @@ TEST_F(ContentPathRuleTest, ContentFilesBeyondTheSizeCapAreRefusedUnread) {
     const std::string expected = "the file is 67108865 bytes; content files may hold at most 67108864";
     EXPECT_TRUE(store.Errors().Contains(expected));
     EXPECT_TRUE(store.Errors().Contains("resources/Huge.json"));
-    EXPECT_TRUE(scenes.Errors().Contains("scenes/Huge.json")) ;
+    EXPECT_TRUE(scenes.Errors().Contains("scenes/Huge.json"));
 }
 
 TEST_F(ContentPathRuleTest, NumbersBeyondTheirRangeAreErrorsNotWrappedValues) {
@@ -116,14 +119,16 @@ TEST_F(ContentPathRuleTest, NumbersBeyondTheirRangeAreErrorsNotWrappedValues) {
     ASSERT_TRUE(scenes.LoadScene("Hall"));
     scenes.ProcessPendingLoads();
     EXPECT_FALSE(asked) << "an ID beyond 64 bits is never looked up as a wrapped negative one";
-    EXPECT_TRUE(quiet.Contains("scenes/Hall.json:/objects/0/components/0/other/id: the number "
-                               "9223372036854775808 is out of range"));
+    EXPECT_TRUE(
+        quiet.Contains("scenes/Hall.json:/objects/0/components/0/other/id: the number "
+                       "9223372036854775808 is out of range"));
 }
 
 TEST(ContentNameRule, AcceptsFoldersAndRefusesEveryWayOut) {
     for (const char* good : {"Hall", "Chapter1/Attic", "日本/屋敷", "a.b", "..x", "x.."})
         EXPECT_EQ(ContentNameProblem(good), "") << good;
-    for (const char* bad : {"", "/abs", "../up", "a/../b", "a/..", ".", "a/./b", "a//b", "a/", "C:x", "a\\b", "a\tb"})
+    for (const char* bad :
+         {"", "/abs", "../up", "a/../b", "a/..", ".", "a/./b", "a//b", "a/", "C:x", "a\\b", "a\tb"})
         EXPECT_NE(ContentNameProblem(bad), "") << bad;
     EXPECT_NE(ContentNameProblem(std::string_view("a\0b", 3)), "");
 }

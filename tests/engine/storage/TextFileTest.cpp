@@ -107,16 +107,16 @@ TEST(TextFile, StaleTemporaryFilesOfGoneProcessesAreRemovedOnTheFolderNextWrite)
     ::waitpid(child, nullptr, 0);  // its ID now names no running process
     const std::string gone = std::to_string(child);
     const std::string ours = std::to_string(::getpid());
-    const std::vector<std::string> stale = {".prefs.json.tmp." + gone + ".1", ".save 1.dat.tmp." + gone + ".27",
-                                            ".prefs.json.tmp.999999999.3"};
+    const std::vector<std::string> stale = {".prefs.json.tmp." + gone + ".1",
+                                            ".save 1.dat.tmp." + gone + ".27", ".prefs.json.tmp.999999999.3"};
     const std::vector<std::string> kept = {
-        ".prefs.json.tmp." + ours + ".1",   // this process's own
-        ".prefs.json.tmp.1.2",              // a running process's
-        "prefs.json.tmp." + gone + ".1",    // not hidden
-        ".prefs.json.tmp." + gone + ".x",   // no counter
-        ".prefs.json.tmp." + gone,          // no counter
-        ".tmp." + gone + ".1",              // no target name
-        ".prefs.json.bak." + gone + ".1",   // another marker
+        ".prefs.json.tmp." + ours + ".1",  // this process's own
+        ".prefs.json.tmp.1.2",             // a running process's
+        "prefs.json.tmp." + gone + ".1",   // not hidden
+        ".prefs.json.tmp." + gone + ".x",  // no counter
+        ".prefs.json.tmp." + gone,         // no counter
+        ".tmp." + gone + ".1",             // no target name
+        ".prefs.json.bak." + gone + ".1",  // another marker
         "notes.txt",
     };
     for (const auto& name : stale)
@@ -137,9 +137,7 @@ TEST(TextFile, StaleTemporaryFilesOfGoneProcessesAreRemovedOnTheFolderNextWrite)
 TEST(TextFile, TheFirstWriteIntoAFolderSweepsItsStaleTemporaryFiles) {
     TempFolder folder;
     const std::string leftOver = ".options.json.tmp.999999999.12";
-    {
-        std::ofstream(folder / leftOver) << "half";
-    }
+    { std::ofstream(folder / leftOver) << "half"; }
     ASSERT_TRUE(WriteTextFileAtomic(folder / "options.json", "{}"));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"options.json"});
 }

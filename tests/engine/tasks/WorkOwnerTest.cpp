@@ -51,7 +51,8 @@ TEST(WorkOwner, StaleOwnerOfAReusedSlotCancelsNothing) {
     ASSERT_EQ(second.SlotIndex(), slot) << "the test needs the slot to be reused";
     EXPECT_NE(WorkOwner(second), stale);
     driver.scheduler.Start(OwnedWorkTicks(driver, "new"), WorkOwner(second));
-    driver.scheduler.Calls().After(0.05, TimeKind::Game, [&driver] { driver.Mark("call"); }, WorkOwner(second));
+    driver.scheduler.Calls().After(
+        0.05, TimeKind::Game, [&driver] { driver.Mark("call"); }, WorkOwner(second));
     EXPECT_EQ(driver.scheduler.CancelAll(stale), 0);
     EXPECT_EQ(driver.scheduler.Calls().CancelAll(stale), 0);
     driver.scheduler.CancelOwnedBy(stale);
@@ -71,7 +72,8 @@ TEST_F(OwnedWorkFixture, DestroyingAnObjectEndsTheWorkOfItAndOfItsComponents) {
     driver.scheduler.Start(OwnedWorkTicks(driver, "handle"), WorkOwner(*handle));
     driver.scheduler.Start(OwnedWorkTicks(driver, "lamp"), WorkOwner(*lamp));
     driver.scheduler.Start(OwnedWorkTicks(driver, "nobody"), {});
-    driver.scheduler.Calls().After(0.05, TimeKind::Game, [this] { driver.Mark("door call"); }, WorkOwner(*door));
+    driver.scheduler.Calls().After(
+        0.05, TimeKind::Game, [this] { driver.Mark("door call"); }, WorkOwner(*door));
 
     world.Destroy(door);
     EXPECT_EQ(driver.scheduler.Count(), 4) << "destruction waits for the end of the frame";

@@ -122,7 +122,8 @@ TEST(RichTextPrefix, KeepsTheOpenTagsOfACutTextBalanced) {
 
 TEST(RichTextPrefix, EveryCutShowsExactlyItsCharactersInTheirLooks) {
     const std::string markup =
-        "「<r=めいたんてい>名探偵</r>の<b>事件<color=#FF0000>簿</color></b>」<br><size=150%><i>第一話</i></size>";
+        "「<r=めいたんてい>名探偵</r>の<b>事件<color=#FF0000>簿</color></b>」<br><size=150%><i>第一話</i></"
+        "size>";
     const std::size_t total = CountRichTextCharacters(markup);
     ASSERT_EQ(total, 12u);
     const RichText whole = ParseRichText(markup, RichTextBase{Color::White(), 10, 0});

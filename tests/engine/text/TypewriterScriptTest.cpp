@@ -38,12 +38,11 @@ TEST(TypewriterScript, CharactersAppearAtTheSpeedWithPausesAndFades) {
         int whole;
     };
     const Expected expected[] = {
-        {0, 0, 0},    // a at once
-        {1, 6, 6},    // b 0.1 s later
-        {2, 42, 42},  // c after the half-second pause
-        {3, 48, 60},  // d starts fading in at 0.8 s and is whole 0.2 s later
-        {4, 54, 66},
-        {5, 60, 60},  // f pops in again
+        {0, 0, 0},                 // a at once
+        {1, 6, 6},                 // b 0.1 s later
+        {2, 42, 42},               // c after the half-second pause
+        {3, 48, 60},               // d starts fading in at 0.8 s and is whole 0.2 s later
+        {4, 54, 66}, {5, 60, 60},  // f pops in again
     };
     for (const Expected& e : expected) {
         const auto [first, whole] = RevealFrames(script, e.index);
@@ -86,7 +85,8 @@ TEST(TypewriterScript, PausesAtTheEndCountAndMalformedTagsAreText) {
     EXPECT_NEAR(BuildTypewriterScript("a<waitfor=\"1.5\">", 10, 0).duration, 1.5, 1e-9);
     EXPECT_NEAR(BuildTypewriterScript("<waitfor=1>", 10, 0).duration, 1.0, 1e-9);
     EXPECT_EQ(BuildTypewriterScript("<WaitFor=1>a{FADE}b{/Fade}", 10, 0).text, "ab");
-    EXPECT_EQ(BuildTypewriterScript("a<waitfor=x>b<waitfor=-1>{fade", 10, 0).text, "a<waitfor=x>b<waitfor=-1>{fade");
+    EXPECT_EQ(BuildTypewriterScript("a<waitfor=x>b<waitfor=-1>{fade", 10, 0).text,
+              "a<waitfor=x>b<waitfor=-1>{fade");
     // A text shown without rich text counts every character of its tags.
     const TypewriterScript plain = BuildTypewriterScript("<b>a</b>", 10, 0, false);
     EXPECT_EQ(plain.typed.size(), 8u);

@@ -13,7 +13,8 @@
 namespace TavoTest {
 namespace {
 
-constexpr int kContainerKey = 0, kContainerCoin = 1, kContainerMatch = 2, kContainerLamp = 3, kContainerFootprint = 5;
+constexpr int kContainerKey = 0, kContainerCoin = 1, kContainerMatch = 2, kContainerLamp = 3,
+              kContainerFootprint = 5;
 
 class ContainerTest : public InventoryFixture {
 protected:
@@ -87,9 +88,10 @@ TEST_F(ContainerTest, SelectingAnEntryLeavesTheCarriedItemAlone) {
 TEST_F(ContainerTest, TakingItemsMovesThemToThePlayerAndRaisesTheEvent) {
     std::vector<std::string> taken;
     const Tavo::SubscriberKey key(this);
-    Tavo::EventManager::OnContainerRemove.Subscribe(key, [&taken](Tavo::Container*, Tavo::ContainerItem* entry) {
-        taken.push_back(std::to_string(entry->linkedID) + " x" + std::to_string(entry->count));
-    });
+    Tavo::EventManager::OnContainerRemove.Subscribe(
+        key, [&taken](Tavo::Container*, Tavo::ContainerItem* entry) {
+            taken.push_back(std::to_string(entry->linkedID) + " x" + std::to_string(entry->count));
+        });
     auto take = std::make_shared<Tavo::ActionContainerSet>();
     take->containerAction = Tavo::ContainerAction::Remove;
     take->target.container = &Named("Chest");

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "tavo/actions/ActionListManager.h"
 #include "tavo/actions/library/actionList/ActionComment.h"
 #include "tavo/actions/library/inventory/ActionContainer.h"
 #include "tavo/actions/library/inventory/ActionInvProperty.h"
@@ -14,7 +15,6 @@
 #include "tavo/actions/library/inventory/ActionInventorySelect.h"
 #include "tavo/actions/library/inventory/ActionInventorySet.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
-#include "tavo/actions/ActionListManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/variables/GlobalVariables.h"
 #include "tests/tavo/inventory/InventoryTestSupport.h"
@@ -25,9 +25,11 @@ namespace {
 constexpr int kNoSuchItem = 99;
 constexpr int kActionKey = 0, kActionCoin = 1, kActionFootprint = 5, kActionLetter = 6;
 const std::string kInvActionAfterText = "the list went on";
-const std::string kInvActionNoItem99 = "Cannot add inventory with ID=99, because it cannot be found in the Inventory Manager.";
+const std::string kInvActionNoItem99 =
+    "Cannot add inventory with ID=99, because it cannot be found in the Inventory Manager.";
 const std::string kInvActionCheckNoItem99 =
-    "Cannot check the inventory for the item with ID=99, because it cannot be found in the Inventory Manager.";
+    "Cannot check the inventory for the item with ID=99, because it cannot be found in the Inventory "
+    "Manager.";
 const std::string kInvActionNoContainer = "Cannot find the Container to use.";
 
 std::shared_ptr<Tavo::Action> InvActionAfter() {
@@ -71,15 +73,17 @@ TEST_P(InventoryActionMissingSubject, WarnsAndStopsOrGoesOn) {
     RunList("Missing", {c.make(), InvActionAfter()});
     RunFrames(3);
     EXPECT_EQ(log.Contains(kInvActionAfterText), !c.stops);
-    EXPECT_EQ(log.Warnings(), c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning});
+    EXPECT_EQ(log.Warnings(),
+              c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, InventoryActionMissingSubject,
     testing::Values(
-        ActionMissingCase{"SetAddMissingItem",
-                          [] { return MakeInvAction<Tavo::ActionInventorySet>([](auto& a) { a.invID = kNoSuchItem; }); },
-                          kInvActionNoItem99, false},
+        ActionMissingCase{
+            "SetAddMissingItem",
+            [] { return MakeInvAction<Tavo::ActionInventorySet>([](auto& a) { a.invID = kNoSuchItem; }); },
+            kInvActionNoItem99, false},
         ActionMissingCase{"SetRemoveItemNotCarried",
                           [] {
                               return MakeInvAction<Tavo::ActionInventorySet>([](auto& a) {
@@ -97,15 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
                               });
                           },
                           kInvActionNoItem99, false},
-        ActionMissingCase{"CheckMissingItem",
-                          [] { return MakeInvAction<Tavo::ActionInventoryCheck>([](auto& a) { a.invID = kNoSuchItem; }); },
-                          kInvActionCheckNoItem99, true},
+        ActionMissingCase{
+            "CheckMissingItem",
+            [] { return MakeInvAction<Tavo::ActionInventoryCheck>([](auto& a) { a.invID = kNoSuchItem; }); },
+            kInvActionCheckNoItem99, true},
         ActionMissingCase{"CheckSelectedMissingItem",
-                          [] { return MakeInvAction<Tavo::ActionInventoryCheckSelected>([](auto& a) { a.invID = kNoSuchItem; }); },
+                          [] {
+                              return MakeInvAction<Tavo::ActionInventoryCheckSelected>(
+                                  [](auto& a) { a.invID = kNoSuchItem; });
+                          },
                           kInvActionCheckNoItem99, true},
-        ActionMissingCase{"SelectItemNotCarried",
-                          [] { return MakeInvAction<Tavo::ActionInventorySelect>([](auto& a) { a.invID = kNoSuchItem; }); },
-                          "Want to select inventory item 99 but player is not carrying it.", false},
+        ActionMissingCase{
+            "SelectItemNotCarried",
+            [] { return MakeInvAction<Tavo::ActionInventorySelect>([](auto& a) { a.invID = kNoSuchItem; }); },
+            "Want to select inventory item 99 but player is not carrying it.", false},
         ActionMissingCase{"CraftingWithoutARecipe",
                           [] {
                               return MakeInvAction<Tavo::ActionInventoryCrafting>(
@@ -113,14 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           "", false},
         ActionMissingCase{"CheckAndAddMissingItem",
-                          [] { return MakeInvAction<Tavo::ActionInventoryCheckAdd>([](auto& a) { a.invID = kNoSuchItem; }); },
+                          [] {
+                              return MakeInvAction<Tavo::ActionInventoryCheckAdd>(
+                                  [](auto& a) { a.invID = kNoSuchItem; });
+                          },
                           kInvActionNoItem99, false},
         ActionMissingCase{"MenuWaitMissingMenu",
-                          [] { return MakeInvAction<Tavo::ActionInventoryMenuWait>([](auto& a) { a.stringValue = "NoSuchMenu"; }); },
+                          [] {
+                              return MakeInvAction<Tavo::ActionInventoryMenuWait>(
+                                  [](auto& a) { a.stringValue = "NoSuchMenu"; });
+                          },
                           "", false},
-        ActionMissingCase{"PropertyOfMissingItem",
-                          [] { return MakeInvAction<Tavo::ActionInvProperty>([](auto& a) { a.invID = kNoSuchItem; }); },
-                          "Cannot find property with ID 0 on Inventory item ID 99", false},
+        ActionMissingCase{
+            "PropertyOfMissingItem",
+            [] { return MakeInvAction<Tavo::ActionInvProperty>([](auto& a) { a.invID = kNoSuchItem; }); },
+            "Cannot find property with ID 0 on Inventory item ID 99", false},
         ActionMissingCase{"LivePropertyOfItemNotCarried",
                           [] {
                               return MakeInvAction<Tavo::ActionInvProperty>([](auto& a) {
@@ -130,22 +146,34 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           "Cannot find Inventory item with ID 0 in the Player's inventory", false},
         ActionMissingCase{"PropertyToMissingVariable",
-                          [] { return MakeInvAction<Tavo::ActionInvProperty>([](auto& a) { a.variableID = kNoSuchItem; }); },
+                          [] {
+                              return MakeInvAction<Tavo::ActionInvProperty>(
+                                  [](auto& a) { a.variableID = kNoSuchItem; });
+                          },
                           "Cannot find Global Variable with an ID of 99", false},
-        ActionMissingCase{"PropertyToVariableOfAnotherType",
-                          [] { return MakeInvAction<Tavo::ActionInvProperty>([](auto& a) { a.variableID = 2; }); },
-                          "Cannot assign Global Variable Flag's value from 'Weight' property because their types do "
-                          "not match.",
+        ActionMissingCase{
+            "PropertyToVariableOfAnotherType",
+            [] { return MakeInvAction<Tavo::ActionInvProperty>([](auto& a) { a.variableID = 2; }); },
+            "Cannot assign Global Variable Flag's value from 'Weight' property because their types do "
+            "not match.",
+            false},
+        ActionMissingCase{"ContainerSetWithoutContainer",
+                          [] { return MakeInvAction<Tavo::ActionContainerSet>(); }, kInvActionNoContainer,
                           false},
-        ActionMissingCase{"ContainerSetWithoutContainer", [] { return MakeInvAction<Tavo::ActionContainerSet>(); },
-                          kInvActionNoContainer, false},
-        ActionMissingCase{"ContainerCheckWithoutContainer", [] { return MakeInvAction<Tavo::ActionContainerCheck>(); },
-                          kInvActionNoContainer, true},
+        ActionMissingCase{"ContainerCheckWithoutContainer",
+                          [] { return MakeInvAction<Tavo::ActionContainerCheck>(); }, kInvActionNoContainer,
+                          true},
         ActionMissingCase{"ContainerOpenWithoutContainer",
-                          [] { return MakeInvAction<Tavo::ActionContainerOpen>([](auto& a) { a.target.useActive = true; }); },
+                          [] {
+                              return MakeInvAction<Tavo::ActionContainerOpen>(
+                                  [](auto& a) { a.target.useActive = true; });
+                          },
                           kInvActionNoContainer, false},
         ActionMissingCase{"ObjectiveSetMissingObjective",
-                          [] { return MakeInvAction<Tavo::ActionObjectiveSet>([](auto& a) { a.objectiveID = kNoSuchItem; }); },
+                          [] {
+                              return MakeInvAction<Tavo::ActionObjectiveSet>(
+                                  [](auto& a) { a.objectiveID = kNoSuchItem; });
+                          },
                           "Cannot set the state of objective 99 because that ID does not exist!", false},
         ActionMissingCase{"ObjectiveCheckMissingObjective",
                           [] {
@@ -172,9 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                               });
                           },
                           "", false},
-        ActionMissingCase{"ObjectiveCheckTypeWithoutThatOutput",
-                          [] { return MakeInvAction<Tavo::ActionObjectiveCheckType>([](auto& a) { a.objectiveID = 1; }); },
-                          "Attempting to follow socket 0, but it doesn't exist! (Objective: Check state type)", true}),
+        ActionMissingCase{
+            "ObjectiveCheckTypeWithoutThatOutput",
+            [] { return MakeInvAction<Tavo::ActionObjectiveCheckType>([](auto& a) { a.objectiveID = 1; }); },
+            "Attempting to follow socket 0, but it doesn't exist! (Objective: Check state type)", true}),
     [](const testing::TestParamInfo<ActionMissingCase>& param) { return param.param.name; });
 
 class InventoryActionsTest : public InventoryFixture {};
@@ -220,7 +249,8 @@ TEST_F(InventoryActionsTest, AddCheckSelectAndReplaceOnAList) {
         a.intValue = 2;
     });
     auto select = MakeInvAction<Tavo::ActionInventorySelect>([](auto& a) { a.invID = kActionCoin; });
-    auto coinSelected = MakeInvAction<Tavo::ActionInventoryCheckSelected>([](auto& a) { a.invID = kActionCoin; });
+    auto coinSelected =
+        MakeInvAction<Tavo::ActionInventoryCheckSelected>([](auto& a) { a.invID = kActionCoin; });
     auto replace = MakeInvAction<Tavo::ActionInventorySet>([](auto& a) {
         a.invAction = Tavo::InvAction::Replace;
         a.invID = kActionKey;
@@ -265,11 +295,10 @@ TEST_F(InventoryActionsTest, ObjectiveChecksFollowTheStateAndItsType) {
     };
     auto byState = MakeInvAction<Tavo::ActionObjectiveCheck>([](auto& a) {
         a.objectiveID = 1;
-        a.SetOutputs({InvActionSkipTo(1), InvActionSkipTo(2), InvActionSkipTo(3),
-                      InvActionSkipTo(4)});
+        a.SetOutputs({InvActionSkipTo(1), InvActionSkipTo(2), InvActionSkipTo(3), InvActionSkipTo(4)});
     });
-    Tavo::ActionSequence check{byState, Labelled("not started"), Labelled("in state 0"), Labelled("in state 1"),
-                               Labelled("in state 2")};
+    Tavo::ActionSequence check{byState, Labelled("not started"), Labelled("in state 0"),
+                               Labelled("in state 1"), Labelled("in state 2")};
     RunList("Before", check);
     Frame();
     Objectives().SetObjectiveState(1, 2, false);
@@ -280,8 +309,7 @@ TEST_F(InventoryActionsTest, ObjectiveChecksFollowTheStateAndItsType) {
 
     auto byType = MakeInvAction<Tavo::ActionObjectiveCheckType>([](auto& a) {
         a.objectiveID = 1;
-        a.SetOutputs({InvActionSkipTo(1), InvActionSkipTo(1), InvActionSkipTo(1),
-                      InvActionSkipTo(2)});
+        a.SetOutputs({InvActionSkipTo(1), InvActionSkipTo(1), InvActionSkipTo(1), InvActionSkipTo(2)});
     });
     RunList("Type", {byType, Labelled("other type"), Labelled("failed")});
     Frame();

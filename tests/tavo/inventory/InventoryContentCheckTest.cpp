@@ -20,14 +20,16 @@ TEST(InventoryContentCheck, ReportsEveryCatalogueAndActionErrorWithItsPointer) {
         found.push_back(error.ToString());
     const std::string catalogue = "tests/fixtures/inventory/broken/resources/Managers/InventoryManager.json";
     const std::string list = "tests/fixtures/inventory/broken/resources/Lists/Gain.json";
-    EXPECT_EQ(found, (std::vector<std::string>{
-                         catalogue + ":/items/2/id: duplicate item ID 0 (also at /items/0)",
-                         catalogue + ":/items/1/vars/0: the property 2 'Objective' does not apply to items of category 0",
-                         catalogue + ":/items/1/vars/1/id: no item property with ID 7",
-                         catalogue + ":/recipes/0/ingredients/1/itemID: no item with ID 42",
-                         list + ":/actions/0/invID: the catalogue has no item with ID 12",
-                         list + ":/actions/2/objectiveID: the catalogue has no objective with ID 8",
-                     }));
+    EXPECT_EQ(
+        found,
+        (std::vector<std::string>{
+            catalogue + ":/items/2/id: duplicate item ID 0 (also at /items/0)",
+            catalogue + ":/items/1/vars/0: the property 2 'Objective' does not apply to items of category 0",
+            catalogue + ":/items/1/vars/1/id: no item property with ID 7",
+            catalogue + ":/recipes/0/ingredients/1/itemID: no item with ID 42",
+            list + ":/actions/0/invID: the catalogue has no item with ID 12",
+            list + ":/actions/2/objectiveID: the catalogue has no objective with ID 8",
+        }));
 }
 
 TEST(InventoryContentCheck, TheSampleHasNoInventoryErrors) {

@@ -26,7 +26,8 @@ Tavo::InvVar SaveTextProperty(int id, Tavo::VariableType type) {
 void FillSaveTextCatalogue(Tavo::InventoryManager& catalogue) {
     Tavo::InvItem seven;
     seven.id = 7;
-    seven.vars = {SaveTextProperty(0, Tavo::VariableType::Integer), SaveTextProperty(1, Tavo::VariableType::Float)};
+    seven.vars = {SaveTextProperty(0, Tavo::VariableType::Integer),
+                  SaveTextProperty(1, Tavo::VariableType::Float)};
     Tavo::InvItem nine;
     nine.id = 9;
     Tavo::InvItem four;
@@ -36,7 +37,8 @@ void FillSaveTextCatalogue(Tavo::InventoryManager& catalogue) {
     Tavo::InvItem eight;
     eight.id = 8;
     eight.canCarryMultiple = true;
-    eight.vars = {SaveTextProperty(0, Tavo::VariableType::Integer), SaveTextProperty(1, Tavo::VariableType::String),
+    eight.vars = {SaveTextProperty(0, Tavo::VariableType::Integer),
+                  SaveTextProperty(1, Tavo::VariableType::String),
                   SaveTextProperty(2, Tavo::VariableType::Float)};
     Tavo::InvItem two;
     two.id = 2;
@@ -51,7 +53,8 @@ struct SaveTextCase {
     std::string text;
 };
 
-std::shared_ptr<Tavo::InvItem> SaveTextCarried(const Tavo::InventoryManager& catalogue, int id, int count = 1) {
+std::shared_ptr<Tavo::InvItem> SaveTextCarried(const Tavo::InventoryManager& catalogue, int id,
+                                               int count = 1) {
     auto item = catalogue.MakeInstance(id);
     item->count = count;
     return item;
@@ -103,14 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
                          return Tavo::ItemSlots{item};
                      },
                      false, "7:1:0_5#1_2.5"},
-        SaveTextCase{"NoProperties", [](const auto& catalogue) { return Tavo::ItemSlots{SaveTextCarried(catalogue, 9)}; },
+        SaveTextCase{"NoProperties",
+                     [](const auto& catalogue) { return Tavo::ItemSlots{SaveTextCarried(catalogue, 9)}; },
                      false, "9:1:#"},
-        SaveTextCase{"EmptySlotWithReordering",
-                     [](const auto& catalogue) { return Tavo::ItemSlots{SaveTextCarried(catalogue, 9), nullptr, SaveTextCarried(catalogue, 2)}; },
-                     true, "9:1:#|-1:0:_|2:1:3_0,0,0"},
-        SaveTextCase{"EmptySlotSkippedWithoutReordering",
-                     [](const auto& catalogue) { return Tavo::ItemSlots{SaveTextCarried(catalogue, 9), nullptr, SaveTextCarried(catalogue, 2)}; },
-                     false, "9:1:#|2:1:3_0,0,0"},
+        SaveTextCase{
+            "EmptySlotWithReordering",
+            [](const auto& catalogue) {
+                return Tavo::ItemSlots{SaveTextCarried(catalogue, 9), nullptr, SaveTextCarried(catalogue, 2)};
+            },
+            true, "9:1:#|-1:0:_|2:1:3_0,0,0"},
+        SaveTextCase{
+            "EmptySlotSkippedWithoutReordering",
+            [](const auto& catalogue) {
+                return Tavo::ItemSlots{SaveTextCarried(catalogue, 9), nullptr, SaveTextCarried(catalogue, 2)};
+            },
+            false, "9:1:#|2:1:3_0,0,0"},
         SaveTextCase{"SeparateSlotsAddedThreeTimes",
                      [](const auto& catalogue) {
                          Tavo::ItemSlots slots;
@@ -179,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenTextCase{"IDNotInTheCatalogue", "99:1:#|9:1:#", "9:1:#", 1},
                     BrokenTextCase{"NoPropertyField", "7:1", "7:1:0_0#1_0", 0},
                     BrokenTextCase{"PropertyValueThatDoesNotParse", "7:1:0_abc#1_2.5", "7:1:0_0#1_2.5", 0},
-                    BrokenTextCase{"PropertyChunksOfTheWrongShape", "7:1:0_5#junk#1_2_3#8_1", "7:1:0_5#1_0", 0},
+                    BrokenTextCase{"PropertyChunksOfTheWrongShape", "7:1:0_5#junk#1_2_3#8_1", "7:1:0_5#1_0",
+                                   0},
                     BrokenTextCase{"VectorWithTwoParts", "2:1:3_1,2", "2:1:3_0,0,0", 0},
                     BrokenTextCase{"CountOfAnItemCarriedOnce", "9:4:#", "9:1:#", 0},
                     BrokenTextCase{"EmptySlotMarker", "-1:0:_|9:1:#", "-1:0:_|9:1:#", 0},

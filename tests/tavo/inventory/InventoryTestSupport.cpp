@@ -29,19 +29,21 @@ InventoryEventJournal::InventoryEventJournal() {
     EventManager::OnInventoryRemove.Subscribe(key, [this](Tavo::InvItem* item, int amount) {
         entries.push_back("Remove " + ItemText(item) + " x" + std::to_string(amount));
     });
-    EventManager::OnInventorySelect.Subscribe(key, [this](Tavo::InvItem* item) { entries.push_back("Select " + ItemText(item)); });
-    EventManager::OnInventoryDeselect.Subscribe(key,
-                                                [this](Tavo::InvItem* item) { entries.push_back("Deselect " + ItemText(item)); });
+    EventManager::OnInventorySelect.Subscribe(
+        key, [this](Tavo::InvItem* item) { entries.push_back("Select " + ItemText(item)); });
+    EventManager::OnInventoryDeselect.Subscribe(
+        key, [this](Tavo::InvItem* item) { entries.push_back("Deselect " + ItemText(item)); });
     EventManager::OnInventoryCombine.Subscribe(key, [this](Tavo::InvItem* item, Tavo::InvItem* other) {
         entries.push_back("Combine " + ItemText(item) + "+" + ItemText(other));
     });
     EventManager::OnInventoryInteract.Subscribe(key, [this](Tavo::InvItem* item, int icon) {
         entries.push_back("Interact " + ItemText(item) + " icon " + std::to_string(icon));
     });
-    EventManager::OnObjectiveUpdate.Subscribe(key, [this](Tavo::Objective* objective, Tavo::ObjectiveState* state) {
-        entries.push_back("Objective " + (objective ? std::to_string(objective->ID) : "none") + " state " +
-                          (state ? std::to_string(state->ID) : "-1"));
-    });
+    EventManager::OnObjectiveUpdate.Subscribe(
+        key, [this](Tavo::Objective* objective, Tavo::ObjectiveState* state) {
+            entries.push_back("Objective " + (objective ? std::to_string(objective->ID) : "none") +
+                              " state " + (state ? std::to_string(state->ID) : "-1"));
+        });
     EventManager::OnObjectiveSelect.Subscribe(key, [this](Tavo::Objective* objective, Tavo::ObjectiveState*) {
         entries.push_back("ObjectiveSelect " + (objective ? std::to_string(objective->ID) : "none"));
     });
@@ -83,7 +85,8 @@ void RegisterInventoryTestTypes() {
         return;
     registry.Register<InventoryMenusDouble>("InventoryMenusDouble", Engine::TypeKind::Component)
         .Base<Engine::Component>();
-    registry.Register<PlayerSaveDouble>("PlayerSaveDouble", Engine::TypeKind::Component).Base<Engine::Component>();
+    registry.Register<PlayerSaveDouble>("PlayerSaveDouble", Engine::TypeKind::Component)
+        .Base<Engine::Component>();
 }
 
 void InventoryFixture::SetUp() {

@@ -85,7 +85,9 @@ public:
     ~InventoryLog();
     InventoryLog(const InventoryLog&) = delete;
     InventoryLog& operator=(const InventoryLog&) = delete;
-    int Count(Engine::LogLevel level, std::string_view text = {}) const { return capture_.Count(level, text); }
+    int Count(Engine::LogLevel level, std::string_view text = {}) const {
+        return capture_.Count(level, text);
+    }
     bool Contains(std::string_view text) const { return capture_.Contains(text); }
     // The first line of every warning.
     std::vector<std::string> Warnings() const;

@@ -12,7 +12,8 @@
 namespace TavoTest {
 namespace {
 
-constexpr int kCarriedKey = 0, kCarriedCoin = 1, kCarriedMatch = 2, kCarriedLamp = 3, kCarriedOil = 4, kCarriedFootprint = 5, kCarriedLetter = 6;
+constexpr int kCarriedKey = 0, kCarriedCoin = 1, kCarriedMatch = 2, kCarriedLamp = 3, kCarriedOil = 4,
+              kCarriedFootprint = 5, kCarriedLetter = 6;
 
 using CarriedEntries = std::vector<std::string>;
 
@@ -75,7 +76,8 @@ TEST_F(RuntimeInventoryTest, EventOrderOfAddingAndRemoving) {
     Inventory().Remove(kCarriedMatch, 2);
     Inventory().Remove(kCarriedKey);
     // Before each instance, then once more with the instance still carried.
-    EXPECT_EQ(journal.entries, (CarriedEntries{"Remove 1 x1", "Remove 1 x1", "Remove 2 x2", "Remove 2 x1", "Remove 0 x1"}));
+    EXPECT_EQ(journal.entries,
+              (CarriedEntries{"Remove 1 x1", "Remove 1 x1", "Remove 2 x2", "Remove 2 x1", "Remove 0 x1"}));
 }
 
 TEST_F(RuntimeInventoryTest, AnItemTheCatalogueLacksIsReportedAndChangesNothing) {
@@ -83,7 +85,8 @@ TEST_F(RuntimeInventoryTest, AnItemTheCatalogueLacksIsReportedAndChangesNothing)
     InventoryEventJournal journal;
     Inventory().Add(99);
     EXPECT_EQ(log.Warnings(),
-              CarriedEntries{"Cannot add inventory with ID=99, because it cannot be found in the Inventory Manager."});
+              CarriedEntries{
+                  "Cannot add inventory with ID=99, because it cannot be found in the Inventory Manager."});
     EXPECT_EQ(SlotIDs(), std::vector<int>{kCarriedLetter});
     EXPECT_TRUE(journal.entries.empty());
 }
@@ -134,7 +137,8 @@ TEST_F(RuntimeInventoryTest, SelectionTogglesWarnsAndIsSaved) {
     EXPECT_EQ(Inventory().LastSelectedItem()->id, kCarriedKey);
 
     Inventory().SelectItemByID(kCarriedLamp);
-    EXPECT_EQ(log.Warnings(), CarriedEntries{"Want to select inventory item Lamp but player is not carrying it."});
+    EXPECT_EQ(log.Warnings(),
+              CarriedEntries{"Want to select inventory item Lamp but player is not carrying it."});
     EXPECT_EQ(Inventory().SelectedItem(), nullptr);
     Inventory().SelectItemByID(kCarriedLamp, Tavo::SelectItemMode::Use, true);
     ASSERT_NE(Inventory().SelectedItem(), nullptr);

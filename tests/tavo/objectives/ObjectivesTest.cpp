@@ -25,7 +25,8 @@ TEST_F(ObjectivesTest, StartChangeAndCompleteRaiseUpdatesInTheirNewState) {
     Objectives().SetObjectiveState(kFootprints, 0, false);
     Objectives().SetObjectiveState(kFootprints, 0, true);  // unchanged: selected, no update
     Objectives().SetObjectiveState(kFootprints, Tavo::ObjectiveStateType::Complete, false);
-    EXPECT_EQ(journal.entries, (ObjectiveEntries{"Objective 1 state 0", "ObjectiveSelect 1", "Objective 1 state 1"}));
+    EXPECT_EQ(journal.entries,
+              (ObjectiveEntries{"Objective 1 state 0", "ObjectiveSelect 1", "Objective 1 state 1"}));
     EXPECT_EQ(Objectives().GetObjectiveState(kFootprints)->stateType, Tavo::ObjectiveStateType::Complete);
 }
 
@@ -33,7 +34,8 @@ TEST_F(ObjectivesTest, CompleteAndFailStatesAreLocked) {
     InventoryLog log;
     Objectives().SetObjectiveState(kFootprints, 1, false);  // started already complete
     Objectives().SetObjectiveState(kFootprints, 0, false);
-    EXPECT_TRUE(log.Contains("Cannot update the state of completed Objective The footprints as it is locked."));
+    EXPECT_TRUE(
+        log.Contains("Cannot update the state of completed Objective The footprints as it is locked."));
     EXPECT_EQ(Objectives().GetObjective(kFootprints)->CurrentStateID(), 1);
 
     Objectives().SetObjectiveState(kChapterTwo, 0, false);
@@ -51,8 +53,9 @@ TEST_F(ObjectivesTest, MissingObjectivesStatesAndTypesChangeNothing) {
     Objectives().SetObjectiveState(99, 0, false);
     Objectives().SetObjectiveState(kFootprints, 0, false);
     Objectives().SetObjectiveState(kFootprints, 7, false);
-    EXPECT_EQ(log.Warnings(), (ObjectiveEntries{"Cannot set the state of objective 99 because that ID does not exist!",
-                                       "Cannot set the state of objective 1 to 7 because it does not exist!"}));
+    EXPECT_EQ(log.Warnings(),
+              (ObjectiveEntries{"Cannot set the state of objective 99 because that ID does not exist!",
+                                "Cannot set the state of objective 1 to 7 because it does not exist!"}));
     EXPECT_EQ(journal.entries, ObjectiveEntries{"Objective 1 state 0"});
 }
 
@@ -138,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Objectives, ObjectiveSaveText,
                                          ObjectiveTextCase{"ThreeFields", "1:1:5|2:0", "2:0", 1},
                                          ObjectiveTextCase{"UnknownObjective", "9:0|2:1", "2:1", 1},
                                          ObjectiveTextCase{"StateThatDoesNotParse", "1:x", "1:0", 1}),
-                         [](const testing::TestParamInfo<ObjectiveTextCase>& param) { return param.param.name; });
+                         [](const testing::TestParamInfo<ObjectiveTextCase>& param) {
+                             return param.param.name;
+                         });
 
 }  // namespace
 }  // namespace TavoTest

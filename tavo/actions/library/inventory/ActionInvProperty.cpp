@@ -28,11 +28,12 @@ void ActionInvProperty::AssignValues(ParameterList* parameters) {
 }
 
 float ActionInvProperty::Run() {
-    const ResolvedVariable resolved = ResolveVariable(varLocation, variableID, runtimeParameters_, varParameterID,
-                                                      variables, variablesConstantID, isAssetFile, localVariables_);
+    const ResolvedVariable resolved =
+        ResolveVariable(varLocation, variableID, runtimeParameters_, varParameterID, variables,
+                        variablesConstantID, isAssetFile, localVariables_);
     if (!resolved) {
-        LogWarning(std::string("Cannot find ") + VariableLocationName(varLocation) + " Variable with an ID of " +
-                   std::to_string(variableID));
+        LogWarning(std::string("Cannot find ") + VariableLocationName(varLocation) +
+                   " Variable with an ID of " + std::to_string(variableID));
         return 0.0f;
     }
     RuntimeInventory* inventory = ActionInventory();
@@ -50,7 +51,8 @@ float ActionInvProperty::Run() {
     if (useLiveValues) {
         live = inventory ? inventory->GetItem(itemID) : nullptr;
         if (!live) {
-            LogWarning("Cannot find Inventory item with ID " + std::to_string(itemID) + " in the Player's inventory");
+            LogWarning("Cannot find Inventory item with ID " + std::to_string(itemID) +
+                       " in the Player's inventory");
             return 0.0f;
         }
         item = live.get();
@@ -68,13 +70,15 @@ float ActionInvProperty::Run() {
     if (variable.type == VariableType::String) {
         variable.SetStringValue(property->GetDisplayValue(CurrentOptionLanguage(), multiplier));
     } else if (variable.type != property->type) {
-        LogWarning(std::string("Cannot assign ") + VariableLocationName(varLocation) + " Variable " + variable.label +
-                   "'s value from '" + property->label + "' property because their types do not match.");
+        LogWarning(std::string("Cannot assign ") + VariableLocationName(varLocation) + " Variable " +
+                   variable.label + "'s value from '" + property->label +
+                   "' property because their types do not match.");
         return 0.0f;
     } else {
         switch (variable.type) {
             case VariableType::Integer:
-                variable.SetIntegerValue(static_cast<int>(static_cast<long long>(property->val) * multiplier));
+                variable.SetIntegerValue(
+                    static_cast<int>(static_cast<long long>(property->val) * multiplier));
                 break;
             case VariableType::Float:
                 variable.SetFloatValue(property->floatVal * static_cast<float>(multiplier));

@@ -81,7 +81,8 @@ void ActionInventoryCheckSelected::AssignValues(ParameterList* parameters) {
 }
 
 ActionEnd ActionInventoryCheckSelected::End(const ActionSequence& actions) {
-    if (selectedCheckMethod == SelectedCheckMethod::SpecificItem && !checkNothing && !CatalogueHasItem(runtimeInvID_)) {
+    if (selectedCheckMethod == SelectedCheckMethod::SpecificItem && !checkNothing &&
+        !CatalogueHasItem(runtimeInvID_)) {
         LogWarning(MissingCheckedItemText(runtimeInvID_));
         return GenerateStopActionEnd();
     }
@@ -94,8 +95,9 @@ bool ActionInventoryCheckSelected::CheckCondition() {
         return false;
     if (checkNothing || selectedCheckMethod == SelectedCheckMethod::NoneSelected)
         return !inventory->SelectedItem();
-    const std::shared_ptr<InvItem> item =
-        inventory->SelectedItem() ? inventory->SelectedItem() : (includeLast ? inventory->LastSelectedItem() : nullptr);
+    const std::shared_ptr<InvItem> item = inventory->SelectedItem()
+                                              ? inventory->SelectedItem()
+                                              : (includeLast ? inventory->LastSelectedItem() : nullptr);
     if (!item)
         return false;
     if (selectedCheckMethod == SelectedCheckMethod::InSpecificCategory)

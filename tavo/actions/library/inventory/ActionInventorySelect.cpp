@@ -47,8 +47,9 @@ void ActionInventorySelect::VisitFields(Engine::FieldVisitor& v) {
 ActionInventoryCrafting::ActionInventoryCrafting() {
     category = ActionCategory::Inventory;
     title = "Crafting";
-    description = "Either clears the current arrangement of crafting ingredients, or evaluates them to create an "
-                  "appropriate result.";
+    description =
+        "Either clears the current arrangement of crafting ingredients, or evaluates them to create an "
+        "appropriate result.";
 }
 
 float ActionInventoryCrafting::Run() {

@@ -9,7 +9,8 @@ namespace Tavo {
 ActionInventorySet::ActionInventorySet() {
     category = ActionCategory::Inventory;
     title = "Add or remove";
-    description = "Adds or removes an item from the Player's inventory. Items are defined in the Inventory Manager.";
+    description =
+        "Adds or removes an item from the Player's inventory. Items are defined in the Inventory Manager.";
 }
 
 void ActionInventorySet::AssignValues(ParameterList* parameters) {

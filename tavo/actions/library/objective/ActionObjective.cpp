@@ -15,7 +15,8 @@ IObjectiveCatalogue* ObjectiveActionCatalogue() {
 
 bool ObjectiveUsesOtherPlayer(int objectiveID, bool setPlayer) {
     IObjectiveCatalogue* catalogue = ObjectiveActionCatalogue();
-    return setPlayer && catalogue && catalogue->GetObjective(objectiveID) && catalogue->ObjectiveIsPerPlayer(objectiveID);
+    return setPlayer && catalogue && catalogue->GetObjective(objectiveID) &&
+           catalogue->ObjectiveIsPerPlayer(objectiveID);
 }
 
 // The objective's current state for the player the Action addresses; nullptr when not started.
@@ -23,8 +24,9 @@ const ObjectiveState* CheckedObjectiveState(int objectiveID, bool setPlayer, int
     const RuntimeObjectives* objectives = KickStarter::runtimeObjectives();
     if (!objectives)
         return nullptr;
-    return ObjectiveUsesOtherPlayer(objectiveID, setPlayer) ? objectives->GetObjectiveState(objectiveID, playerID)
-                                                   : objectives->GetObjectiveState(objectiveID);
+    return ObjectiveUsesOtherPlayer(objectiveID, setPlayer)
+               ? objectives->GetObjectiveState(objectiveID, playerID)
+               : objectives->GetObjectiveState(objectiveID);
 }
 
 void VisitObjectiveFields(Engine::FieldVisitor& v, int& objectiveID, int& playerID, bool& setPlayer) {
@@ -86,8 +88,9 @@ ActionEnd ActionObjectiveCheck::End(const ActionSequence& actions) {
     }
     const ObjectiveState* state = CheckedObjectiveState(objectiveID, setPlayer, playerID);
     const RuntimeObjectives* objectives = KickStarter::runtimeObjectives();
-    const bool started = objectives && (ObjectiveUsesOtherPlayer(objectiveID, setPlayer) ? state != nullptr
-                                                                                : objectives->GetObjective(objectiveID) != nullptr);
+    const bool started = objectives && (ObjectiveUsesOtherPlayer(objectiveID, setPlayer)
+                                            ? state != nullptr
+                                            : objectives->GetObjective(objectiveID) != nullptr);
     if (!started)
         return ProcessResult(0, actions);
     // A started objective in a state it does not have follows no output.

@@ -53,6 +53,20 @@ std::string JsonPointerChild(const std::string& parent, std::size_t index) {
     return parent + "/" + std::to_string(index);
 }
 
+void ForEachTypedObject(const Json& value, const std::string& pointer, const TypedObjectVisitor& visit) {
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            ForEachTypedObject(value[i], JsonPointerChild(pointer, i), visit);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    if (const auto type = value.find("type"); type != value.end() && type->is_string())
+        visit(value, type->get<std::string>(), pointer);
+    for (const auto& [key, member] : value.items())
+        ForEachTypedObject(member, JsonPointerChild(pointer, key), visit);
+}
+
 std::string JsonKindText(const Json& value) {
     switch (value.type()) {
         case Json::value_t::null:

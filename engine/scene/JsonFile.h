@@ -3,6 +3,7 @@
 // JSON library, so only .cpp files include it.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,12 @@ std::optional<Json> ReadContentJson(const std::filesystem::path& path, ContentEr
 // The pointer of a member or element below `parent` ("/objects" + 3 -> "/objects/3").
 std::string JsonPointerChild(const std::string& parent, const std::string& key);
 std::string JsonPointerChild(const std::string& parent, std::size_t index);
+
+// Calls visit(object, type, pointer) for `value` and every object beneath it that has a string
+// "type" member (components, Actions, records), parents before children, in document order.
+using TypedObjectVisitor =
+    std::function<void(const Json& object, const std::string& type, const std::string& pointer)>;
+void ForEachTypedObject(const Json& value, const std::string& pointer, const TypedObjectVisitor& visit);
 
 // A short description of a value's kind for messages: "a string", "a number", ...
 std::string JsonKindText(const Json& value);

@@ -26,20 +26,23 @@ const char* TweenPropertyName(TweenProperty property) {
     return "unknown";
 }
 
-// Applies the spec's common settings; writes the From value at once so a delayed tween shows it.
+// Applies the authored common settings; writes the From value at once so a delayed tween shows it.
 template <class T>
-std::unique_ptr<Tween> FinishSpecTween(std::unique_ptr<ValueTween<T>> tween, const TweenSpec& spec,
-                                       const T& from) {
-    tween->SetDelay(spec.delay).SetEase(spec.ease).SetRelative(spec.relative).SetSnapping(spec.snapping);
-    tween->SetLoops(spec.loops, spec.loopType);
-    if (spec.useFrom) {
+std::unique_ptr<Tween> FinishAuthoredTween(std::unique_ptr<ValueTween<T>> tween,
+                                           const AuthoredTween& authored, const T& from) {
+    tween->SetDelay(authored.delay)
+        .SetEase(authored.ease)
+        .SetRelative(authored.relative)
+        .SetSnapping(authored.snapping);
+    tween->SetLoops(authored.loops, authored.loopType);
+    if (authored.useFrom) {
         tween->From(from);
         tween->ApplyFrom();
     }
     return tween;
 }
 
-Vector2 SpecXY(const Vector3& v) {
+Vector2 AuthoredXY(const Vector3& v) {
     return {v.x, v.y};
 }
 
@@ -49,7 +52,7 @@ std::span<const EnumName> EnumTraits<TweenProperty>::Names() {
     return kTweenPropertyNames;
 }
 
-void TweenSpec::VisitFields(FieldVisitor& v) {
+void AuthoredTween::VisitFields(FieldVisitor& v) {
     v.Field("property", property);
     v.Field("target", target);
     v.Field("to", to);
@@ -94,71 +97,81 @@ void TweenOnEnable::KillPlaying() {
     unfinished_ = 0;
 }
 
-std::unique_ptr<Tween> TweenOnEnable::MakeTween(const TweenSpec& spec) {
-    SceneObject& object = spec.target ? *spec.target.Get() : GetSceneObject();
-    const bool jumping = spec.jumpHeight != 0;
+std::unique_ptr<Tween> TweenOnEnable::MakeTween(const AuthoredTween& authored) {
+    SceneObject& object = authored.target ? *authored.target.Get() : GetSceneObject();
+    const bool jumping = authored.jumpHeight != 0;
     auto missing = [&](const char* component) -> std::unique_ptr<Tween> {
-        Log::Warning(std::string("TweenOnEnable: a ") + TweenPropertyName(spec.property) + " tween needs a " +
-                         component + " on '" + object.GetName() + "'; it is skipped",
+        Log::Warning(std::string("TweenOnEnable: a ") + TweenPropertyName(authored.property) +
+                         " tween needs a " + component + " on '" + object.GetName() + "'; it is skipped",
                      {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
         return nullptr;
     };
-    switch (spec.property) {
+    switch (authored.property) {
         case TweenProperty::AnchoredPosition: {
             auto* rect = object.GetComponent<RectTransform>();
             if (!rect)
                 return missing("RectTransform");
             if (jumping)
-                return FinishSpecTween<Vector2>(
-                    TweenTo::AnchoredJump(*rect, SpecXY(spec.to), spec.jumpHeight, spec.jumps, spec.duration),
-                    spec, SpecXY(spec.from));
-            return FinishSpecTween(TweenTo::AnchoredPosition(*rect, SpecXY(spec.to), spec.duration), spec,
-                                   SpecXY(spec.from));
+                return FinishAuthoredTween<Vector2>(
+                    TweenTo::AnchoredJump(*rect, AuthoredXY(authored.to), authored.jumpHeight, authored.jumps,
+                                          authored.duration),
+                    authored, AuthoredXY(authored.from));
+            return FinishAuthoredTween(
+                TweenTo::AnchoredPosition(*rect, AuthoredXY(authored.to), authored.duration), authored,
+                AuthoredXY(authored.from));
         }
         case TweenProperty::LocalPosition:
             if (jumping)
-                return FinishSpecTween<Vector3>(
-                    TweenTo::LocalJump(object, spec.to, spec.jumpHeight, spec.jumps, spec.duration), spec,
-                    spec.from);
-            return FinishSpecTween(TweenTo::LocalPosition(object, spec.to, spec.duration), spec, spec.from);
+                return FinishAuthoredTween<Vector3>(
+                    TweenTo::LocalJump(object, authored.to, authored.jumpHeight, authored.jumps,
+                                       authored.duration),
+                    authored, authored.from);
+            return FinishAuthoredTween(TweenTo::LocalPosition(object, authored.to, authored.duration),
+                                       authored, authored.from);
         case TweenProperty::LocalScale:
-            return FinishSpecTween(TweenTo::LocalScale(object, spec.to, spec.duration), spec, spec.from);
+            return FinishAuthoredTween(TweenTo::LocalScale(object, authored.to, authored.duration), authored,
+                                       authored.from);
         case TweenProperty::LocalRotation:
-            return FinishSpecTween(TweenTo::LocalRotation(object, spec.to, spec.duration), spec, spec.from);
+            return FinishAuthoredTween(TweenTo::LocalRotation(object, authored.to, authored.duration),
+                                       authored, authored.from);
         case TweenProperty::CanvasGroupAlpha: {
             auto* group = object.GetComponent<CanvasGroup>();
             if (!group)
                 return missing("CanvasGroup");
-            return FinishSpecTween(TweenTo::Alpha(*group, spec.to.x, spec.duration), spec, spec.from.x);
+            return FinishAuthoredTween(TweenTo::Alpha(*group, authored.to.x, authored.duration), authored,
+                                       authored.from.x);
         }
         case TweenProperty::SpriteAlpha: {
             auto* sprite = object.GetComponent<SpriteRenderer>();
             if (!sprite)
                 return missing("SpriteRenderer");
-            return FinishSpecTween(TweenTo::Alpha(*sprite, spec.to.x, spec.duration), spec, spec.from.x);
+            return FinishAuthoredTween(TweenTo::Alpha(*sprite, authored.to.x, authored.duration), authored,
+                                       authored.from.x);
         }
         case TweenProperty::GraphicAlpha: {
             auto* graphic = object.GetComponent<Graphic>();
             if (!graphic)
                 return missing("Image or Text");
-            return FinishSpecTween(TweenTo::Alpha(*graphic, spec.to.x, spec.duration), spec, spec.from.x);
+            return FinishAuthoredTween(TweenTo::Alpha(*graphic, authored.to.x, authored.duration), authored,
+                                       authored.from.x);
         }
         case TweenProperty::MaterialFloat: {
             auto* renderer = object.GetComponent<Renderer>();
             if (!renderer)
                 return missing("Renderer");
-            if (spec.materialProperty.empty()) {
+            if (authored.materialProperty.empty()) {
                 Log::Warning("TweenOnEnable: a MaterialFloat tween needs a materialProperty; it is skipped",
                              {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
                 return nullptr;
             }
-            return FinishSpecTween(
-                TweenTo::MaterialFloat(*renderer, spec.materialProperty, spec.to.x, spec.duration), spec,
-                spec.from.x);
+            return FinishAuthoredTween(TweenTo::MaterialFloat(*renderer, authored.materialProperty,
+                                                              authored.to.x, authored.duration),
+                                       authored, authored.from.x);
         }
     }
-    Log::Warning("TweenOnEnable: unknown tween property " + std::to_string(static_cast<int>(spec.property)),
-                 {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
+    Log::Warning(
+        "TweenOnEnable: unknown tween property " + std::to_string(static_cast<int>(authored.property)),
+        {GetSceneObject().GetName(), GetSceneObject().GetInstanceId()});
     return nullptr;
 }
 
@@ -171,8 +184,8 @@ void TweenOnEnable::OnEnable() {
     }
     KillPlaying();
     std::vector<std::unique_ptr<Tween>> made;
-    for (const TweenSpec& spec : tweens) {
-        if (auto tween = MakeTween(spec))
+    for (const AuthoredTween& authored : tweens) {
+        if (auto tween = MakeTween(authored))
             made.push_back(std::move(tween));
     }
     // Each tween plays on its own (a sequence cannot hold one that repeats forever); the last

@@ -3,10 +3,10 @@
 // with its own delay), and when every one has ended it runs "onComplete". Disabling the component
 // (or destroying it) kills them where they are. The tweens run on real time unless "gameTime".
 //
-// Fields: "tweens" (a list of TweenSpec, below), "gameTime" (default false), "onComplete" (a
+// Fields: "tweens" (a list of AuthoredTween, below), "gameTime" (default false), "onComplete" (a
 // callback list, see engine/core/Callbacks.h).
 //
-// TweenSpec fields: "property" (what is moved, TweenProperty below), "target" (the object whose
+// AuthoredTween fields: "property" (what is moved, TweenProperty below), "target" (the object whose
 // property moves; default this component's object), "to" ([x, y, z]; one-number properties use x),
 // "useFrom" with "from" (start there, written at once when the component is enabled, instead of
 // the current value), "relative" (the end is the start plus "to"), "duration" (seconds, default
@@ -46,7 +46,7 @@ struct EnumTraits<TweenProperty> {
     static std::span<const EnumName> Names();
 };
 
-struct TweenSpec {
+struct AuthoredTween {
     TweenProperty property = TweenProperty::AnchoredPosition;
     Handle<SceneObject> target;
     Vector3 to;
@@ -69,7 +69,7 @@ struct TweenSpec {
 class TweenOnEnable final : public Component {
 public:
     // Data fields.
-    std::vector<TweenSpec> tweens;
+    std::vector<AuthoredTween> tweens;
     bool gameTime = false;
     CallbackList onComplete;
 
@@ -81,8 +81,8 @@ public:
     void VisitFields(FieldVisitor& visitor) override;
 
 private:
-    // The spec's tween on its target, or nullptr (reported) when the target lacks the component.
-    std::unique_ptr<Tween> MakeTween(const TweenSpec& spec);
+    // The authored's tween on its target, or nullptr (reported) when the target lacks the component.
+    std::unique_ptr<Tween> MakeTween(const AuthoredTween& authored);
     void KillPlaying();
 
     std::vector<TweenId> playing_;

@@ -41,17 +41,9 @@ struct DialogueCheckScan {
     Engine::ContentErrors& errors;
 
     void Walk(const Engine::Json& value, const std::string& pointer) {
-        if (value.is_array()) {
-            for (std::size_t i = 0; i < value.size(); ++i)
-                Walk(value[i], Engine::JsonPointerChild(pointer, i));
-            return;
-        }
-        if (!value.is_object())
-            return;
-        if (auto type = value.find("type"); type != value.end() && type->is_string())
-            Check(type->get<std::string>(), value, pointer);
-        for (const auto& [key, member] : value.items())
-            Walk(member, Engine::JsonPointerChild(pointer, key));
+        Engine::ForEachTypedObject(value, pointer,
+                                   [this](const Engine::Json& object, const std::string& type,
+                                          const std::string& at) { Check(type, object, at); });
     }
 
     void Check(const std::string& type, const Engine::Json& object, const std::string& pointer) {

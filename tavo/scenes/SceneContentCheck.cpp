@@ -43,17 +43,9 @@ struct SceneActionScan {
     Engine::ContentErrors& errors;
 
     void Walk(const Engine::Json& value, const std::string& pointer) {
-        if (value.is_array()) {
-            for (std::size_t i = 0; i < value.size(); ++i)
-                Walk(value[i], Engine::JsonPointerChild(pointer, i));
-            return;
-        }
-        if (!value.is_object())
-            return;
-        if (auto type = value.find("type"); type != value.end() && type->is_string())
-            CheckAction(type->get<std::string>(), value, pointer);
-        for (const auto& [key, member] : value.items())
-            Walk(member, Engine::JsonPointerChild(pointer, key));
+        Engine::ForEachTypedObject(value, pointer,
+                                   [this](const Engine::Json& object, const std::string& type,
+                                          const std::string& at) { CheckAction(type, object, at); });
     }
 
     void CheckAction(const std::string& type, const Engine::Json& action, const std::string& pointer) {

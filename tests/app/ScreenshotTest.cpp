@@ -13,42 +13,15 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/TextFile.h"
 #include "tests/app/CommandRunner.h"
+#include "tests/app/ScreenshotCompare.h"
 
 namespace {
 
 using App::Testing::CommandResult;
+using App::Testing::DifferingShare;
+using App::Testing::ReadScreenshot;
 using App::Testing::RunCommand;
 using Engine::Image;
-
-Image ReadPng(const std::filesystem::path& path) {
-    Image image;
-    const auto bytes = Engine::ReadBytesFile(path);
-    if (!bytes) {
-        ADD_FAILURE() << bytes.error;
-        return image;
-    }
-    std::string error;
-    if (!Engine::DecodeImage(bytes.contents, image, error))
-        ADD_FAILURE() << path << ": " << error;
-    return image;
-}
-
-// The share of pixels that differ from the reference by more than a small colour step; fonts and
-// rounding may move a few edge pixels, a changed text or sprite moves thousands.
-double DifferingShare(const Image& actual, const Image& expected) {
-    if (actual.width != expected.width || actual.height != expected.height)
-        return 1.0;
-    int differing = 0;
-    for (int y = 0; y < actual.height; ++y) {
-        for (int x = 0; x < actual.width; ++x) {
-            const auto& a = actual.At(x, y);
-            const auto& e = expected.At(x, y);
-            if (std::abs(a.r - e.r) > 8 || std::abs(a.g - e.g) > 8 || std::abs(a.b - e.b) > 8)
-                ++differing;
-        }
-    }
-    return static_cast<double>(differing) / (actual.width * actual.height);
-}
 
 class RoomScreenshot : public ::testing::Test {
 protected:
@@ -70,7 +43,8 @@ TEST_F(RoomScreenshot, MatchesTheReference) {
     const auto shot = Temp("room");
     const CommandResult run = Play("", shot);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_LT(DifferingShare(ReadPng(shot), ReadPng("tests/fixtures/screenshots/room.png")), 0.002);
+    EXPECT_LT(DifferingShare(ReadScreenshot(shot), ReadScreenshot("tests/fixtures/screenshots/room.png")),
+              0.002);
     std::filesystem::remove(shot);
 }
 
@@ -80,10 +54,10 @@ TEST_F(RoomScreenshot, ReplayedTapsChangeTheSubtitleAndReachTheDetective) {
     const CommandResult run = Play("--replay tests/fixtures/replays/room_taps.replay", shot, 180);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("探偵をタップしました"), std::string::npos) << run.output;
-    const Image after = ReadPng(shot);
-    EXPECT_LT(DifferingShare(after, ReadPng("tests/fixtures/screenshots/room_after_taps.png")), 0.002);
+    const Image after = ReadScreenshot(shot);
+    EXPECT_LT(DifferingShare(after, ReadScreenshot("tests/fixtures/screenshots/room_after_taps.png")), 0.002);
     // The subtitle really changed: the untouched room differs where the text is.
-    EXPECT_GT(DifferingShare(after, ReadPng("tests/fixtures/screenshots/room.png")), 0.002);
+    EXPECT_GT(DifferingShare(after, ReadScreenshot("tests/fixtures/screenshots/room.png")), 0.002);
     std::filesystem::remove(shot);
 }
 
@@ -92,10 +66,11 @@ TEST_F(RoomScreenshot, TheSubtitleIsTypedOutWithItsRuby) {
     const auto whole = Temp("room-typed");
     ASSERT_EQ(Play("", half, 60).exitCode, 0);
     ASSERT_EQ(Play("", whole, 200).exitCode, 0);
-    const Image halfShot = ReadPng(half);
-    const Image wholeShot = ReadPng(whole);
-    EXPECT_LT(DifferingShare(halfShot, ReadPng("tests/fixtures/screenshots/room_half_typed.png")), 0.002);
-    EXPECT_LT(DifferingShare(wholeShot, ReadPng("tests/fixtures/screenshots/room_typed.png")), 0.002);
+    const Image halfShot = ReadScreenshot(half);
+    const Image wholeShot = ReadScreenshot(whole);
+    EXPECT_LT(DifferingShare(halfShot, ReadScreenshot("tests/fixtures/screenshots/room_half_typed.png")),
+              0.002);
+    EXPECT_LT(DifferingShare(wholeShot, ReadScreenshot("tests/fixtures/screenshots/room_typed.png")), 0.002);
     // Typing went on: the whole line shows more than the half-typed one (a dozen characters).
     EXPECT_GT(DifferingShare(halfShot, wholeShot), 0.001);
     std::filesystem::remove(half);
@@ -113,7 +88,7 @@ TEST_F(RoomScreenshot, RecordedTapsReplayToTheSameResult) {
     const CommandResult again = Play("--replay " + recording.string(), second);
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_NE(again.output.find("探偵をタップしました"), std::string::npos) << again.output;
-    EXPECT_EQ(DifferingShare(ReadPng(first), ReadPng(second)), 0.0);
+    EXPECT_EQ(DifferingShare(ReadScreenshot(first), ReadScreenshot(second)), 0.0);
     std::filesystem::remove(first);
     std::filesystem::remove(second);
     std::filesystem::remove(recording);

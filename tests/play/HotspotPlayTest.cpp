@@ -25,6 +25,7 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tests/app/CommandRunner.h"
+#include "tests/app/ScreenshotCompare.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -128,15 +129,6 @@ TEST_F(HotspotPlayTest, AHeldFingerSelectsTheLampAndTheStateIsNormalAgainAfterAT
 
 // --- The headless screenshot -------------------------------------------------------------------
 
-Engine::Image HotspotPlayReadPng(const std::filesystem::path& path) {
-    Engine::Image image;
-    const auto bytes = Engine::ReadBytesFile(path);
-    std::string error;
-    if (!bytes || !Engine::DecodeImage(bytes.contents, image, error))
-        ADD_FAILURE() << "cannot read " << path << ": " << error;
-    return image;
-}
-
 // The mean brightness of a box (pixels from the bottom-left of the picture, as Image counts).
 double HotspotPlayBrightness(const Engine::Image& image, int left, int top, int width, int height) {
     double sum = 0;
@@ -177,8 +169,8 @@ TEST(HotspotScreenshot, AFingerHeldOnTheLampBrightensItAndShowsItsLabel) {
     const App::Testing::CommandResult second = App::Testing::RunCommand(
         play + held.string() + " --replay tests/fixtures/replays/room_hold_lamp.replay");
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    const Engine::Image before = HotspotPlayReadPng(plain);
-    const Engine::Image after = HotspotPlayReadPng(held);
+    const Engine::Image before = App::Testing::ReadScreenshot(plain);
+    const Engine::Image after = App::Testing::ReadScreenshot(held);
     ASSERT_EQ(before.width, after.width);
     ASSERT_GT(before.width, 0);
     // Boxes in pixels from the bottom-left of a 1280 x 720 picture, scaled to the picture taken.

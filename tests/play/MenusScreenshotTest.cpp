@@ -17,37 +17,9 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/TextFile.h"
 #include "tests/app/CommandRunner.h"
+#include "tests/app/ScreenshotCompare.h"
 
 namespace {
-
-Engine::Image ReadMenusShot(const std::filesystem::path& path) {
-    Engine::Image image;
-    const auto bytes = Engine::ReadBytesFile(path);
-    if (!bytes) {
-        ADD_FAILURE() << bytes.error;
-        return image;
-    }
-    std::string error;
-    if (!Engine::DecodeImage(bytes.contents, image, error))
-        ADD_FAILURE() << path << ": " << error;
-    return image;
-}
-
-// The share of pixels that differ by more than a small colour step (fonts may move edge pixels).
-double MenusShotDifference(const Engine::Image& actual, const Engine::Image& expected) {
-    if (actual.width != expected.width || actual.height != expected.height || actual.width == 0)
-        return 1.0;
-    int differing = 0;
-    for (int y = 0; y < actual.height; ++y) {
-        for (int x = 0; x < actual.width; ++x) {
-            const auto& a = actual.At(x, y);
-            const auto& e = expected.At(x, y);
-            if (std::abs(a.r - e.r) > 8 || std::abs(a.g - e.g) > 8 || std::abs(a.b - e.b) > 8)
-                ++differing;
-        }
-    }
-    return static_cast<double>(differing) / (actual.width * actual.height);
-}
 
 TEST(MenusScreenshot, ThePauseMenuOpenedByATapMatchesTheReference) {
     Engine::SdlServices desktop;
@@ -62,10 +34,14 @@ TEST(MenusScreenshot, ThePauseMenuOpenedByATapMatchesTheReference) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The replay's later tap on the detective lands on the pause menu, not on him.
     EXPECT_EQ(run.output.find("探偵をタップしました"), std::string::npos) << run.output;
-    const Engine::Image paused = ReadMenusShot(shot);
-    EXPECT_LT(MenusShotDifference(paused, ReadMenusShot("tests/fixtures/screenshots/room_pause.png")), 0.002);
+    const Engine::Image paused = App::Testing::ReadScreenshot(shot);
+    EXPECT_LT(App::Testing::DifferingShare(
+                  paused, App::Testing::ReadScreenshot("tests/fixtures/screenshots/room_pause.png")),
+              0.002);
     // The pause menu really covers the room: most of the screen is dimmed.
-    EXPECT_GT(MenusShotDifference(paused, ReadMenusShot("tests/fixtures/screenshots/room.png")), 0.5);
+    EXPECT_GT(App::Testing::DifferingShare(
+                  paused, App::Testing::ReadScreenshot("tests/fixtures/screenshots/room.png")),
+              0.5);
     std::filesystem::remove(shot);
 }
 
@@ -78,9 +54,10 @@ TEST(MenusScreenshot, TheRoomShowsBothKindsOfMenuWithTheReference) {
     const App::Testing::CommandResult run = App::Testing::RunCommand(
         std::string(TAVO_PLAY_BINARY) + " --headless --scene Room --frames 30 --screenshot " + shot.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_LT(
-        MenusShotDifference(ReadMenusShot(shot), ReadMenusShot("tests/fixtures/screenshots/room_menus.png")),
-        0.002);
+    EXPECT_LT(App::Testing::DifferingShare(
+                  App::Testing::ReadScreenshot(shot),
+                  App::Testing::ReadScreenshot("tests/fixtures/screenshots/room_menus.png")),
+              0.002);
     std::filesystem::remove(shot);
 }
 

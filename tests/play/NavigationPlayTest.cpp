@@ -21,6 +21,7 @@
 #include "tavo/characters/NPC.h"
 #include "tavo/kernel/EventManager.h"
 #include "tests/app/CommandRunner.h"
+#include "tests/app/ScreenshotCompare.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -129,13 +130,9 @@ NavPlayCoat NavPlayCoatAfter(int frames) {
                                  std::to_string(frames) + " --screenshot " + shot.string());
     NavPlayCoat coat;
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const auto bytes = Engine::ReadBytesFile(shot);
-    Engine::Image image;
-    std::string error;
-    if (!bytes || !Engine::DecodeImage(bytes.contents, image, error)) {
-        ADD_FAILURE() << "cannot read " << shot << " " << error;
+    const Engine::Image image = App::Testing::ReadScreenshot(shot);
+    if (image.width == 0)
         return coat;
-    }
     std::filesystem::remove(shot);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {

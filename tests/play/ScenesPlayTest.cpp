@@ -24,6 +24,7 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/scenes/SceneChanger.h"
 #include "tests/app/CommandRunner.h"
+#include "tests/app/ScreenshotCompare.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -106,33 +107,6 @@ TEST_F(ScenesPlayTest, TheDoorLeadsThroughTheLoadingSceneToTheHallAndTheStudyIsA
     EXPECT_FALSE(changer->IsLoading());
 }
 
-// The same walk in the player binary: the log in order, and the study's screenshot at the end has
-// no lamp where the untouched study shows one.
-Engine::Image ScenesPlayReadPng(const std::filesystem::path& path) {
-    Engine::Image image;
-    const auto bytes = Engine::ReadBytesFile(path);
-    std::string error;
-    if (!bytes || !Engine::DecodeImage(bytes.contents, image, error))
-        ADD_FAILURE() << path << ": " << error;
-    return image;
-}
-
-// Pixels of the rectangle that differ by more than a small colour step.
-int ScenesPlayDiffering(const Engine::Image& a, const Engine::Image& b, int x0, int y0, int x1, int y1) {
-    if (a.width != b.width || a.height != b.height)
-        return -1;
-    int differing = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const auto& p = a.At(x, y);
-            const auto& q = b.At(x, y);
-            if (std::abs(p.r - q.r) > 8 || std::abs(p.g - q.g) > 8 || std::abs(p.b - q.b) > 8)
-                ++differing;
-        }
-    }
-    return differing;
-}
-
 TEST(ScenesPlay, ThePlayerBinaryWalksToTheHallAndBackAndTheLampStaysOff) {
     // Screenshots are read back with the desktop's picture codec.
     Engine::SdlServices desktop;
@@ -159,9 +133,9 @@ TEST(ScenesPlay, ThePlayerBinaryWalksToTheHallAndBackAndTheLampStaysOff) {
     }
     EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;
     // The lamp stands on the desk around x 930; the untouched study shows it there.
-    const Engine::Image after = ScenesPlayReadPng(shot);
-    const Engine::Image untouched = ScenesPlayReadPng("tests/fixtures/screenshots/room.png");
-    EXPECT_GT(ScenesPlayDiffering(after, untouched, 900, 220, 960, 500), 500);
+    const Engine::Image after = App::Testing::ReadScreenshot(shot);
+    const Engine::Image untouched = App::Testing::ReadScreenshot("tests/fixtures/screenshots/room.png");
+    EXPECT_GT(App::Testing::DifferingPixels(after, untouched, 900, 220, 960, 500), 500);
     std::filesystem::remove(shot);
 }
 

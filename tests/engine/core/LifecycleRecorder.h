@@ -90,8 +90,12 @@ public:
 inline void RegisterLifecycleRecorderTypes(TypeRegistry& registry) {
     if (registry.Find<LifecycleRecorder>())
         return;
-    registry.Register<LifecycleRecorder>("LifecycleRecorder", TypeKind::Component).Base<Component>().Alias("Recorder");
-    registry.Register<LateRecorder>("LateRecorder", TypeKind::Component).Base<LifecycleRecorder>().ExecutionOrder(10);
+    registry.Register<LifecycleRecorder>("LifecycleRecorder", TypeKind::Component)
+        .Base<Component>()
+        .Alias("Recorder");
+    registry.Register<LateRecorder>("LateRecorder", TypeKind::Component)
+        .Base<LifecycleRecorder>()
+        .ExecutionOrder(10);
     registry.Register<EarlyRecorder>("EarlyRecorder", TypeKind::Component)
         .Base<LifecycleRecorder>()
         .ExecutionOrder(-10);

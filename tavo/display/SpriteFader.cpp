@@ -23,6 +23,7 @@ void SpriteFader::Awake() {
 
 void SpriteFader::CacheRenderers() {
     cached_ = true;
+    cachedWithChildren_ = affectChildren;
     spriteRenderer_ = GetSceneObject().GetComponent<Engine::SpriteRenderer>();
     childSprites_.clear();
     if (!affectChildren)
@@ -77,7 +78,7 @@ void SpriteFader::SetEnabledState(bool value) {
 }
 
 void SpriteFader::Fade(FadeType type, float seconds, float startAlpha) {
-    if (!cached_)
+    if (!cached_ || cachedWithChildren_ != affectChildren)
         CacheRenderers();
     StopTask();
     float progress = GetAlpha();

@@ -54,6 +54,7 @@ private:
     Engine::Handle<Engine::SpriteRenderer> spriteRenderer_;
     std::vector<Engine::Handle<Engine::SpriteRenderer>> childSprites_;
     bool cached_ = false;
+    bool cachedWithChildren_ = false;
 };
 
 }  // namespace Tavo

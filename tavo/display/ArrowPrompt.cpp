@@ -50,11 +50,16 @@ void ArrowPrompt::OnDisable() {
 
 Arrow* ArrowPrompt::GetArrow(Tavo_Direction direction) {
     switch (direction) {
-        case Tavo_Direction::Up: return &upArrow;
-        case Tavo_Direction::Down: return &downArrow;
-        case Tavo_Direction::Left: return &leftArrow;
-        case Tavo_Direction::Right: return &rightArrow;
-        case Tavo_Direction::None: break;
+        case Tavo_Direction::Up:
+            return &upArrow;
+        case Tavo_Direction::Down:
+            return &downArrow;
+        case Tavo_Direction::Left:
+            return &leftArrow;
+        case Tavo_Direction::Right:
+            return &rightArrow;
+        case Tavo_Direction::None:
+            break;
     }
     return nullptr;
 }
@@ -179,7 +184,8 @@ Engine::Rect ArrowPrompt::ArrowRect(Tavo_Direction direction, float s) const {
             centre = {1.0f - 0.05f * 2.0f * positionFactor, 0.5f};
             size = {s * scaleFactor, 2.0f * s * scaleFactor};
             break;
-        case Tavo_Direction::None: return {};
+        case Tavo_Direction::None:
+            return {};
     }
     return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 }

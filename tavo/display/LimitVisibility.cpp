@@ -54,8 +54,9 @@ void LimitVisibility::OnDisable() {
 bool LimitVisibility::InList(const Engine::SceneObject* camera) const {
     if (!camera)
         return false;
-    return std::any_of(limitToCameras.begin(), limitToCameras.end(),
-                       [camera](const Engine::Handle<Engine::SceneObject>& entry) { return entry.Get() == camera; });
+    return std::any_of(
+        limitToCameras.begin(), limitToCameras.end(),
+        [camera](const Engine::Handle<Engine::SceneObject>& entry) { return entry.Get() == camera; });
 }
 
 bool LimitVisibility::RefreshCameras() {

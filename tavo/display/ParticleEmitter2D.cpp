@@ -46,7 +46,8 @@ void ParticleEmitter2D::Emit(int count) {
     Engine::Random& random = Engine::Random::Global();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         const float angle = baseAngle + random.Range(-spread, spread) * kParticleDegreesToRadians;
-        particles_.push_back({{origin.x, origin.y}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0.0f});
+        particles_.push_back(
+            {{origin.x, origin.y}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0.0f});
     }
 }
 

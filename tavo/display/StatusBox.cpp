@@ -41,7 +41,8 @@ std::vector<std::string> StatusBox::StatusLines() {
         AppendStatusText(lines, manager->DrawStatus());
     if (auto* assets = KickStarter::actionListAssetManager<ActionListAssetManager>())
         AppendStatusText(lines, assets->DrawStatus());
-    if (auto* manager = KickStarter::actionListManager<ActionListManager>(); manager && manager->IsGameplayBlocked())
+    if (auto* manager = KickStarter::actionListManager<ActionListManager>();
+        manager && manager->IsGameplayBlocked())
         lines.emplace_back("Gameplay is blocked");
     return lines;
 }

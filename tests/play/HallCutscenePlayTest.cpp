@@ -107,13 +107,13 @@ TEST(HallCutscenePlay, ThePictureShowsTheVaseUnderTheLitLamp) {
     const auto plain = std::filesystem::temp_directory_path() / ("hall-plain-" + stem + ".png");
     // Frame 95: the vase has stood under the lamp for a moment and the fade-out has not begun.
     const std::string play = std::string(TAVO_PLAY_BINARY) + " --headless --scene Hall --frames 95";
-    const App::Testing::CommandResult tapped =
-        App::Testing::RunCommand(play + " --replay tests/fixtures/replays/hall_vase.replay --screenshot " +
-                                 withVase.string());
+    const App::Testing::CommandResult tapped = App::Testing::RunCommand(
+        play + " --replay tests/fixtures/replays/hall_vase.replay --screenshot " + withVase.string());
     ASSERT_EQ(tapped.exitCode, 0) << tapped.output;
     EXPECT_EQ(tapped.output.find("[Warning]"), std::string::npos) << tapped.output;
     EXPECT_EQ(tapped.output.find("[Error]"), std::string::npos) << tapped.output;
-    const App::Testing::CommandResult untouched = App::Testing::RunCommand(play + " --screenshot " + plain.string());
+    const App::Testing::CommandResult untouched =
+        App::Testing::RunCommand(play + " --screenshot " + plain.string());
     ASSERT_EQ(untouched.exitCode, 0) << untouched.output;
 
     const Engine::Image shown = App::Testing::ReadScreenshot(withVase);

@@ -23,12 +23,12 @@ public:
     virtual ~IMoveable() = default;
     // Moves towards `vector` (a position, Euler angles or a scale by `transformType`) over
     // `transitionTime` seconds (0: at once), in world or local space; scale is always local.
-    virtual void Move(const Engine::Vector3& vector, MoveMethod moveMethod, bool inWorldSpace, float transitionTime,
-                      TransformType transformType, bool doEulerRotation, const Engine::AnimationCurve& timeCurve,
-                      bool clearExisting) = 0;
+    virtual void Move(const Engine::Vector3& vector, MoveMethod moveMethod, bool inWorldSpace,
+                      float transitionTime, TransformType transformType, bool doEulerRotation,
+                      const Engine::AnimationCurve& timeCurve, bool clearExisting) = 0;
     // Moves onto the marker's position, rotation and scale.
-    virtual void Move(Engine::SceneObject& marker, MoveMethod moveMethod, bool inWorldSpace, float transitionTime,
-                      const Engine::AnimationCurve& timeCurve) = 0;
+    virtual void Move(Engine::SceneObject& marker, MoveMethod moveMethod, bool inWorldSpace,
+                      float transitionTime, const Engine::AnimationCurve& timeCurve) = 0;
     // The position channel for Translate and CopyMarker, rotation for Rotate, scale for Scale.
     virtual bool IsMoving(TransformType transformType) const = 0;
     virtual void EndMovement() = 0;

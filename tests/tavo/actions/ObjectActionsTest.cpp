@@ -57,8 +57,8 @@ using Engine::Vector3;
 class MoverDouble final : public Engine::Component, public Tavo::IMoveable {
 public:
     MoverDouble() { UsePasses(Engine::FramePass::Update); }
-    void Move(const Vector3& vector, Tavo::MoveMethod, bool, float transitionTime, Tavo::TransformType type, bool,
-              const Engine::AnimationCurve&, bool) override {
+    void Move(const Vector3& vector, Tavo::MoveMethod, bool, float transitionTime, Tavo::TransformType type,
+              bool, const Engine::AnimationCurve&, bool) override {
         type_ = type;
         Engine::Transform& t = GetSceneObject().GetTransform();
         from_ = type == Tavo::TransformType::Scale ? t.GetLocalScale() : t.GetLocalPosition();
@@ -70,8 +70,8 @@ public:
     }
     void Move(SceneObject& marker, Tavo::MoveMethod method, bool world, float time,
               const Engine::AnimationCurve& curve) override {
-        Move(marker.GetTransform().GetLocalPosition(), method, world, time, Tavo::TransformType::Translate, false,
-             curve, true);
+        Move(marker.GetTransform().GetLocalPosition(), method, world, time, Tavo::TransformType::Translate,
+             false, curve, true);
     }
     bool IsMoving(Tavo::TransformType) const override { return moving_; }
     void EndMovement() override {}
@@ -82,7 +82,8 @@ public:
 
 private:
     void Step() {
-        const double w = duration_ <= 0 ? 1.0 : std::min(1.0, (Engine::Time::GameTime() - start_) / duration_);
+        const double w =
+            duration_ <= 0 ? 1.0 : std::min(1.0, (Engine::Time::GameTime() - start_) / duration_);
         const Vector3 value = from_ + (to_ - from_) * static_cast<float>(w);
         Engine::Transform& t = GetSceneObject().GetTransform();
         if (type_ == Tavo::TransformType::Scale)
@@ -190,7 +191,9 @@ std::vector<EndStateCase> EndStateCases() {
              a->teleporter.object = s.spot;
              return a;
          },
-         [](ObjectStage& s) { EXPECT_TRUE(Near(s.vase->GetTransform().GetPosition(), {3, 1, 0})); }},
+         [](ObjectStage& s) {
+             EXPECT_TRUE(Near(s.vase->GetTransform().GetPosition(), {3, 1, 0}));
+         }},
         {"Transform by a vector over a second",
          [](ObjectStage& s) {
              auto a = Make<Tavo::ActionTransform>();
@@ -201,7 +204,9 @@ std::vector<EndStateCase> EndStateCases() {
              a->willWait = true;
              return a;
          },
-         [](ObjectStage& s) { EXPECT_TRUE(Near(s.mover->GetTransform().GetLocalPosition(), {3, 0, 0})); }},
+         [](ObjectStage& s) {
+             EXPECT_TRUE(Near(s.mover->GetTransform().GetLocalPosition(), {3, 0, 0}));
+         }},
         {"Transform scale by one from one is two, in local space",
          [](ObjectStage& s) {
              auto a = Make<Tavo::ActionTransform>();
@@ -212,7 +217,9 @@ std::vector<EndStateCase> EndStateCases() {
              a->inWorldSpace = true;
              return a;
          },
-         [](ObjectStage& s) { EXPECT_TRUE(Near(s.mover->GetTransform().GetLocalScale(), {2, 2, 2})); }},
+         [](ObjectStage& s) {
+             EXPECT_TRUE(Near(s.mover->GetTransform().GetLocalScale(), {2, 2, 2}));
+         }},
         {"Record the position into a Vector3 variable",
          [](ObjectStage& s) {
              auto a = Make<Tavo::ActionTransformRecord>();
@@ -222,7 +229,8 @@ std::vector<EndStateCase> EndStateCases() {
              return a;
          },
          [](ObjectStage& s) {
-             EXPECT_TRUE(Near(s.sign->GetComponent<Tavo::Variables>()->GetVariable(0)->Vector3Value(), {3, 1, 0}));
+             EXPECT_TRUE(
+                 Near(s.sign->GetComponent<Tavo::Variables>()->GetVariable(0)->Vector3Value(), {3, 1, 0}));
          }},
         {"Set parent keeps the world position",
          [](ObjectStage& s) {
@@ -273,7 +281,9 @@ std::vector<EndStateCase> EndStateCases() {
              a->willWait = true;
              return a;
          },
-         [](ObjectStage& s) { EXPECT_FLOAT_EQ(s.tinted->GetComponent<Tavo::FollowTintMap>()->intensity, 0.25f); }},
+         [](ObjectStage& s) {
+             EXPECT_FLOAT_EQ(s.tinted->GetComponent<Tavo::FollowTintMap>()->intensity, 0.25f);
+         }},
         {"Highlight on",
          [](ObjectStage& s) {
              auto a = Make<Tavo::ActionHighlight>();
@@ -315,7 +325,8 @@ std::vector<EndStateCase> EndStateCases() {
              return a;
          },
          [](ObjectStage& s) {
-             EXPECT_FLOAT_EQ(s.vase->GetComponent<Engine::SpriteRenderer>()->GetMaterial()->GetFloat("_Crack"), 0.5f);
+             EXPECT_FLOAT_EQ(
+                 s.vase->GetComponent<Engine::SpriteRenderer>()->GetMaterial()->GetFloat("_Crack"), 0.5f);
          }},
         {"Hide an object",
          [](ObjectStage& s) {
@@ -475,7 +486,8 @@ TEST_F(ObjectActionsTest, ChecksTakeTheirBranchByTheObjectsState) {
         check->resultActionTrue = Tavo::ResultAction::Skip;
         check->skipActionFail = 2;
         check->resultActionFail = Tavo::ResultAction::Skip;
-        auto& list = MakeList("Check", {check, WithEnd(Probe("true"), Tavo::ResultAction::Stop), Probe("false")});
+        auto& list =
+            MakeList("Check", {check, WithEnd(Probe("true"), Tavo::ResultAction::Stop), Probe("false")});
         list.Interact();
         Frame();
         EXPECT_EQ(Journal(), (std::vector<std::string>{c.expected ? "true" : "false"}));

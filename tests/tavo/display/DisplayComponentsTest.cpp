@@ -38,7 +38,9 @@ namespace {
 using Engine::SceneObject;
 
 // A main camera whose attached and transition-from cameras the test sets.
-class CameraViewsDouble final : public Engine::Component, public Tavo::IMainCamera, public Tavo::IMainCameraViews {
+class CameraViewsDouble final : public Engine::Component,
+                                public Tavo::IMainCamera,
+                                public Tavo::IMainCameraViews {
 public:
     Engine::Handle<SceneObject> attached;
     Engine::Handle<SceneObject> from;

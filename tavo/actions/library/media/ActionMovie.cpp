@@ -43,7 +43,8 @@ float ActionMovie::Run() {
         return 0.0f;
     }
     if (isRunning) {
-        if (canSkip && !skipKey.empty() && Engine::Input::Current().Named().FindButtonDown(skipKey).value_or(false)) {
+        if (canSkip && !skipKey.empty() &&
+            Engine::Input::Current().Named().FindButtonDown(skipKey).value_or(false)) {
             player->Stop();
             isRunning = false;
             return 0.0f;
@@ -54,9 +55,14 @@ float ActionMovie::Run() {
         return 0.0f;
     }
     switch (movieClipMethod) {
-        case MovieClipMethod::Pause: player->Pause(); return 0.0f;
-        case MovieClipMethod::Stop: player->Stop(); return 0.0f;
-        case MovieClipMethod::Play: break;
+        case MovieClipMethod::Pause:
+            player->Pause();
+            return 0.0f;
+        case MovieClipMethod::Stop:
+            player->Stop();
+            return 0.0f;
+        case MovieClipMethod::Play:
+            break;
     }
     if (newClip)
         player->clip.Set(newClip.Get());
@@ -73,7 +79,8 @@ float ActionMovie::Run() {
     if (!willWait)
         return 0.0f;
     if (player->isLooping) {
-        LogWarning("Cannot wait for " + player->GetSceneObject().GetName() + " to finish because it is looping!");
+        LogWarning("Cannot wait for " + player->GetSceneObject().GetName() +
+                   " to finish because it is looping!");
         return 0.0f;
     }
     isRunning = true;

@@ -85,9 +85,14 @@ float ActionTimeline::Run() {
             player->Stop();
             SetCameraOff(false);
             return 0.0f;
-        case TimelineMethod::Pause: player->Pause(); return 0.0f;
-        case TimelineMethod::Resume: player->Resume(); return 0.0f;
-        case TimelineMethod::Play: break;
+        case TimelineMethod::Pause:
+            player->Pause();
+            return 0.0f;
+        case TimelineMethod::Resume:
+            player->Resume();
+            return 0.0f;
+        case TimelineMethod::Play:
+            break;
     }
     if (!Prepare(*player))
         return 0.0f;

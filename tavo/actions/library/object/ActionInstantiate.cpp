@@ -41,8 +41,9 @@ bool InstancePresent(const std::string& name) {
 ActionInstantiate::ActionInstantiate() {
     category = ActionCategory::Object;
     title = "Add or remove";
-    description = "Instantiates or deletes GameObjects within the current scene. To ensure this works with save "
-                  "games correctly, place any prefabs to be added in a Resources asset folder.";
+    description =
+        "Instantiates or deletes GameObjects within the current scene. To ensure this works with save "
+        "games correctly, place any prefabs to be added in a Resources asset folder.";
 }
 
 void ActionInstantiate::AssignValues(ParameterList* parameters) {

@@ -5,7 +5,8 @@
 
 namespace Engine {
 std::span<const EnumName> EnumTraits<Tavo::MessageToSend>::Names() {
-    static constexpr EnumName names[] = {{0, "TurnOn"}, {1, "TurnOff"}, {2, "Interact"}, {3, "Kill"}, {4, "Custom"}};
+    static constexpr EnumName names[] = {
+        {0, "TurnOn"}, {1, "TurnOff"}, {2, "Interact"}, {3, "Kill"}, {4, "Custom"}};
     return names;
 }
 }  // namespace Engine
@@ -15,8 +16,9 @@ namespace Tavo {
 ActionSendMessage::ActionSendMessage() {
     category = ActionCategory::Object;
     title = "Send message";
-    description = "Sends a given message to a GameObject. Can be either a custom string, or one of the common ones "
-                  "included by default.";
+    description =
+        "Sends a given message to a GameObject. Can be either a custom string, or one of the common ones "
+        "included by default.";
 }
 
 void ActionSendMessage::AssignValues(ParameterList* parameters) {
@@ -27,11 +29,16 @@ void ActionSendMessage::AssignValues(ParameterList* parameters) {
 
 std::string ActionSendMessage::MessageName() const {
     switch (messageToSend) {
-        case MessageToSend::TurnOn: return "TurnOn";
-        case MessageToSend::TurnOff: return "TurnOff";
-        case MessageToSend::Interact: return "Interact";
-        case MessageToSend::Kill: return "Kill";
-        case MessageToSend::Custom: return runtimeMessage_;
+        case MessageToSend::TurnOn:
+            return "TurnOn";
+        case MessageToSend::TurnOff:
+            return "TurnOff";
+        case MessageToSend::Interact:
+            return "Interact";
+        case MessageToSend::Kill:
+            return "Kill";
+        case MessageToSend::Custom:
+            return runtimeMessage_;
     }
     return {};
 }
@@ -47,10 +54,12 @@ float ActionSendMessage::Run() {
         LogWarning("Cannot send message to " + object->GetName() + " - no message set!");
         return 0.0f;
     }
-    const Engine::MessageArg argument =
-        messageToSend == MessageToSend::Custom && sendValue ? Engine::MessageArg(runtimeValue_) : Engine::MessageArg();
+    const Engine::MessageArg argument = messageToSend == MessageToSend::Custom && sendValue
+                                            ? Engine::MessageArg(runtimeValue_)
+                                            : Engine::MessageArg();
     const int received = object->SendMessage(
-        message, argument, affectChildren ? Engine::MessageScope::WithChildren : Engine::MessageScope::ThisObject);
+        message, argument,
+        affectChildren ? Engine::MessageScope::WithChildren : Engine::MessageScope::ThisObject);
     if (received == 0)
         LogWarning("No component of " + object->GetName() + " receives the message '" + message + "'");
     return 0.0f;

@@ -9,9 +9,9 @@
 
 namespace Engine {
 std::span<const EnumName> EnumTraits<Tavo::PositionRelativeTo>::Names() {
-    static constexpr EnumName names[] = {{0, "Nothing"},      {1, "RelativeToActiveCamera"},
+    static constexpr EnumName names[] = {{0, "Nothing"},          {1, "RelativeToActiveCamera"},
                                          {2, "RelativeToPlayer"}, {3, "RelativeToSceneObject"},
-                                         {4, "EnteredValue"}, {5, "VectorVariable"}};
+                                         {4, "EnteredValue"},     {5, "VectorVariable"}};
     return names;
 }
 }  // namespace Engine
@@ -40,8 +40,12 @@ void ActionTeleport::AssignValues(ParameterList* parameters) {
                     runtimeRelative_ = &attached->GetSceneObject();
             }
             break;
-        case PositionRelativeTo::RelativeToPlayer: runtimeRelative_ = PlayerObject(-1, parameters, -1); break;
-        case PositionRelativeTo::RelativeToSceneObject: runtimeRelative_ = relativeObject.Resolve(parameters); break;
+        case PositionRelativeTo::RelativeToPlayer:
+            runtimeRelative_ = PlayerObject(-1, parameters, -1);
+            break;
+        case PositionRelativeTo::RelativeToSceneObject:
+            runtimeRelative_ = relativeObject.Resolve(parameters);
+            break;
         case PositionRelativeTo::EnteredValue:
             runtimeVector_ = AssignVector3(parameters, relativeVectorParameterID, relativeVector);
             break;
@@ -49,7 +53,8 @@ void ActionTeleport::AssignValues(ParameterList* parameters) {
             if (GVar* variable = vectorVariable.Resolve(parameters, isAssetFile, localVariables_).variable)
                 runtimeVector_ = variable->Vector3Value();
             break;
-        case PositionRelativeTo::Nothing: break;
+        case PositionRelativeTo::Nothing:
+            break;
     }
 }
 

@@ -35,7 +35,8 @@ void ActionTintMap::Apply(float seconds) {
     if (!follower) {
         if (isPlayer)
             LogWarning(
-                "Could not find a FollowTintMap component on the Player - be sure to place one on the sprite child.");
+                "Could not find a FollowTintMap component on the Player - be sure to place one on the sprite "
+                "child.");
         else
             LogWarning("Cannot change a Tint map - no FollowTintMap set!");
         return;
@@ -49,7 +50,8 @@ void ActionTintMap::Apply(float seconds) {
     } else {
         Engine::SceneObject* map = runtimeNewMap_.Get();
         if (!map || !map->GetComponent<TintMap>()) {
-            LogWarning("Could not change " + follower->GetSceneObject().GetName() + " - no alternative provided!");
+            LogWarning("Could not change " + follower->GetSceneObject().GetName() +
+                       " - no alternative provided!");
             return;
         }
         follower->useDefaultTintMap = false;

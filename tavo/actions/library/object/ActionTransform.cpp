@@ -22,9 +22,10 @@ namespace Tavo {
 namespace {
 
 // The camera's easing names; the type is shared with it.
-constexpr Engine::EnumName kTransformMoveMethods[] = {{0, "Linear"}, {1, "Smooth"}, {2, "Curved"},
+constexpr Engine::EnumName kTransformMoveMethods[] = {{0, "Linear"}, {1, "Smooth"},  {2, "Curved"},
                                                       {3, "EaseIn"}, {4, "EaseOut"}, {5, "CustomCurve"}};
-constexpr Engine::EnumName kTransformTypes[] = {{0, "Translate"}, {1, "Rotate"}, {2, "Scale"}, {3, "CopyMarker"}};
+constexpr Engine::EnumName kTransformTypes[] = {
+    {0, "Translate"}, {1, "Rotate"}, {2, "Scale"}, {3, "CopyMarker"}};
 
 bool IsZeroVector(const Engine::Vector3& v) {
     return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
@@ -39,7 +40,8 @@ int NonZeroCount(const Engine::Vector3& v) {
 ActionTransform::ActionTransform() {
     category = ActionCategory::Object;
     title = "Transform";
-    description = "Transforms a GameObject over time, by or to a given amount, or towards a Marker in the scene.";
+    description =
+        "Transforms a GameObject over time, by or to a given amount, or towards a Marker in the scene.";
 }
 
 void ActionTransform::AssignParentList(ActionList* actionList) {
@@ -127,8 +129,12 @@ void ActionTransform::RunToTime(float duration, bool isSkipping) {
         } else {
             Engine::Transform& transform = object->GetTransform();
             switch (transformType) {
-                case TransformType::Translate: target = transform.GetLocalPosition() + runtimeVector_; break;
-                case TransformType::Scale: target = transform.GetLocalScale() + runtimeVector_; break;
+                case TransformType::Translate:
+                    target = transform.GetLocalPosition() + runtimeVector_;
+                    break;
+                case TransformType::Scale:
+                    target = transform.GetLocalScale() + runtimeVector_;
+                    break;
                 case TransformType::Rotate:
                     if (NonZeroCount(runtimeVector_) == 1) {
                         target = transform.GetLocalEulerAngles() + runtimeVector_;
@@ -139,7 +145,8 @@ void ActionTransform::RunToTime(float duration, bool isSkipping) {
                         transform.SetLocalRotation(before);
                     }
                     break;
-                case TransformType::CopyMarker: break;
+                case TransformType::CopyMarker:
+                    break;
             }
             if (!isSkipping)
                 nonSkipTargetVector = target;

@@ -52,7 +52,9 @@ float ActionTransformRecord::Run() {
         case TransformRecordType::Rotation:
             value = global ? transform.GetEulerAngles() : transform.GetLocalEulerAngles();
             break;
-        case TransformRecordType::Scale: value = global ? transform.GetLossyScale() : transform.GetLocalScale(); break;
+        case TransformRecordType::Scale:
+            value = global ? transform.GetLossyScale() : transform.GetLocalScale();
+            break;
     }
     runtimeVariable_.variable->SetVector3Value(value);
     runtimeVariable_.Upload();

@@ -11,8 +11,8 @@ Engine::SceneObject* ObjectActionTarget::Resolve(ParameterList* parameters) cons
     return Action::AssignFile(parameters, parameterID, constantID, object.Get());
 }
 
-void ObjectActionTarget::VisitFields(Engine::FieldVisitor& v, std::string_view objectKey, std::string_view idKey,
-                                     std::string_view parameterKey) {
+void ObjectActionTarget::VisitFields(Engine::FieldVisitor& v, std::string_view objectKey,
+                                     std::string_view idKey, std::string_view parameterKey) {
     v.Field(objectKey, object);
     v.Field(idKey, constantID);
     v.Field(parameterKey, parameterID);

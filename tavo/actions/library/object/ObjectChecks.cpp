@@ -39,10 +39,14 @@ std::vector<std::string> SplitTagList(const std::string& text) {
 
 bool TagMatches(const std::string& tag, const std::string& wanted, TagCheckMethod method) {
     switch (method) {
-        case TagCheckMethod::Equals: return tag == wanted;
-        case TagCheckMethod::StartsWith: return tag.starts_with(wanted);
-        case TagCheckMethod::EndsWith: return tag.ends_with(wanted);
-        case TagCheckMethod::Contains: return tag.find(wanted) != std::string::npos;
+        case TagCheckMethod::Equals:
+            return tag == wanted;
+        case TagCheckMethod::StartsWith:
+            return tag.starts_with(wanted);
+        case TagCheckMethod::EndsWith:
+            return tag.ends_with(wanted);
+        case TagCheckMethod::Contains:
+            return tag.find(wanted) != std::string::npos;
     }
     return false;
 }
@@ -131,7 +135,8 @@ ActionEnd ActionTagCheck::End(const ActionSequence& actions) {
         LogWarning("Cannot check tag - no object set!");
         return GenerateStopActionEnd();
     }
-    if (const Engine::ContentStore* store = ResourceStore(); store && tagCheckMethod == TagCheckMethod::Equals) {
+    if (const Engine::ContentStore* store = ResourceStore();
+        store && tagCheckMethod == TagCheckMethod::Equals) {
         for (const std::string& wanted : SplitTagList(tags)) {
             if (wanted != "Untagged" && !store->GetProject().HasTag(wanted))
                 LogWarning("No '" + wanted + "' tag exists - please define one in the Tags Manager.");

@@ -8,8 +8,8 @@ namespace Tavo {
 
 ResolvedVariable VectorVariableTarget::Resolve(ParameterList* parameters, bool isAssetFile,
                                                LocalVariables* localVariables) const {
-    ResolvedVariable resolved = ResolveVariable(variableLocation, variableID, parameters, parameterID, variables,
-                                                variablesConstantID, isAssetFile, localVariables);
+    ResolvedVariable resolved = ResolveVariable(variableLocation, variableID, parameters, parameterID,
+                                                variables, variablesConstantID, isAssetFile, localVariables);
     if (resolved.variable && resolved.variable->type != VariableType::Vector3)
         resolved.variable = nullptr;
     return resolved;

@@ -22,7 +22,8 @@ struct VectorVariableTarget {
     int variablesConstantID = 0;
 
     // The variable when it exists and is a Vector3; nullptr otherwise.
-    ResolvedVariable Resolve(ParameterList* parameters, bool isAssetFile, LocalVariables* localVariables) const;
+    ResolvedVariable Resolve(ParameterList* parameters, bool isAssetFile,
+                             LocalVariables* localVariables) const;
     void VisitFields(Engine::FieldVisitor& visitor, std::string_view idKey, std::string_view parameterKey);
 };
 

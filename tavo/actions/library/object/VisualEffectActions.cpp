@@ -35,7 +35,8 @@ double VisualEffectNow() {
 ActionHighlight::ActionHighlight() {
     category = ActionCategory::Object;
     title = "Highlight";
-    description = "Gives a glow effect to any mesh object with the Highlight script component attached to it.";
+    description =
+        "Gives a glow effect to any mesh object with the Highlight script component attached to it.";
 }
 
 void ActionHighlight::AssignValues(ParameterList* parameters) {
@@ -50,10 +51,18 @@ void ActionHighlight::Apply(bool instant) {
         return;
     }
     switch (highlightType) {
-        case HighlightType::Enable: instant ? highlight->HighlightOnInstant() : highlight->HighlightOn(); break;
-        case HighlightType::Disable: instant ? highlight->HighlightOffInstant() : highlight->HighlightOff(); break;
-        case HighlightType::PulseOnce: instant ? highlight->HighlightOffInstant() : highlight->Flash(); break;
-        case HighlightType::PulseContinually: highlight->Pulse(); break;
+        case HighlightType::Enable:
+            instant ? highlight->HighlightOnInstant() : highlight->HighlightOn();
+            break;
+        case HighlightType::Disable:
+            instant ? highlight->HighlightOffInstant() : highlight->HighlightOff();
+            break;
+        case HighlightType::PulseOnce:
+            instant ? highlight->HighlightOffInstant() : highlight->Flash();
+            break;
+        case HighlightType::PulseContinually:
+            highlight->Pulse();
+            break;
     }
 }
 
@@ -136,10 +145,18 @@ float ActionAnim::Run() {
     }
     if (method == AnimMethod::SetParameter) {
         switch (parameterKind) {
-            case AnimParameterKind::Float: playing->SetFloat(parameterName, parameterValue); break;
-            case AnimParameterKind::Int: playing->SetInteger(parameterName, static_cast<int>(parameterValue)); break;
-            case AnimParameterKind::Bool: playing->SetBool(parameterName, parameterValue > 0.0f); break;
-            case AnimParameterKind::Trigger: playing->SetTrigger(parameterName); break;
+            case AnimParameterKind::Float:
+                playing->SetFloat(parameterName, parameterValue);
+                break;
+            case AnimParameterKind::Int:
+                playing->SetInteger(parameterName, static_cast<int>(parameterValue));
+                break;
+            case AnimParameterKind::Bool:
+                playing->SetBool(parameterName, parameterValue > 0.0f);
+                break;
+            case AnimParameterKind::Trigger:
+                playing->SetTrigger(parameterName);
+                break;
         }
         return 0.0f;
     }

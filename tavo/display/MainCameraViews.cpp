@@ -1,6 +1,5 @@
 #include "tavo/display/MainCameraViews.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/services/CameraServices.h"
@@ -10,18 +9,17 @@ namespace Tavo {
 bool ReadMainCameraViews(Engine::SceneObject*& attached, Engine::SceneObject*& transitionFrom) {
     attached = nullptr;
     transitionFrom = nullptr;
-    auto* camera = KickStarter::mainCamera<Engine::Component>();
-    if (!camera)
-        return false;
-    if (auto* views = dynamic_cast<IMainCameraViews*>(camera)) {
+    // The registry keeps each cast once per camera, so this stays cheap for many callers a frame.
+    if (auto* views = KickStarter::mainCamera<IMainCameraViews>()) {
         attached = views->GetAttachedCameraObject();
         transitionFrom = views->GetTransitionFromCameraObject();
         return true;
     }
-    if (auto* main = dynamic_cast<IMainCamera*>(camera)) {
-        if (Engine::Transform* transform = main->GetAttachedCameraTransform())
-            attached = &transform->GetSceneObject();
-    }
+    auto* main = KickStarter::mainCamera<IMainCamera>();
+    if (!main)
+        return false;
+    if (Engine::Transform* transform = main->GetAttachedCameraTransform())
+        attached = &transform->GetSceneObject();
     return true;
 }
 

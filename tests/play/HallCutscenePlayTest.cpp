@@ -1,7 +1,8 @@
 // Plays the sample hall's object cutscene: a tap on the "花瓶を見る" button lights the lamp, a vase
 // appears on the left and fades in, jumps to its place under the lamp, fades out and is removed,
 // and the lamp goes out; then the hall is back in play. The player binary's picture shows the vase
-// under the lamp while it stands there.
+// under the lamp while it stands there, lighter there than in the shade on the left (the hall's
+// tint map).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -123,6 +124,23 @@ TEST(HallCutscenePlay, ThePictureShowsTheVaseUnderTheLitLamp) {
     EXPECT_GT(App::Testing::DifferingPixels(shown, empty, 860, 330, 920, 400), 1000);
     // Where the vase first stood it is gone.
     EXPECT_LT(App::Testing::DifferingPixels(shown, empty, 320, 200, 360, 280), 10);
+
+    // Frame 45: the vase stands on the left, in the shade of the hall's tint map; under the lamp
+    // the same vase is lighter.
+    const auto early = std::filesystem::temp_directory_path() / ("hall-early-" + stem + ".png");
+    const App::Testing::CommandResult first = App::Testing::RunCommand(
+        std::string(TAVO_PLAY_BINARY) + " --headless --scene Hall --frames 45 --replay "
+                                        "tests/fixtures/replays/hall_vase.replay --screenshot " +
+        early.string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const Engine::Image left = App::Testing::ReadScreenshot(early);
+    ASSERT_GT(App::Testing::DifferingPixels(left, empty, 320, 200, 360, 280), 1000) << "no vase on the left";
+    auto brightness = [](const Engine::Image& image, int x, int y) {
+        const Engine::ColorBytes& pixel = image.pixels[static_cast<std::size_t>(y * image.width + x)];
+        return pixel.r + pixel.g + pixel.b;
+    };
+    EXPECT_LT(brightness(left, 340, 222) + 60, brightness(shown, 890, 222));
+    std::filesystem::remove(early);
     std::filesystem::remove(withVase);
     std::filesystem::remove(plain);
 }

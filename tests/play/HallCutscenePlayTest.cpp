@@ -128,10 +128,11 @@ TEST(HallCutscenePlay, ThePictureShowsTheVaseUnderTheLitLamp) {
     // Frame 45: the vase stands on the left, in the shade of the hall's tint map; under the lamp
     // the same vase is lighter.
     const auto early = std::filesystem::temp_directory_path() / ("hall-early-" + stem + ".png");
-    const App::Testing::CommandResult first = App::Testing::RunCommand(
-        std::string(TAVO_PLAY_BINARY) + " --headless --scene Hall --frames 45 --replay "
-                                        "tests/fixtures/replays/hall_vase.replay --screenshot " +
-        early.string());
+    const App::Testing::CommandResult first =
+        App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) +
+                                 " --headless --scene Hall --frames 45 --replay "
+                                 "tests/fixtures/replays/hall_vase.replay --screenshot " +
+                                 early.string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const Engine::Image left = App::Testing::ReadScreenshot(early);
     ASSERT_GT(App::Testing::DifferingPixels(left, empty, 320, 200, 360, 280), 1000) << "no vase on the left";

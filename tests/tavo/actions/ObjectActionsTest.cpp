@@ -550,6 +550,21 @@ TEST_F(ObjectActionsTest, BadInputIsReportedAndPlainActionsLetTheListGoOn) {
              return a;
          },
          "Could not change Tinted - no alternative provided!", true},
+        {"timeline track bound to a player that is not there",
+         [&] {
+             auto a = Make<Tavo::ActionTimeline>();
+             a->director.object = stage.director;
+             a->newBindings.push_back({"Main", nullptr, true});
+             return a;
+         },
+         "Cannot bind timeline track to Player, because no Player was found!", true},
+        {"the player's tint without a follower",
+         [] {
+             auto a = Make<Tavo::ActionTintMap>();
+             a->isPlayer = true;
+             return a;
+         },
+         "Could not find a FollowTintMap component on the Player - be sure to place one on the sprite child.", true},
         {"transform without a moveable component",
          [&] {
              auto a = Make<Tavo::ActionTransform>();
@@ -621,6 +636,18 @@ TEST_F(ObjectActionsTest, AddedObjectsAreNotAddedTwiceAndARemovedOneIsNotTouched
     EXPECT_EQ(first->Spawned(), nullptr);
     EXPECT_TRUE(log.Contains("Cannot teleport - no object to move set!"));
     EXPECT_EQ(Journal().back(), "done");
+
+    // Replacing puts the template's object where the old one stood, and the old one goes.
+    auto replace = Make<Tavo::ActionInstantiate>();
+    replace->invAction = Tavo::InstantiateAction::Replace;
+    replace->templateName = "Templates/Crate";
+    replace->gameObject.object = stage.spot;
+    auto& replacing = MakeList("Replacing", {replace});
+    replacing.Interact();
+    RunFrames(2);
+    EXPECT_EQ(Engine::World::Instance().FindObject("Spot"), nullptr);
+    ASSERT_NE(replace->Spawned(), nullptr);
+    EXPECT_TRUE(Near(replace->Spawned()->GetTransform().GetPosition(), {3, 1, 0}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace Tavo {
 
 void TintMap::Awake() {
+    area_ = GetSceneObject().GetComponent<Engine::Collider2D>();
     AssignTexture(tintMapTexture.Get());
     if (disableRenderer) {
         if (auto* renderer = GetSceneObject().GetComponent<Engine::Renderer>())
@@ -40,7 +41,10 @@ Engine::Color TintMap::GetColorData(const Engine::Vector2& position, float inten
         blended.a = alpha;
         return blended;
     }
-    const auto* area = GetSceneObject().GetComponent<Engine::Collider2D>();
+    // Followers ask every frame: the area is looked up once (or again when it was added later).
+    const Engine::Collider2D* area = area_.Get();
+    if (!area)
+        area = GetSceneObject().GetComponent<Engine::Collider2D>();
     if (!area || !area->OverlapPoint(position))
         return plain;
     const Engine::Rect bounds = area->GetBounds();

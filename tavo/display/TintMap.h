@@ -11,8 +11,10 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/render/Texture.h"
 
 namespace Tavo {
@@ -38,6 +40,7 @@ public:
 
 private:
     Engine::AssetRef<Engine::Texture> actualTexture_;
+    Engine::Handle<Engine::Collider2D> area_;
 };
 
 }  // namespace Tavo

@@ -564,7 +564,8 @@ TEST_F(ObjectActionsTest, BadInputIsReportedAndPlainActionsLetTheListGoOn) {
              a->isPlayer = true;
              return a;
          },
-         "Could not find a FollowTintMap component on the Player - be sure to place one on the sprite child.", true},
+         "Could not find a FollowTintMap component on the Player - be sure to place one on the sprite child.",
+         true},
         {"transform without a moveable component",
          [&] {
              auto a = Make<Tavo::ActionTransform>();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/core/reflect/TypeRegistry.h"
+#include "engine/log/Log.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -53,7 +53,9 @@ public:
                 Engine::Vector3(static_cast<float>(i % 20) - 10, static_cast<float>(i / 20) - 12, 0));
             object->AddComponent<Engine::SpriteRenderer>();
             switch (kind) {
-                case Kind::Limited: object->AddComponent<LimitVisibility>()->limitToCameras.emplace_back(camera); break;
+                case Kind::Limited:
+                    object->AddComponent<LimitVisibility>()->limitToCameras.emplace_back(camera);
+                    break;
                 case Kind::Tinted: {
                     auto* follow = object->AddComponent<FollowTintMap>();
                     follow->useDefaultTintMap = false;
@@ -61,7 +63,9 @@ public:
                     follow->ResetTintMap();
                     break;
                 }
-                case Kind::Faders: object->AddComponent<SpriteFader>(); break;
+                case Kind::Faders:
+                    object->AddComponent<SpriteFader>();
+                    break;
             }
         }
         runtime_->RunFrame(1.0 / 60.0);

@@ -65,7 +65,9 @@ void GameCamera2D::SetDesired() {
     const Engine::Vector3 forward = TargetForward();
     const Engine::Transform& transform = GetTransform();
 
-    const float px = perspectiveOffset_.x - afterOffset.x;
+    // The free zone lies around where the camera is meant to be (before the additions), so the
+    // additions neither move the zone nor pile up while the target stands inside it.
+    const float px = desiredBase_.x;
     if (o.x < px - freedom.x)
         desiredBase_.x = o.x + freedom.x;
     else if (o.x > px + freedom.x)
@@ -76,7 +78,7 @@ void GameCamera2D::SetDesired() {
     if (limitHorizontal)
         desiredOffset_.x = ConstrainAxis(desiredOffset_.x, constrainHorizontal);
 
-    const float py = perspectiveOffset_.y - afterOffset.y;
+    const float py = desiredBase_.y;
     if (o.y < py - freedom.y)
         desiredBase_.y = o.y + freedom.y;
     else if (o.y > py + freedom.y)

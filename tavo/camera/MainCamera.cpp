@@ -16,6 +16,7 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/MenuServices.h"
+#include "tavo/scenes/PlayerStart.h"
 
 namespace Tavo {
 
@@ -33,12 +34,14 @@ void MainCamera::Awake() {
 void MainCamera::OnEnable() {
     EventManager::OnEnterGameState.Subscribe(this, &MainCamera::OnEnterGameState);
     EventManager::OnAfterChangeScene.Subscribe(this, &MainCamera::OnAfterChangeScene);
+    EventManager::OnOccupyPlayerStart.Subscribe(this, &MainCamera::OnOccupyPlayerStart);
     saveShare_->Attach();
 }
 
 void MainCamera::OnDisable() {
     EventManager::OnEnterGameState.Unsubscribe(this, &MainCamera::OnEnterGameState);
     EventManager::OnAfterChangeScene.Unsubscribe(this, &MainCamera::OnAfterChangeScene);
+    EventManager::OnOccupyPlayerStart.Unsubscribe(this, &MainCamera::OnOccupyPlayerStart);
     saveShare_->Detach();
 }
 
@@ -100,6 +103,19 @@ void MainCamera::OnAfterChangeScene(LoadingGame) {
     const SettingsManager* settings = KickStarter::settingsManager();
     if (settings && settings->blackOutWhenInitialising)
         overlayFrames = 4;
+}
+
+void MainCamera::OnOccupyPlayerStart(Player*, PlayerStart* playerStart) {
+    if (!playerStart)
+        return;
+    if (Engine::SceneObject* object = playerStart->cameraOnStart.Get()) {
+        if (auto* camera = object->GetComponent<_Camera>())
+            SetGameCamera(camera, 0.0f, MoveMethod::Linear, nullptr, false, true);
+    }
+    if (playerStart->fadeInOnStart) {
+        FadeOut(0.0f);
+        FadeIn(playerStart->fadeSpeed);
+    }
 }
 
 // --- The late update ---------------------------------------------------------------------------------------

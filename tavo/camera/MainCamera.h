@@ -42,6 +42,8 @@ class Camera;
 namespace Tavo {
 
 class CameraSaveShare;
+class Player;
+class PlayerStart;
 struct PlayerData;
 enum class LoadingGame : int;
 
@@ -223,6 +225,8 @@ private:
     bool IsPaused() const;
     void OnEnterGameState(GameState state);
     void OnAfterChangeScene(LoadingGame loadingGame);
+    // A player start's camera is attached (snapped) and, when it asks, the screen fades in.
+    void OnOccupyPlayerStart(Player* player, PlayerStart* playerStart);
 
     const Engine::Texture* defaultFadeTexture_ = nullptr;
     const Engine::Texture* tempFadeTexture_ = nullptr;

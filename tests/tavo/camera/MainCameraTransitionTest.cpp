@@ -9,7 +9,10 @@
 
 #include "engine/log/ScopedLogCapture.h"
 #include "tavo/camera/CameraEasing.h"
+#include "engine/core/World.h"
 #include "tavo/kernel/EventManager.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/scenes/PlayerStart.h"
 #include "tests/tavo/camera/CameraFixture.h"
 #include "tests/tavo/support/EventRecorder.h"
 
@@ -85,6 +88,20 @@ TEST_F(MainCameraTransitionTest, SwitchingRaisesTheEventAndRemembersGameplayCame
     Tavo::MainCamera& fresh = *Engine::World::Instance().CreateObject("Other")->AddComponent<Tavo::MainCamera>();
     EXPECT_EQ(fresh.GetLastGameplayCamera(), nullptr);
     EXPECT_TRUE(log.Contains("Could not get the last gameplay camera - was it previously set?"));
+}
+
+TEST_F(MainCameraTransitionTest, APlayerStartAttachesItsCameraAndFadesIn) {
+    Tavo::GameCamera2D& entry = MakeCamera("EntryCam", 7.0f);
+    auto* start = Engine::World::Instance().CreateObject("Start")->AddComponent<Tavo::PlayerStart>();
+    start->cameraOnStart = &entry.GetSceneObject();
+    start->fadeInOnStart = true;
+    start->fadeSpeed = 1.0f;
+    // The hub announces this only with a player; the player class arrives separately.
+    Tavo::EventManager::OnOccupyPlayerStart.Raise(nullptr, start);
+    EXPECT_EQ(Main().attachedCamera.Get(), &entry);
+    EXPECT_NEAR(MainX(), 7.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(Main().GetFadeAlpha(), 1.0f);
+    EXPECT_TRUE(Main().isFading());
 }
 
 TEST_F(MainCameraTransitionTest, WithoutTheTagTheStartWarns) {

@@ -28,7 +28,8 @@ void AlignToCamera::Align() {
             distanceToCamera = Engine::Vector3::Distance(from, transform.GetPosition());
         if (distanceToCamera > 0.0f) {
             Engine::Vector3 direction = transform.GetPosition() - from;
-            direction = direction.SqrMagnitude() > 0.0f ? direction.Normalized() : cameraTransform.GetForward();
+            direction =
+                direction.SqrMagnitude() > 0.0f ? direction.Normalized() : cameraTransform.GetForward();
             const Engine::Vector3 wanted = from + direction * distanceToCamera;
             if (!(wanted == transform.GetPosition()))
                 transform.SetPosition(wanted);
@@ -38,8 +39,8 @@ void AlignToCamera::Align() {
                     scaleFactor = {scale.x / distanceToCamera, scale.y / distanceToCamera};
                 }
                 if (scaleFactor.x != 0.0f || scaleFactor.y != 0.0f)
-                    transform.SetLocalScale(
-                        {scaleFactor.x * distanceToCamera, scaleFactor.y * distanceToCamera, transform.GetLocalScale().z});
+                    transform.SetLocalScale({scaleFactor.x * distanceToCamera,
+                                             scaleFactor.y * distanceToCamera, transform.GetLocalScale().z});
             }
         }
     }

@@ -8,9 +8,9 @@
 
 #include <span>
 
-#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/math/Vector2.h"
 
 namespace Tavo {

@@ -11,7 +11,8 @@ namespace Tavo::CameraEasing {
 float Interpolate(float weight, MoveMethod method, const Engine::AnimationCurve* curve = nullptr);
 // The timed form: w = (game time - startT) / deltaT, unclamped. A deltaT of 0 or less (or not a
 // number) counts as full progress, with a warning once.
-float Interpolate(float startT, float deltaT, MoveMethod method, const Engine::AnimationCurve* curve = nullptr);
+float Interpolate(float startT, float deltaT, MoveMethod method,
+                  const Engine::AnimationCurve* curve = nullptr);
 // The weight of a timer that counts down from `duration`: 1 - timer / duration; a duration of 0 or
 // less counts as full progress (1), with a warning once.
 float ProgressOf(float timer, float duration);

@@ -111,7 +111,8 @@ void MainCamera::SaveData(PlayerData& record) {
             record.splitAmountMain = overlayDepthBackup;
             record.splitAmountOther = 0.0f;
         } else {
-            record.overlayRectX = record.overlayRectY = record.overlayRectWidth = record.overlayRectHeight = 0.0f;
+            record.overlayRectX = record.overlayRectY = record.overlayRectWidth = record.overlayRectHeight =
+                0.0f;
             record.splitIsVertical = splitOrientation == CameraSplitOrientation::Vertical;
             record.isTopLeftSplit = isTopLeftSplit;
             record.splitAmountMain = splitAmountMain;
@@ -125,7 +126,8 @@ void MainCamera::LoadData(const PlayerData& record, bool snapCamera) {
     RemoveSplitScreen();
     StopShaking();
     if (record.shakeIntensity > 0.0f && record.shakeDuration > 0.0f)
-        Shake(record.shakeIntensity, record.shakeDuration, static_cast<CameraShakeEffect>(record.shakeEffect));
+        Shake(record.shakeIntensity, record.shakeDuration,
+              static_cast<CameraShakeEffect>(record.shakeEffect));
 
     if (_Camera* saved = CameraWithConstantID(record.gameCamera)) {
         if (saved != attachedCamera.Get() || snapCamera) {

@@ -54,7 +54,8 @@ Engine::Vector2 GameCamera2D::GetOffsetForPosition(const Engine::Vector3& positi
     const float depth = k * Engine::Vector3::Dot(d, transform.GetForward());
     if (depth == 0.0f)
         return perspectiveOffset_;
-    return {Engine::Vector3::Dot(d, transform.GetRight()) / depth, Engine::Vector3::Dot(d, transform.GetUp()) / depth};
+    return {Engine::Vector3::Dot(d, transform.GetRight()) / depth,
+            Engine::Vector3::Dot(d, transform.GetUp()) / depth};
 }
 
 void GameCamera2D::SetDesired() {
@@ -98,12 +99,14 @@ void GameCamera2D::_Update() {
     if (target.Get() && !(lockHorizontal && lockVertical)) {
         SetDesired();
         if (!lockHorizontal) {
-            perspectiveOffset_.x = dampSpeed <= 0.0f ? desiredOffset_.x
-                                                     : xLerp_.Update(perspectiveOffset_.x, desiredOffset_.x, dampSpeed);
+            perspectiveOffset_.x = dampSpeed <= 0.0f
+                                       ? desiredOffset_.x
+                                       : xLerp_.Update(perspectiveOffset_.x, desiredOffset_.x, dampSpeed);
         }
         if (!lockVertical) {
-            perspectiveOffset_.y = dampSpeed <= 0.0f ? desiredOffset_.y
-                                                     : yLerp_.Update(perspectiveOffset_.y, desiredOffset_.y, dampSpeed);
+            perspectiveOffset_.y = dampSpeed <= 0.0f
+                                       ? desiredOffset_.y
+                                       : yLerp_.Update(perspectiveOffset_.y, desiredOffset_.y, dampSpeed);
         }
     } else if (!IsOrthographic()) {
         perspectiveOffset_ = afterOffset;

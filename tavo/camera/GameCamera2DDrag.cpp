@@ -64,10 +64,10 @@ void GameCamera2DDrag::StepAxis(RotationLock lock, bool invert, float speed, flo
 }
 
 void GameCamera2DDrag::Step(const Engine::Vector2& dragInput, float deltaTime) {
-    StepAxis(xLock, invertX, xSpeed, xAcceleration, xDeceleration, minX, maxX, dragInput.x, deltaTime, deltaX_,
-             xPos_);
-    StepAxis(yLock, invertY, ySpeed, yAcceleration, yDeceleration, minY, maxY, dragInput.y, deltaTime, deltaY_,
-             yPos_);
+    StepAxis(xLock, invertX, xSpeed, xAcceleration, xDeceleration, minX, maxX, dragInput.x, deltaTime,
+             deltaX_, xPos_);
+    StepAxis(yLock, invertY, ySpeed, yAcceleration, yDeceleration, minY, maxY, dragInput.y, deltaTime,
+             deltaY_, yPos_);
     ApplyPosition();
 }
 

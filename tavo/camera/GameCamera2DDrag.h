@@ -8,6 +8,9 @@
 // "xAcceleration"/"xDeceleration"/"yAcceleration"/"yDeceleration" (all default 5), "minX"/"maxX"/
 // "minY"/"maxY" (bounds of a Limited axis), "xOffset"/"yOffset" (added to the position).
 
+#include <span>
+
+#include "engine/core/reflect/FieldVisitor.h"
 #include "tavo/camera/CursorInfluenceCamera.h"
 
 namespace Tavo {
@@ -49,7 +52,8 @@ public:
 
 private:
     void StepAxis(RotationLock lock, bool invert, float speed, float acceleration, float deceleration,
-                  float minValue, float maxValue, float input, float deltaTime, float& delta, float& pos) const;
+                  float minValue, float maxValue, float input, float deltaTime, float& delta,
+                  float& pos) const;
     void ApplyPosition();
 
     float xPos_ = 0.0f;

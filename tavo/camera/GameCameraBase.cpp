@@ -10,7 +10,8 @@
 namespace Tavo {
 
 void _Camera::SwitchTarget(Engine::SceneObject* newTarget) {
-    target = newTarget ? Engine::Handle<Engine::SceneObject>(newTarget) : Engine::Handle<Engine::SceneObject>();
+    target =
+        newTarget ? Engine::Handle<Engine::SceneObject>(newTarget) : Engine::Handle<Engine::SceneObject>();
 }
 
 void _Camera::ResetTarget() {

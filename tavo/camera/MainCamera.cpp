@@ -121,7 +121,8 @@ void MainCamera::OnOccupyPlayerStart(Player*, PlayerStart* playerStart) {
 // --- The late update ---------------------------------------------------------------------------------------
 
 void MainCamera::_LateUpdate() {
-    if (const SettingsManager* settings = KickStarter::settingsManager(); settings && settings->IsInLoadingScene())
+    if (const SettingsManager* settings = KickStarter::settingsManager();
+        settings && settings->IsInLoadingScene())
         return;
 
     if (overlayFrames > 0)
@@ -174,10 +175,10 @@ void MainCamera::AdvanceTransition() {
         if (_Camera* previous = previousAttachedCamera.Get())
             oldCameraData = GameCameraData::FromGameCamera(*previous);
     }
-    const float w = CameraEasing::Interpolate(CameraEasing::ProgressOf(transitionTimer, transitionDuration), moveMethod,
-                                              timeCurve ? &*timeCurve : nullptr);
-    currentFrameCameraData =
-        oldCameraData.CreateMix(GameCameraData::FromGameCamera(*attached), w, moveMethod == MoveMethod::Curved);
+    const float w = CameraEasing::Interpolate(CameraEasing::ProgressOf(transitionTimer, transitionDuration),
+                                              moveMethod, timeCurve ? &*timeCurve : nullptr);
+    currentFrameCameraData = oldCameraData.CreateMix(GameCameraData::FromGameCamera(*attached), w,
+                                                     moveMethod == MoveMethod::Curved);
 }
 
 // --- Views -------------------------------------------------------------------------------------------------
@@ -290,7 +291,8 @@ void MainCamera::UpdateLastGameplayCamera() {
 _Camera* MainCamera::GetLastGameplayCamera() const {
     _Camera* last = lastNavCamera.Get();
     if (!last) {
-        TavoDebug::LogWarning("Could not get the last gameplay camera - was it previously set?", &GetSceneObject());
+        TavoDebug::LogWarning("Could not get the last gameplay camera - was it previously set?",
+                              &GetSceneObject());
         return nullptr;
     }
     if (attachedCamera.Get() == last && lastNavCamera2.Get())

@@ -152,9 +152,9 @@ public:
     // --- Cameras ---------------------------------------------------------------------------------
     // Attaches a game camera, at once or over transitionTime seconds with the move method (and
     // curve, for CustomCurve). nullptr does nothing.
-    void SetGameCamera(_Camera* newCamera, float transitionTime = 0.0f, MoveMethod method = MoveMethod::Linear,
-                       const Engine::AnimationCurve* curve = nullptr, bool retainPrevious = false,
-                       bool snapCamera = false);
+    void SetGameCamera(_Camera* newCamera, float transitionTime = 0.0f,
+                       MoveMethod method = MoveMethod::Linear, const Engine::AnimationCurve* curve = nullptr,
+                       bool retainPrevious = false, bool snapCamera = false);
     // At the end of this frame captures the screen, attaches `camera` at once and dissolves the
     // captured picture into the new view over `duration` seconds.
     void Crossfade(float duration, _Camera* camera);

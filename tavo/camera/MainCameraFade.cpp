@@ -101,7 +101,8 @@ void MainCamera::AdvanceFade() {
 void MainCamera::DrawCameraFade() {
     const float depth = static_cast<float>(drawDepth);
     if (timelineFadeOverride) {
-        Engine::ImmediateDraw::DrawFullScreen(timelineFadeTexture, Engine::Color(1, 1, 1, timelineFadeWeight), depth);
+        Engine::ImmediateDraw::DrawFullScreen(timelineFadeTexture, Engine::Color(1, 1, 1, timelineFadeWeight),
+                                              depth);
         return;
     }
     const Engine::Texture* texture = GetActualFadeTexture();

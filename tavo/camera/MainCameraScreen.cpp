@@ -41,7 +41,8 @@ void MainCamera::RecalculateRects() {
         static bool warned = false;
         if (!warned) {
             warned = true;
-            TavoDebug::LogWarning("The screen has no height; the previous aspect ratio is kept.", &GetSceneObject());
+            TavoDebug::LogWarning("The screen has no height; the previous aspect ratio is kept.",
+                                  &GetSceneObject());
         }
     }
     EnsureBorderCamera(areas_.barsNeeded);
@@ -62,8 +63,8 @@ void MainCamera::EnsureBorderCamera(bool needed) {
     }
     if (existing)
         return;
-    Engine::SceneObject* object =
-        Engine::World::Instance().CreateObject("BorderCamera", GetSceneObject().GetScene(), &GetSceneObject());
+    Engine::SceneObject* object = Engine::World::Instance().CreateObject(
+        "BorderCamera", GetSceneObject().GetScene(), &GetSceneObject());
     auto* camera = object->AddComponent<Engine::Camera>();
     camera->depth = -2147483648.0f;
     camera->clearFlags = Engine::CameraClearFlags::SolidColor;
@@ -77,7 +78,8 @@ void MainCamera::SetCameraRect() {
     if (camera && !isSplitScreen)
         camera->rect = areas_.viewportRelative;
     if (StateHandler* handler = KickStarter::stateHandler())
-        handler->BackgroundCameras().ForEach([](IBackgroundCamera& background) { background.MatchMainCameraViewport(); });
+        handler->BackgroundCameras().ForEach(
+            [](IBackgroundCamera& background) { background.MatchMainCameraViewport(); });
 }
 
 Engine::Rect MainCamera::GetPlayableScreenArea(bool relativeToScreenSize, bool invertY) {
@@ -174,21 +176,24 @@ void MainCamera::ApplySplitRects() {
         return;
     const Engine::Rect& view = areas_.viewportRelative;
     auto within = [&view](float x, float y, float w, float h) {
-        return Engine::Rect{view.x + x * view.width, view.y + y * view.height, w * view.width, h * view.height};
+        return Engine::Rect{view.x + x * view.width, view.y + y * view.height, w * view.width,
+                            h * view.height};
     };
     theirs->SetEnabled(true);
     if (splitOrientation == CameraSplitOrientation::Overlay) {
         own->rect = view;
-        theirs->rect = within(overlayRect.x - overlayRect.width / 2.0f, overlayRect.y - overlayRect.height / 2.0f,
-                              overlayRect.width, overlayRect.height);
+        theirs->rect =
+            within(overlayRect.x - overlayRect.width / 2.0f, overlayRect.y - overlayRect.height / 2.0f,
+                   overlayRect.width, overlayRect.height);
         theirs->depth = own->depth + 1.0f;
         return;
     }
     const bool vertical = splitOrientation == CameraSplitOrientation::Vertical;
     // Vertical: side by side (main on the left when top-left); Horizontal: one above the other.
-    const Engine::Rect first = vertical ? within(0, 0, splitAmountMain, 1) : within(0, 1 - splitAmountMain, 1, splitAmountMain);
-    const Engine::Rect second = vertical ? within(1 - splitAmountOther, 0, splitAmountOther, 1)
-                                         : within(0, 0, 1, splitAmountOther);
+    const Engine::Rect first =
+        vertical ? within(0, 0, splitAmountMain, 1) : within(0, 1 - splitAmountMain, 1, splitAmountMain);
+    const Engine::Rect second =
+        vertical ? within(1 - splitAmountOther, 0, splitAmountOther, 1) : within(0, 0, 1, splitAmountOther);
     own->rect = isTopLeftSplit ? first : second;
     theirs->rect = isTopLeftSplit ? second : first;
 }

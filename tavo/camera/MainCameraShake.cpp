@@ -17,7 +17,8 @@ namespace {
 Engine::Vector3 RandomPointInUnitSphereForShake() {
     Engine::Random& random = Engine::Random::Global();
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const Engine::Vector3 point{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+        const Engine::Vector3 point{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                                    random.Range(-1.0f, 1.0f)};
         if (point.SqrMagnitude() <= 1.0f)
             return point;
     }

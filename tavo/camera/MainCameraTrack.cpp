@@ -146,8 +146,9 @@ std::unique_ptr<Engine::TrackPlayer> MainCameraTrack::CreatePlayer() const {
         auto* shot = dynamic_cast<MainCameraShot*>(clip.get());
         if (shot)
             shot->callCustomEvents = callCustomEvents;
-        _Camera* camera = (shot && handler) ? handler->GetConstantIDManager().GetComponent<_Camera>(shot->gameCamera, true)
-                                            : nullptr;
+        _Camera* camera = (shot && handler)
+                              ? handler->GetConstantIDManager().GetComponent<_Camera>(shot->gameCamera, true)
+                              : nullptr;
         cameras.emplace_back(camera);
     }
     return std::make_unique<MainCameraMixer>(std::move(cameras), callCustomEvents);

@@ -13,7 +13,8 @@
 //     {"type": "MainCameraTrack", "name": "Camera", "callCustomEvents": true,
 //      "clips": [{"type": "MainCameraShot", "start": 0, "duration": 2, "easeOut": 0.5, "gameCamera": 12}]}
 //     {"type": "CameraFadeTrack", "name": "Fade",
-//      "clips": [{"type": "CameraFadeShot", "start": 1, "duration": 1, "easeIn": 0.5, "overlayTexture": "Art/Black"}]}
+//      "clips": [{"type": "CameraFadeShot", "start": 1, "duration": 1, "easeIn": 0.5, "overlayTexture":
+//      "Art/Black"}]}
 //
 // A clip counts in a frame when its camera (texture) is set, its weight is above 0.0001 and the
 // timeline plays.
@@ -58,6 +59,5 @@ class CameraFadeTrack final : public Engine::TimelineTrack {
 public:
     std::unique_ptr<Engine::TrackPlayer> CreatePlayer() const override;
 };
-
 
 }  // namespace Tavo

@@ -10,8 +10,8 @@
 
 #include <span>
 
-#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/core/Component.h"
+#include "engine/core/reflect/FieldVisitor.h"
 #include "engine/math/Vector2.h"
 #include "tavo/kernel/services/DisplayServices.h"
 

@@ -45,7 +45,8 @@ ScreenAreas ScreenAreas::Calculate(const ScreenShape& shape, float previousAspec
 
     out.safeScreenRectInverted = {s.x, h - s.y - s.height, s.width, s.height};
     Engine::Rect p = s;
-    Engine::Rect viewport{w > 0 ? s.x / w : 0, h > 0 ? s.y / h : 0, w > 0 ? s.width / w : 1, h > 0 ? s.height / h : 1};
+    Engine::Rect viewport{w > 0 ? s.x / w : 0, h > 0 ? s.y / h : 0, w > 0 ? s.width / w : 1,
+                          h > 0 ? s.height / h : 1};
     if (out.barsNeeded) {
         if (out.borderOrientation == BorderOrientation::Vertical) {
             p.x += out.borderWidth * s.width;

@@ -43,7 +43,8 @@ struct ScreenAreas {
 
     // `previousAspectRatio` stands in for a safe area of height (or width) 0; `heightWasZero` is set
     // when that happened.
-    static ScreenAreas Calculate(const ScreenShape& shape, float previousAspectRatio, bool* heightWasZero = nullptr);
+    static ScreenAreas Calculate(const ScreenShape& shape, float previousAspectRatio,
+                                 bool* heightWasZero = nullptr);
 };
 
 }  // namespace Tavo

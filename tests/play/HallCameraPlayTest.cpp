@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,18 +108,21 @@ struct HallShot {
 TEST(HallCameraScreenshot, TheFadesMidpointAndTheCloseCameraMatchTheirPictures) {
     Engine::SdlServices desktop;
     Engine::ScopedPlatformHooks hooks{desktop};
-    for (const HallShot& shot : {HallShot{34, "hall_fade_half.png"}, HallShot{270, "hall_after_crossfade.png"}}) {
+    for (const HallShot& shot :
+         {HallShot{34, "hall_fade_half.png"}, HallShot{270, "hall_after_crossfade.png"}}) {
         SCOPED_TRACE(shot.reference);
         const auto file = std::filesystem::temp_directory_path() /
                           ("hall-" + std::to_string(::getpid()) + "-" + std::to_string(shot.frames) + ".png");
         const App::Testing::CommandResult run = App::Testing::RunCommand(
-            std::string(TAVO_PLAY_BINARY) + " --headless --scene Hall --frames " + std::to_string(shot.frames) +
+            std::string(TAVO_PLAY_BINARY) + " --headless --scene Hall --frames " +
+            std::to_string(shot.frames) +
             " --replay tests/fixtures/replays/hall_camera_show.replay --screenshot " + file.string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output.find("[Warning]"), std::string::npos) << run.output;
         const Engine::Image picture = App::Testing::ReadScreenshot(file);
         EXPECT_LT(App::Testing::DifferingShare(
-                      picture, App::Testing::ReadScreenshot(std::string("tests/fixtures/screenshots/") + shot.reference)),
+                      picture, App::Testing::ReadScreenshot(std::string("tests/fixtures/screenshots/") +
+                                                            shot.reference)),
                   0.002);
         std::filesystem::remove(file);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "tavo/save/PlayerData.h"
 #include "tests/tavo/camera/CameraFixture.h"
 

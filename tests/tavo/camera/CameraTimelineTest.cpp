@@ -17,8 +17,8 @@
 namespace TavoTest {
 namespace {
 
-std::unique_ptr<Tavo::MainCameraShot> ShotForTimelineTest(int camera, double start, double duration, double easeIn,
-                                                          double easeOut, float shake = 0.0f) {
+std::unique_ptr<Tavo::MainCameraShot> ShotForTimelineTest(int camera, double start, double duration,
+                                                          double easeIn, double easeOut, float shake = 0.0f) {
     auto shot = std::make_unique<Tavo::MainCameraShot>();
     shot->gameCamera = camera;
     shot->start = start;
@@ -42,7 +42,8 @@ protected:
     Engine::TimelineDirector& Director(std::unique_ptr<Engine::TimelineTrack> track) {
         asset_ = std::make_unique<Engine::TimelineAsset>();
         asset_->tracks.push_back(std::move(track));
-        auto* director = Engine::World::Instance().CreateObject("Cutscene")->AddComponent<Engine::TimelineDirector>();
+        auto* director =
+            Engine::World::Instance().CreateObject("Cutscene")->AddComponent<Engine::TimelineDirector>();
         director->SetTimeline(asset_.get());
         return *director;
     }

@@ -26,7 +26,9 @@ protected:
         Main().SetGameCamera(&camera);
         return camera;
     }
-    static void MoveTo(Engine::SceneObject& object, float x) { object.GetTransform().SetPosition({x, 0.0f, 0.0f}); }
+    static void MoveTo(Engine::SceneObject& object, float x) {
+        object.GetTransform().SetPosition({x, 0.0f, 0.0f});
+    }
     static float XOf(const Tavo::GameCamera2D& camera) { return camera.GetTransform().GetPosition().x; }
 };
 
@@ -49,7 +51,8 @@ TEST_F(GameCamera2DTest, LimitsHoldTheCameraAtTheRoomsEdges) {
     Tavo::GameCamera2D& camera = Follower(walker);
     camera.limitHorizontal = true;
     camera.constrainHorizontal = {5.0f, -5.0f};  // either order
-    for (const auto& [x, expected] : std::vector<std::pair<float, float>>{{20, 5}, {4, 4}, {-20, -5}, {-5, -5}}) {
+    for (const auto& [x, expected] :
+         std::vector<std::pair<float, float>>{{20, 5}, {4, 4}, {-20, -5}, {-5, -5}}) {
         MoveTo(walker, x);
         Step();
         EXPECT_FLOAT_EQ(XOf(camera), expected) << "target at " << x;
@@ -92,7 +95,8 @@ TEST_F(GameCamera2DTest, SnappingRoundsTheAppliedOffsetToTheUnit) {
         float target;
         float shown;
     };
-    for (const SnapCase& c : std::vector<SnapCase>{{1.0f, 2.5f, 2.0f}, {1.0f, 3.5f, 4.0f}, {0.1f, 0.26f, 0.3f}}) {
+    for (const SnapCase& c :
+         std::vector<SnapCase>{{1.0f, 2.5f, 2.0f}, {1.0f, 3.5f, 4.0f}, {0.1f, 0.26f, 0.3f}}) {
         camera.unitSnap = c.unit;
         MoveTo(walker, c.target);
         Step();

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "tavo/camera/CameraEasing.h"
-#include "engine/core/World.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/scenes/PlayerStart.h"
@@ -85,7 +85,8 @@ TEST_F(MainCameraTransitionTest, SwitchingRaisesTheEventAndRemembersGameplayCame
     EXPECT_EQ(Main().GetLastGameplayCamera(), &first) << "the one before the attached one";
 
     Engine::ScopedLogCapture log;
-    Tavo::MainCamera& fresh = *Engine::World::Instance().CreateObject("Other")->AddComponent<Tavo::MainCamera>();
+    Tavo::MainCamera& fresh =
+        *Engine::World::Instance().CreateObject("Other")->AddComponent<Tavo::MainCamera>();
     EXPECT_EQ(fresh.GetLastGameplayCamera(), nullptr);
     EXPECT_TRUE(log.Contains("Could not get the last gameplay camera - was it previously set?"));
 }

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "tavo/camera/ScreenAreas.h"
@@ -26,17 +28,36 @@ struct ScreenCase {
 
 TEST(ScreenAreasTest, BarsAndPlayableAreaForEachScreenShape) {
     const std::vector<ScreenCase> cases = {
-        {"16:9 on 16:9", {1920, 1080, {0, 0, 1920, 1080}, true, 16.0f / 9.0f, false}, false,
-         Tavo::BorderOrientation::Horizontal, 0.0f, {0, 0, 1920, 1080}},
-        {"16:9 wanted on 4:3", {1024, 768, {0, 0, 1024, 768}, true, 16.0f / 9.0f, false}, true,
-         Tavo::BorderOrientation::Horizontal, 0.125f, {0, 96, 1024, 576}},
-        {"4:3 wanted on 16:9", {1280, 720, {0, 0, 1280, 720}, true, 4.0f / 3.0f, false}, true,
-         Tavo::BorderOrientation::Vertical, 0.125f, {160, 0, 960, 720}},
-        {"not forced", {1024, 768, {0, 0, 1024, 768}, false, 16.0f / 9.0f, false}, false,
-         Tavo::BorderOrientation::Horizontal, 0.0f, {0, 0, 1024, 768}},
+        {"16:9 on 16:9",
+         {1920, 1080, {0, 0, 1920, 1080}, true, 16.0f / 9.0f, false},
+         false,
+         Tavo::BorderOrientation::Horizontal,
+         0.0f,
+         {0, 0, 1920, 1080}},
+        {"16:9 wanted on 4:3",
+         {1024, 768, {0, 0, 1024, 768}, true, 16.0f / 9.0f, false},
+         true,
+         Tavo::BorderOrientation::Horizontal,
+         0.125f,
+         {0, 96, 1024, 576}},
+        {"4:3 wanted on 16:9",
+         {1280, 720, {0, 0, 1280, 720}, true, 4.0f / 3.0f, false},
+         true,
+         Tavo::BorderOrientation::Vertical,
+         0.125f,
+         {160, 0, 960, 720}},
+        {"not forced",
+         {1024, 768, {0, 0, 1024, 768}, false, 16.0f / 9.0f, false},
+         false,
+         Tavo::BorderOrientation::Horizontal,
+         0.0f,
+         {0, 0, 1024, 768}},
         // A tall phone whose notch takes the top 120 pixels; the wanted 9:16 is wider than the safe area.
-        {"tall phone with a notch", {1080, 2400, {0, 0, 1080, 2280}, true, 9.0f / 16.0f, false}, true,
-         Tavo::BorderOrientation::Horizontal, (1.0f - (1080.0f / 2280.0f) / (9.0f / 16.0f)) / 2.0f,
+        {"tall phone with a notch",
+         {1080, 2400, {0, 0, 1080, 2280}, true, 9.0f / 16.0f, false},
+         true,
+         Tavo::BorderOrientation::Horizontal,
+         (1.0f - (1080.0f / 2280.0f) / (9.0f / 16.0f)) / 2.0f,
          {0, 180, 1080, 1920}},
     };
     for (const ScreenCase& c : cases) {

@@ -11,7 +11,8 @@ ActionCameraShake::ActionCameraShake() {
     category = ActionCategory::Camera;
     title = "Shake";
     description =
-        "Causes the camera to shake, giving an earthquake screen effect. The method of shaking, i.e. moving or "
+        "Causes the camera to shake, giving an earthquake screen effect. The method of shaking, i.e. moving "
+        "or "
         "rotating, depends on the type of camera the Main Camera is linked to.";
 }
 

@@ -9,7 +9,8 @@ ActionCameraSplit::ActionCameraSplit() {
     category = ActionCategory::Camera;
     title = "Split-screen";
     description =
-        "Displays two cameras on the screen at once, arranged either horizontally or vertically. Which camera is "
+        "Displays two cameras on the screen at once, arranged either horizontally or vertically. Which "
+        "camera is "
         "the 'main' (i.e. which one responds to mouse clicks) can also be set.";
 }
 

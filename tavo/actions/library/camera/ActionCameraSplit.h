@@ -5,7 +5,8 @@
 // removes it. When the amounts add up to more than 1 the second is cut to 1 - the first. The main
 // camera (the one that takes taps) is camera 1 with mainIsTopLeft, camera 2 otherwise.
 //
-//     {"type": "ActionCameraSplit", "cam1": "Cameras/Left", "cam2": "Cameras/Right", "orientation": "Vertical",
+//     {"type": "ActionCameraSplit", "cam1": "Cameras/Left", "cam2": "Cameras/Right", "orientation":
+//     "Vertical",
 //      "splitAmount1": 0.5, "splitAmount2": 0.5, "mainIsTopLeft": true}
 
 #include "engine/math/Rect.h"

@@ -1,5 +1,6 @@
 #include "tavo/actions/library/camera/ActionCameraTP.h"
 
+#include "tavo/camera/GameCameraBase.h"
 #include "tavo/camera/ThirdPersonCamera.h"
 
 namespace Tavo {
@@ -7,7 +8,9 @@ namespace Tavo {
 ActionCameraTP::ActionCameraTP() {
     category = ActionCategory::Camera;
     title = "Rotate third-person";
-    description = "Rotates a Game Camera Third-person to face a certain direction, either fixed or relative to its target.";
+    description =
+        "Rotates a Game Camera Third-person to face a certain direction, either fixed or relative to its "
+        "target.";
 }
 
 void ActionCameraTP::AssignValues(ParameterList* parameters) {

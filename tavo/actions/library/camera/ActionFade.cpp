@@ -9,13 +9,15 @@ ActionFade::ActionFade() {
     category = ActionCategory::Camera;
     title = "Fade";
     description =
-        "Fades the camera in or out. The fade speed can be adjusted, as can the overlay texture – this is black by "
+        "Fades the camera in or out. The fade speed can be adjusted, as can the overlay texture – this is "
+        "black by "
         "default.";
 }
 
 void ActionFade::AssignValues(ParameterList* parameters) {
     runtimeFadeSpeed_ = AssignFloat(parameters, parameterID, fadeSpeed);
-    runtimeTempTexture_ = AssignObject<Engine::Texture>(parameters, tempTextureParameterID, tempTexture.Get());
+    runtimeTempTexture_ =
+        AssignObject<Engine::Texture>(parameters, tempTextureParameterID, tempTexture.Get());
 }
 
 void ActionFade::StartFade(float duration) {

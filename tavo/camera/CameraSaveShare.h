@@ -21,6 +21,11 @@ public:
     // Registers with the current save system (when there is one) / unregisters from it.
     void Attach();
     void Detach();
+    // Registers when not registered yet (the save system may arrive after the main camera).
+    void EnsureAttached() {
+        if (!attached_)
+            Attach();
+    }
 
     std::string_view ShareName() const override { return "camera"; }
     void Save(SaveData& data, PlayerData& player) override;

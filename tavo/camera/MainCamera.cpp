@@ -125,6 +125,7 @@ void MainCamera::_LateUpdate() {
         settings && settings->IsInLoadingScene())
         return;
 
+    saveShare_->EnsureAttached();
     if (overlayFrames > 0)
         --overlayFrames;
 

@@ -22,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "tavo/camera/MainCamera.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/save/SaveSystem.h"
 #include "tests/app/CommandRunner.h"
 #include "tests/app/ScreenshotCompare.h"
 #include "tests/tavo/support/FrameworkFixture.h"
@@ -98,6 +99,23 @@ TEST_F(HallCameraPlayTest, TheCameraShowFadesShakesAndCrossfadesToTheCloseCamera
     RunFrames(140);
     EXPECT_EQ(Attached(), "HallCamera") << "back to the hall's camera";
     EXPECT_FALSE(main.isFading());
+}
+
+TEST_F(HallCameraPlayTest, ASaveMadeOnTheCloseCameraLoadsBackOnIt) {
+    Tavo::MainCamera& main = *Tavo::KickStarter::mainCamera();
+    Tap({1120, 80});
+    RunFrames(200);
+    ASSERT_EQ(Attached(), "CloseCamera");
+    Tavo::SaveSystem& saves = *Tavo::KickStarter::saveSystem();
+    saves.SaveGame(7);
+    RunFrames(10);
+    RunFrames(400);
+    ASSERT_EQ(Attached(), "HallCamera") << "the show has ended";
+    saves.LoadGame(7);
+    RunFrames(10);
+    EXPECT_EQ(Attached(), "CloseCamera");
+    EXPECT_NEAR(XOf("MainCamera"), 6.0f, 1e-3f);
+    EXPECT_FALSE(main.isCrossfading);
 }
 
 struct HallShot {

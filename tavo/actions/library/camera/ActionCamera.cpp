@@ -1,6 +1,7 @@
 #include "tavo/actions/library/camera/ActionCamera.h"
 
 #include "tavo/camera/MainCamera.h"
+#include "tavo/camera/ThirdPersonCamera.h"
 #include "tavo/kernel/KickStarter.h"
 
 namespace Tavo {
@@ -35,6 +36,8 @@ float ActionCamera::Run() {
     _Camera* target = main ? Target() : nullptr;
     if (!main || !target || main->attachedCamera.Get() == target)
         return 0.0f;
+    if (auto* orbiting = dynamic_cast<IThirdPersonCamera*>(target))
+        orbiting->ResetRotation();
     main->SetGameCamera(target, runtimeTransitionTime_, moveMethod, &timeCurve, retainPreviousSpeed, true);
     if (willWait && runtimeTransitionTime_ > 0.0f) {
         isRunning = true;

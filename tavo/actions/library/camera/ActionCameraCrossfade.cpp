@@ -1,6 +1,7 @@
 #include "tavo/actions/library/camera/ActionCameraCrossfade.h"
 
 #include "tavo/camera/MainCamera.h"
+#include "tavo/camera/ThirdPersonCamera.h"
 #include "tavo/kernel/KickStarter.h"
 
 namespace Tavo {
@@ -29,6 +30,8 @@ float ActionCameraCrossfade::Run() {
     _Camera* target = runtimeLinkedCamera_;
     if (!main || !target || main->attachedCamera.Get() == target)
         return 0.0f;
+    if (auto* orbiting = dynamic_cast<IThirdPersonCamera*>(target))
+        orbiting->ResetRotation();
     target->MoveCameraInstant();
     main->Crossfade(runtimeTransitionTime_, target);
     if (willWait && runtimeTransitionTime_ > 0.0f) {

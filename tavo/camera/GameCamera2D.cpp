@@ -25,6 +25,7 @@ void GameCamera2D::Awake() {
 }
 
 void GameCamera2D::Start() {
+    CursorInfluenceCamera::Start();
     ResetTarget();
     if (target.Get())
         MoveCameraInstant();

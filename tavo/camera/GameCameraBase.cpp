@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "tavo/camera/MainCamera.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
 
@@ -36,10 +37,24 @@ float _Camera::ConstrainAxis(float value, const Engine::Vector2& limits) {
     return std::clamp(value, std::min(limits.x, limits.y), std::max(limits.x, limits.y));
 }
 
-void _Camera::Awake() {
-    if (Engine::Camera* own = GetEngineCamera(); own && KickStarter::mainCamera<IMainCamera>())
+namespace {
+
+// A camera shown beside the main one in a split screen keeps drawing.
+void HandOverToMainCamera(_Camera& camera) {
+    const MainCamera* main = KickStarter::mainCamera();
+    if (Engine::Camera* own = camera.GetEngineCamera(); own && main && main->splitCamera.Get() != &camera)
         own->SetEnabled(false);
+}
+
+}  // namespace
+
+void _Camera::Awake() {
+    HandOverToMainCamera(*this);
     SwitchTarget(target.Get());
+}
+
+void _Camera::Start() {
+    HandOverToMainCamera(*this);
 }
 
 void _Camera::OnEnable() {

@@ -3,8 +3,9 @@
 // main camera copies the view of the one attached to it. While enabled it is registered with the
 // main loop, which calls _Update once per frame unless the camera system is off.
 //
-// At creation, when its engine camera lies on its own object and a main camera exists, that engine
-// camera is disabled (the main camera renders instead).
+// At creation (and again at start, for a camera created before the main camera), when its engine
+// camera lies on its own object and a main camera exists, that engine camera is disabled (the main
+// camera renders instead).
 //
 // Fields: "targetIsPlayer" (follow the active player), "target" (the object followed),
 // "isDragControlled", "focalDistance" (default 10).
@@ -48,6 +49,8 @@ public:
     static float ConstrainAxis(float value, const Engine::Vector2& limits);
 
     void Awake() override;
+    // Repeats the hand-over of Awake, for a game camera created before the main camera.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void VisitFields(Engine::FieldVisitor& visitor) override;

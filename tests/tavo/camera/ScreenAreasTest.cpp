@@ -109,6 +109,15 @@ TEST_F(MainCameraScreenTest, AForcedRatioGivesBarsAViewportAndThePlayableArea) {
     EXPECT_NEAR(viewport.height, 0.75f, 1e-4f);
     EXPECT_NE(Engine::World::Instance().FindObject("BorderCamera"), nullptr);
 
+    // Menus are kept off the bars (96 pixels each, measured from the top).
+    const Engine::Rect tall = Main().LimitMenuToAspect({0, 10, 200, 800});
+    EXPECT_FLOAT_EQ(tall.y, 96.0f);
+    EXPECT_FLOAT_EQ(tall.height, 576.0f);
+    EXPECT_FLOAT_EQ(Main().LimitMenuToAspect({0, 700, 200, 50}).y, 622.0f);
+    const Engine::Vector2 corner = Main().ConvertToMenuSpace({512.0f, 384.0f});
+    EXPECT_FLOAT_EQ(corner.x, 0.5f);
+    EXPECT_FLOAT_EQ(corner.y, 0.5f);
+
     settings.forceAspectRatio = false;
     Main().RecalculateRects();
     RunFrames(1);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/log/ScopedLogCapture.h"
 #include "engine/render/Camera.h"
+#include "tavo/kernel/ConstantID.h"
 #include "tavo/save/PlayerData.h"
 #include "tests/tavo/camera/CameraFixture.h"
 
@@ -40,6 +43,21 @@ TEST_F(CameraSaveTest, TheRecordBringsBackCamerasShakeAndSplit) {
     EXPECT_FLOAT_EQ(Main().GetCamera()->rect.width, 0.6f);
     Step();
     EXPECT_NEAR(Main().GetTransform().GetPosition().x, 6.0f, 1.0f);
+}
+
+TEST_F(CameraSaveTest, ACameraOutsideTheActiveSceneIsWarnedOfAndStillSaved) {
+    Engine::World& world = Engine::World::Instance();
+    Engine::SceneObject* object = world.CreateObject("Elsewhere", &world.GetSurvivorsScene());
+    object->GetTransform().SetPosition({3.0f, 0.0f, -10.0f});
+    object->AddComponent<Tavo::ConstantID>()->constantID = 603;
+    Tavo::GameCamera2D& elsewhere = *object->AddComponent<Tavo::GameCamera2D>();
+    Main().SetGameCamera(&elsewhere);
+    Engine::ScopedLogCapture log;
+    Tavo::PlayerData record;
+    Main().SaveData(record);
+    EXPECT_TRUE(log.Contains("Cannot save the active camera 'Elsewhere' as it is not in the active scene."));
+    EXPECT_EQ(record.gameCamera, 603);
+    EXPECT_FLOAT_EQ(record.mainCameraLocX, 3.0f);
 }
 
 TEST_F(CameraSaveTest, ACameraThatIsGoneLeavesTheViewUnattached) {

@@ -8,6 +8,12 @@
 #include "tavo/actions/library/actionList/ActionParamSet.h"
 #include "tavo/actions/library/actionList/ActionRunActionList.h"
 #include "tavo/actions/library/actionList/ActionWaitMultiple.h"
+#include "tavo/actions/library/camera/ActionCamera.h"
+#include "tavo/actions/library/camera/ActionCameraCrossfade.h"
+#include "tavo/actions/library/camera/ActionCameraShake.h"
+#include "tavo/actions/library/camera/ActionCameraSplit.h"
+#include "tavo/actions/library/camera/ActionCameraTP.h"
+#include "tavo/actions/library/camera/ActionFade.h"
 #include "tavo/actions/library/character/ActionCharChildPathFind.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/dialogue/ActionConversation.h"
@@ -90,6 +96,13 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionComment>(registry, "ActionComment");
     RegisterAction<ActionParamSet>(registry, "ActionParamSet");
     RegisterAction<ActionParamCheck>(registry, "ActionParamCheck");
+    // Camera
+    RegisterAction<ActionCamera>(registry, "ActionCamera");
+    RegisterAction<ActionCameraCrossfade>(registry, "ActionCameraCrossfade");
+    RegisterAction<ActionCameraShake>(registry, "ActionCameraShake");
+    RegisterAction<ActionCameraSplit>(registry, "ActionCameraSplit");
+    RegisterAction<ActionCameraTP>(registry, "ActionCameraTP");
+    RegisterAction<ActionFade>(registry, "ActionFade");
     // Variable
     RegisterAction<ActionVarSet>(registry, "ActionVarSet");
     RegisterAction<ActionVarCheck>(registry, "ActionVarCheck");

@@ -44,8 +44,8 @@ void NPC::BeforeStep(float deltaTime) {
 void NPC::FollowUpdate(float deltaTime) {
     Char* target = followTarget_.Get();
     if (!target) {
-        TavoDebug::LogWarning(GetSceneObject().GetName() + " stops following: the character it followed has gone.",
-                              this);
+        TavoDebug::LogWarning(
+            GetSceneObject().GetName() + " stops following: the character it followed has gone.", this);
         StopFollowing();
         if (IsMovingAlongPath())
             EndPath();

@@ -118,7 +118,9 @@ PolygonPathFinder::Result PolygonPathFinder::FindPath(const Engine::Vector2& sta
     auto straight = [&](int i, int j) {
         return Engine::Vector2::Distance(pointAt(std::min(i, j)), pointAt(std::max(i, j)));
     };
-    auto isClear = [&](int i, int j) { return IsLineClear(pointAt(std::min(i, j)), pointAt(std::max(i, j))); };
+    auto isClear = [&](int i, int j) {
+        return IsLineClear(pointAt(std::min(i, j)), pointAt(std::max(i, j)));
+    };
     const bool cached = useCache && hasCache_ && chosen < visible_.size();
     const std::vector<int> chain = ShortestPathTestingLazily(
         count,

@@ -42,10 +42,12 @@ void RememberNavMesh2D::LoadData(const std::string& stringData) {
     std::vector<Engine::Handle<Engine::PolygonCollider2D>> holes;
     for (int id : StringToIntArray(text)) {
         Engine::PolygonCollider2D* hole =
-            handler ? handler->GetConstantIDManager().GetComponent<Engine::PolygonCollider2D>(id, true) : nullptr;
+            handler ? handler->GetConstantIDManager().GetComponent<Engine::PolygonCollider2D>(id, true)
+                    : nullptr;
         if (!hole) {
-            TavoDebug::LogWarning("The saved holes of " + GetSceneObject().GetName() + " name the object with Constant ID " +
-                                      std::to_string(id) + ", which this scene does not have; it is left out.",
+            TavoDebug::LogWarning("The saved holes of " + GetSceneObject().GetName() +
+                                      " name the object with Constant ID " + std::to_string(id) +
+                                      ", which this scene does not have; it is left out.",
                                   this);
             continue;
         }

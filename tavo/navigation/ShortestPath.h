@@ -175,7 +175,8 @@ std::vector<int> ShortestPathTestingLazily(int count, RowFn&& visitRow, ClearFn&
             const Pending candidate = pending.top();
             pending.pop();
             const auto j = static_cast<std::size_t>(candidate.to);
-            if (done[j] || !improves(candidate.value, candidate.turn, j) || !isClear(candidate.from, candidate.to))
+            if (done[j] || !improves(candidate.value, candidate.turn, j) ||
+                !isClear(candidate.from, candidate.to))
                 continue;
             settle(j, candidate.value, candidate.from, candidate.turn);
             next = nearest();

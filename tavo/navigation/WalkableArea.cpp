@@ -182,8 +182,8 @@ bool WalkableArea::OnGroundByGrid(const Engine::Vector2& p) const {
     }
     std::fill(pathInside_.begin(), pathInside_.end(), 0);
     std::fill(pathOnEdge_.begin(), pathOnEdge_.end(), 0);
-    const double tolerance2 =
-        static_cast<double>(Engine::Geometry2D::kEdgeTolerance) * static_cast<double>(Engine::Geometry2D::kEdgeTolerance);
+    const double tolerance2 = static_cast<double>(Engine::Geometry2D::kEdgeTolerance) *
+                              static_cast<double>(Engine::Geometry2D::kEdgeTolerance);
     const double px = p.x;
     const double py = p.y;
     const int row = grid_.Row(p.y);
@@ -364,9 +364,7 @@ bool WalkableArea::LineClearSinglePolygon(const Engine::Vector2& a, const Engine
             return false;
         bool onGround;
         if (!haveReference) {
-            onGround = s == 0.0f
-                           ? OnGround(a)
-                           : OnGroundByGrid({a.x + ux * s, a.y + uy * s});
+            onGround = s == 0.0f ? OnGround(a) : OnGroundByGrid({a.x + ux * s, a.y + uy * s});
         } else {
             int between = 0;
             for (float c : crossings_)

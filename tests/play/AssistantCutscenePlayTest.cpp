@@ -78,7 +78,8 @@ TEST_F(AssistantCutscenePlayTest, SheStopsTurnsWalksToTheSpotTurnsToTheWallAndGo
         RunFrames(1);
         if (shown.empty() || shown.back() != assistant->CurrentClip())
             shown.push_back(assistant->CurrentClip());
-        turnedAwayAtTheSpot = turnedAwayAtTheSpot || (FromSpot() < 0.05f && assistant->CurrentClip() == "idle_U");
+        turnedAwayAtTheSpot =
+            turnedAwayAtTheSpot || (FromSpot() < 0.05f && assistant->CurrentClip() == "idle_U");
     }
     ASSERT_FALSE(IsRunning(run));
     EXPECT_TRUE(turnedAwayAtTheSpot);

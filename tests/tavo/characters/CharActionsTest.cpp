@@ -185,9 +185,7 @@ TEST_F(CharActionsTest, RunningAndSkippingEachActionEndInTheSameState) {
              action->willWait = true;
              return action;
          },
-         [this] {
-             EXPECT_EQ(npc->spriteDirection, "L");
-         }},
+         [this] { EXPECT_EQ(npc->spriteDirection, "L"); }},
         {"Face object (body)",
          [this] {
              auto action = std::make_shared<Tavo::ActionCharFace>();
@@ -196,9 +194,7 @@ TEST_F(CharActionsTest, RunningAndSkippingEachActionEndInTheSameState) {
              action->willWait = true;
              return action;
          },
-         [this] {
-             EXPECT_EQ(npc->spriteDirection, "R");
-         }},
+         [this] { EXPECT_EQ(npc->spriteDirection, "R"); }},
         {"Face object (head)",
          [this] {
              auto action = std::make_shared<Tavo::ActionCharFace>();
@@ -221,9 +217,7 @@ TEST_F(CharActionsTest, RunningAndSkippingEachActionEndInTheSameState) {
              action->willWait = true;
              return action;
          },
-         [this] {
-             EXPECT_EQ(npc->charState, Tavo::CharState::Idle);
-         }},
+         [this] { EXPECT_EQ(npc->charState, Tavo::CharState::Idle); }},
         {"Animate: a standard clip renamed with its speed",
          [this] {
              auto action = std::make_shared<Tavo::ActionCharAnim>();
@@ -297,9 +291,7 @@ TEST_F(CharActionsTest, RunningAndSkippingEachActionEndInTheSameState) {
              action->newPortraitGraphic = "Art/Smile";
              return action;
          },
-         [this] {
-             EXPECT_EQ(npc->GetPortrait(), "Art/Smile");
-         }},
+         [this] { EXPECT_EQ(npc->GetPortrait(), "Art/Smile"); }},
         {"NPC follow",
          [this] {
              Engine::SceneObject* leader = Make("Leader", {0.5f, 0, 0});
@@ -442,9 +434,9 @@ TEST_F(CharActionsTest, WaitingOnAPathThatNeverEndsIsRefusedWithAWarning) {
 
 TEST_F(CharActionsTest, AnActionNamingAMissingCharacterWarnsAndFinishes) {
     std::vector<std::shared_ptr<Tavo::Action>> actions = {
-        std::make_shared<Tavo::ActionCharAnim>(),   std::make_shared<Tavo::ActionCharFace>(),
+        std::make_shared<Tavo::ActionCharAnim>(),          std::make_shared<Tavo::ActionCharFace>(),
         std::make_shared<Tavo::ActionCharFaceDirection>(), std::make_shared<Tavo::ActionCharFollow>(),
-        std::make_shared<Tavo::ActionCharHold>(),   std::make_shared<Tavo::ActionCharMove>(),
+        std::make_shared<Tavo::ActionCharHold>(),          std::make_shared<Tavo::ActionCharMove>(),
         std::make_shared<Tavo::ActionCharRender>(),
     };
     auto rename = std::make_shared<Tavo::ActionCharRename>();
@@ -474,7 +466,8 @@ TEST_F(CharActionsTest, AFollowerWalksUpToItsTargetAndStopsWithAWarningWhenTheTa
     npc->FollowAssign(target, false, settings);
     for (int frame = 0; frame < 60 * 8; ++frame)
         Frame();
-    const float gap = (leader->GetTransform().GetPosition() - object->GetTransform().GetPosition()).Magnitude();
+    const float gap =
+        (leader->GetTransform().GetPosition() - object->GetTransform().GetPosition()).Magnitude();
     EXPECT_NEAR(gap, 1.0f, 0.15f);
     EXPECT_EQ(npc->spriteDirection, "R");
     EXPECT_TRUE(npc->IsFollowing());
@@ -502,12 +495,9 @@ TEST_F(CharActionsTest, TheParameterEngineSetsParametersAndClampsFloatsGivenToIn
         float value;
         int expected;
     };
-    const IntCase cases[] = {{2.9f, 2},
-                             {-2.9f, -2},
-                             {std::numeric_limits<float>::quiet_NaN(), 0},
-                             {3e10f, INT_MAX},
-                             {-3e10f, INT_MIN},
-                             {std::numeric_limits<float>::infinity(), INT_MAX}};
+    const IntCase cases[] = {
+        {2.9f, 2},        {-2.9f, -2},       {std::numeric_limits<float>::quiet_NaN(), 0},
+        {3e10f, INT_MAX}, {-3e10f, INT_MIN}, {std::numeric_limits<float>::infinity(), INT_MAX}};
     for (const IntCase& c : cases) {
         Tavo::ActionCharAnim action;
         action.animChar = Engine::Handle<Engine::SceneObject>(object);

@@ -117,7 +117,9 @@ TEST_F(NavigationSceneTest, TheRememberedHolesComeBackByConstantIDAndHolesWithou
     Engine::ScopedLogCapture capture;
     mesh->AddHole(MakeHole("Crate", {{-1, -3}, {0, -3}, {0, -2}, {-1, -2}}));
     const std::string withCrate = remember->SaveData();
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "Cannot save WalkableArea's holes because Crate has no Constant ID!"), 1);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning,
+                            "Cannot save WalkableArea's holes because Crate has no Constant ID!"),
+              1);
     EXPECT_EQ(withCrate, saved);
     std::string foreign = saved;
     foreign.replace(foreign.find("7301"), 4, "7399");

@@ -209,7 +209,8 @@ TEST(ShortestPath, TestingPairsLazilyGivesThePlainSearchsChainOnRandomGraphsWith
                     if (known[at])
                         emit(j, plain(i, j), false);
                     else
-                        emit(j, std::fabs(weight[at]) > 10.0f ? std::fabs(weight[at]) - 10.0f : weight[at], true);
+                        emit(j, std::fabs(weight[at]) > 10.0f ? std::fabs(weight[at]) - 10.0f : weight[at],
+                             true);
                 }
             },
             [&](int i, int j) {

@@ -54,10 +54,18 @@ void ActionCharAnim::SetStandardClip(Char& character) const {
     if (runtimeClip2D_.empty())
         return;
     switch (standard) {
-        case AnimStandard::Idle: character.idleAnimSprite = runtimeClip2D_; break;
-        case AnimStandard::Walk: character.walkAnimSprite = runtimeClip2D_; break;
-        case AnimStandard::Run: character.runAnimSprite = runtimeClip2D_; break;
-        case AnimStandard::Talk: character.talkAnimSprite = runtimeClip2D_; break;
+        case AnimStandard::Idle:
+            character.idleAnimSprite = runtimeClip2D_;
+            break;
+        case AnimStandard::Walk:
+            character.walkAnimSprite = runtimeClip2D_;
+            break;
+        case AnimStandard::Run:
+            character.runAnimSprite = runtimeClip2D_;
+            break;
+        case AnimStandard::Talk:
+            character.talkAnimSprite = runtimeClip2D_;
+            break;
     }
 }
 
@@ -83,8 +91,8 @@ float ActionCharAnim::RunSpriteClips(Char& character) {
             case AnimMethodChar::PlayCustom:
                 if (!clip.empty() && character.GetAnimator() &&
                     !character.PlayCustomClip(clip, runtimeLayer_, fadeTime)) {
-                    LogWarning("Cannot play the clip '" + clip + "' on " + character.GetSceneObject().GetName() +
-                               ": its animator has no such clip.");
+                    LogWarning("Cannot play the clip '" + clip + "' on " +
+                               character.GetSceneObject().GetName() + ": its animator has no such clip.");
                     return 0.0f;
                 }
                 break;
@@ -165,8 +173,12 @@ float ActionCharAnim::RunSpriteParameters(Char& character, bool skipping) {
                 case AnimatorCharParameter::MoveSpeedFloat:
                     character.moveSpeedParameter = runtimeParameterName_;
                     break;
-                case AnimatorCharParameter::TalkBool: character.talkParameter = runtimeParameterName_; break;
-                case AnimatorCharParameter::TurnFloat: character.turnParameter = runtimeParameterName_; break;
+                case AnimatorCharParameter::TalkBool:
+                    character.talkParameter = runtimeParameterName_;
+                    break;
+                case AnimatorCharParameter::TurnFloat:
+                    character.turnParameter = runtimeParameterName_;
+                    break;
             }
         }
         if (animatorCharParameter == AnimatorCharParameter::MoveSpeedFloat)
@@ -200,11 +212,15 @@ float ActionCharAnim::RunSpriteParameters(Char& character, bool skipping) {
     if (runtimeParameterName_.empty())
         return 0.0f;
     switch (animatorParameterType) {
-        case AnimatorParameterType::Float: animator->SetFloat(runtimeParameterName_, runtimeParameterValue_); break;
+        case AnimatorParameterType::Float:
+            animator->SetFloat(runtimeParameterName_, runtimeParameterValue_);
+            break;
         case AnimatorParameterType::Int:
             animator->SetInteger(runtimeParameterName_, ActionCharToInt(runtimeParameterValue_));
             break;
-        case AnimatorParameterType::Bool: animator->SetBool(runtimeParameterName_, runtimeParameterValue_ > 0.0f); break;
+        case AnimatorParameterType::Bool:
+            animator->SetBool(runtimeParameterName_, runtimeParameterValue_ > 0.0f);
+            break;
         case AnimatorParameterType::Trigger:
             if (!skipping || runtimeParameterValue_ < 1.0f)
                 animator->SetTrigger(runtimeParameterName_);
@@ -248,7 +264,8 @@ void ActionCharAnim::VisitFields(Engine::FieldVisitor& v) {
 
 namespace Engine {
 std::span<const EnumName> EnumTraits<Tavo::ActionCharAnim::AnimMethodChar>::Names() {
-    static constexpr EnumName names[] = {{0, "PlayCustom"}, {1, "StopCustom"}, {2, "ResetToIdle"}, {3, "SetStandard"}};
+    static constexpr EnumName names[] = {
+        {0, "PlayCustom"}, {1, "StopCustom"}, {2, "ResetToIdle"}, {3, "SetStandard"}};
     return names;
 }
 std::span<const EnumName> EnumTraits<Tavo::ActionCharAnim::AnimMethodCharAnimator>::Names() {

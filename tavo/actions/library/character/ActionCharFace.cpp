@@ -15,7 +15,8 @@ ActionCharFace::ActionCharFace() {
 
 void ActionCharFace::AssignValues(ParameterList* parameters) {
     runtimeChar_ = Engine::Handle<Engine::Component>(ResolveActionChar(
-        parameters, {isPlayer, playerID, playerParameterID, charToMoveParameterID, charToMoveID, charToMove.Get()}));
+        parameters,
+        {isPlayer, playerID, playerParameterID, charToMoveParameterID, charToMoveID, charToMove.Get()}));
     Engine::SceneObject* object = nullptr;
     if (facePlayer) {
         Char* player = ResolveActionPlayer(parameters, facePlayerID, -1);
@@ -31,7 +32,8 @@ Engine::Vector2 ActionCharFace::LookVector(const Char& character, const Engine::
         const Engine::Vector3 forward = object.GetTransform().GetForward();
         return {forward.x, forward.y};
     }
-    const Engine::Vector3 offset = object.GetTransform().GetPosition() - character.GetTransform().GetPosition();
+    const Engine::Vector3 offset =
+        object.GetTransform().GetPosition() - character.GetTransform().GetPosition();
     return {offset.x, offset.y};
 }
 
@@ -63,7 +65,8 @@ float ActionCharFace::Run() {
             return 0.0f;
         }
         if (!Apply(*character, isInstant)) {
-            LogWarning("Cannot make " + character->GetSceneObject().GetName() + " face an object: it is missing.");
+            LogWarning("Cannot make " + character->GetSceneObject().GetName() +
+                       " face an object: it is missing.");
             return 0.0f;
         }
         if (isInstant || !willWait)
@@ -71,8 +74,8 @@ float ActionCharFace::Run() {
         isRunning = true;
         return defaultPauseTime;
     }
-    const bool turning = character && (faceType == CharFaceType::Head ? character->IsMovingHead()
-                                                                      : character->IsTurning());
+    const bool turning =
+        character && (faceType == CharFaceType::Head ? character->IsMovingHead() : character->IsTurning());
     if (turning)
         return defaultPauseTime;
     isRunning = false;

@@ -13,18 +13,35 @@ ActionCharFaceDirection::ActionCharFaceDirection() {
         "camera – i.e. up, down, left or right.";
 }
 
-Engine::Vector2 ActionCharFaceDirection::GetCharLookVector(CharDirection direction, const Engine::Vector2* facing) {
+Engine::Vector2 ActionCharFaceDirection::GetCharLookVector(CharDirection direction,
+                                                           const Engine::Vector2* facing) {
     constexpr float kDiagonal = 0.70710678f;
     Engine::Vector2 screen{0, -1};
     switch (direction) {
-        case CharDirection::Up: screen = {0, 1}; break;
-        case CharDirection::Down: screen = {0, -1}; break;
-        case CharDirection::Left: screen = {-1, 0}; break;
-        case CharDirection::Right: screen = {1, 0}; break;
-        case CharDirection::UpLeft: screen = {-kDiagonal, kDiagonal}; break;
-        case CharDirection::DownLeft: screen = {-kDiagonal, -kDiagonal}; break;
-        case CharDirection::UpRight: screen = {kDiagonal, kDiagonal}; break;
-        case CharDirection::DownRight: screen = {kDiagonal, -kDiagonal}; break;
+        case CharDirection::Up:
+            screen = {0, 1};
+            break;
+        case CharDirection::Down:
+            screen = {0, -1};
+            break;
+        case CharDirection::Left:
+            screen = {-1, 0};
+            break;
+        case CharDirection::Right:
+            screen = {1, 0};
+            break;
+        case CharDirection::UpLeft:
+            screen = {-kDiagonal, kDiagonal};
+            break;
+        case CharDirection::DownLeft:
+            screen = {-kDiagonal, -kDiagonal};
+            break;
+        case CharDirection::UpRight:
+            screen = {kDiagonal, kDiagonal};
+            break;
+        case CharDirection::DownRight:
+            screen = {kDiagonal, -kDiagonal};
+            break;
     }
     if (!facing || facing->SqrMagnitude() <= 0.0f)
         return screen;

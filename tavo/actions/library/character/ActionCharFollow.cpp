@@ -41,7 +41,8 @@ float ActionCharFollow::Run() {
     }
     auto* target = dynamic_cast<Char*>(runtimeTarget_.Get());
     if (!target) {
-        LogWarning("Cannot make " + npc->GetSceneObject().GetName() + " follow: the character to follow is missing.");
+        LogWarning("Cannot make " + npc->GetSceneObject().GetName() +
+                   " follow: the character to follow is missing.");
         return 0.0f;
     }
     NPC::FollowSettings settings;

@@ -29,7 +29,8 @@ ActionCharMove::ActionCharMove() {
 
 void ActionCharMove::AssignValues(ParameterList* parameters) {
     runtimeChar_ = Engine::Handle<Engine::Component>(ResolveActionChar(
-        parameters, {isPlayer, playerID, playerParameterID, charToMoveParameterID, charToMoveID, charToMove.Get()}));
+        parameters,
+        {isPlayer, playerID, playerParameterID, charToMoveParameterID, charToMoveID, charToMove.Get()}));
     Engine::SceneObject* object = AssignFile(parameters, movePathParameterID, movePathID, movePath.Get());
     runtimePath_ = Engine::Handle<Engine::Component>(object ? object->GetComponent<Paths>() : nullptr);
 }
@@ -50,12 +51,15 @@ bool ActionCharMove::StartPath(Char& character, Paths& path, bool mayWait) {
         } else {
             character.Teleport(path.GetTransform().GetPosition());
             if (count > 1)
-                character.SetLookDirection(CharMoveFlat(path.nodes[1] - path.GetTransform().GetPosition()), true);
+                character.SetLookDirection(CharMoveFlat(path.nodes[1] - path.GetTransform().GetPosition()),
+                                           true);
         }
     }
     bool wait = mayWait && willWait;
     if (wait && !CharMoveIsLinear(path)) {
-        LogWarning("Cannot pause while character moves along a linear path, as this will create an indefinite cutscene.");
+        LogWarning(
+            "Cannot pause while character moves along a linear path, as this will create an indefinite "
+            "cutscene.");
         wait = false;
     }
     if (startNode >= 0)

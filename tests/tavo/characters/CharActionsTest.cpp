@@ -29,6 +29,10 @@
 #include "tavo/actions/library/character/ActionCharRender.h"
 #include "tavo/actions/library/character/ActionCharTarget.h"
 #include "tavo/characters/NPC.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SettingsManager.h"
+#include "tavo/save/PlayerData.h"
+#include "tavo/save/SaveSystem.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -521,6 +525,48 @@ TEST_F(CharActionsTest, TheParameterEngineSetsParametersAndClampsFloatsGivenToIn
     for (int frame = 0; frame < 20; ++frame)
         Frame();
     EXPECT_GT(animator->GetFloat("Pace"), 0.1f);
+}
+
+class CharActionsPlayerRecordTest : public TavoTest::FrameworkFixture {};
+
+TEST_F(CharActionsPlayerRecordTest, APlayerNotInTheSceneIsRenamedAndGivenAPortraitInItsSavedRecord) {
+    ASSERT_TRUE(OpenContent("save/game"));
+    ASSERT_TRUE(OpenScene("Start"));
+    RunFrames(2);
+    auto* settings = Tavo::KickStarter::settingsManager();
+    auto* saves = Tavo::KickStarter::saveSystem<Tavo::SaveSystem>();
+    ASSERT_TRUE(settings && saves);
+    Tavo::ActionCharRename rename;
+    rename.isPlayer = true;
+    rename.playerID = 3;
+    rename.newName = "Inspector";
+    rename.lineID = 17;
+    Tavo::ActionCharPortrait portrait;
+    portrait.isPlayer = true;
+    portrait.playerID = 3;
+    portrait.newPortraitGraphic = "Art/Inspector";
+
+    // Without player switching there is no other player to change.
+    {
+        Engine::ScopedLogCapture log;
+        rename.AssignValues(nullptr);
+        rename.Run();
+        EXPECT_GE(log.Count(Engine::LogLevel::Warning, "the character is missing"), 1);
+    }
+    settings->playerSwitching = Tavo::PlayerSwitching::Allow;
+    Tavo::PlayerPrefab inspector;
+    inspector.ID = 3;
+    settings->players.push_back(inspector);
+    ASSERT_NE(saves->GetCurrentPlayerID(), 3);
+    rename.AssignValues(nullptr);
+    rename.Run();
+    portrait.AssignValues(nullptr);
+    portrait.Run();
+    const Tavo::PlayerData* record = saves->GetPlayerData(3);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->playerSpeechLabel, "Inspector");
+    EXPECT_EQ(record->playerDisplayLineID, 17);
+    EXPECT_EQ(record->playerPortraitGraphic, "Art/Inspector");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "tavo/actions/library/character/ActionCharTarget.h"
 #include "tavo/characters/Char.h"
+#include "tavo/save/PlayerData.h"
 
 namespace Tavo {
 
@@ -19,12 +20,13 @@ void ActionCharPortrait::AssignValues(ParameterList* parameters) {
 float ActionCharPortrait::Run() {
     if (newPortraitGraphic.empty())
         return 0.0f;
-    auto* character = dynamic_cast<Char*>(runtimeChar_.Get());
-    if (!character) {
+    if (auto* character = dynamic_cast<Char*>(runtimeChar_.Get())) {
+        character->portraitIcon = newPortraitGraphic;
+    } else if (PlayerData* record = isPlayer ? ResolveInactivePlayerRecord(playerID) : nullptr) {
+        record->playerPortraitGraphic = newPortraitGraphic;
+    } else {
         LogWarning("Cannot switch a portrait to '" + newPortraitGraphic + "': the character is missing.");
-        return 0.0f;
     }
-    character->portraitIcon = newPortraitGraphic;
     return 0.0f;
 }
 

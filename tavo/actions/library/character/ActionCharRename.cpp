@@ -2,6 +2,7 @@
 
 #include "tavo/actions/library/character/ActionCharTarget.h"
 #include "tavo/characters/Char.h"
+#include "tavo/save/PlayerData.h"
 
 namespace Tavo {
 
@@ -19,12 +20,15 @@ void ActionCharRename::AssignValues(ParameterList* parameters) {
 float ActionCharRename::Run() {
     if (newName.empty())
         return 0.0f;
-    auto* character = dynamic_cast<Char*>(runtimeChar_.Get());
-    if (!character) {
+    if (auto* character = dynamic_cast<Char*>(runtimeChar_.Get())) {
+        character->SetName(newName, lineID);
+    } else if (PlayerData* record = isPlayer ? ResolveInactivePlayerRecord(playerID) : nullptr) {
+        // A player not in the scene: its saved record takes the name.
+        record->playerSpeechLabel = newName;
+        record->playerDisplayLineID = lineID;
+    } else {
         LogWarning("Cannot rename a character to '" + newName + "': the character is missing.");
-        return 0.0f;
     }
-    character->SetName(newName, lineID);
     return 0.0f;
 }
 

@@ -5,7 +5,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "tavo/characters/Char.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/save/PlayerData.h"
+#include "tavo/save/SaveSystem.h"
 
 namespace Tavo {
 
@@ -20,6 +24,15 @@ Char* ResolveActionChar(ParameterList* parameters, const ActionCharSelection& se
     Engine::SceneObject* object =
         Action::AssignFile(parameters, selection.parameterID, selection.constantID, selection.field);
     return object ? object->GetComponent<Char>() : nullptr;
+}
+
+PlayerData* ResolveInactivePlayerRecord(int playerID) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    SaveSystem* saves = KickStarter::saveSystem();
+    if (!settings || !saves || playerID < 0 || settings->playerSwitching != PlayerSwitching::Allow ||
+        !settings->GetPlayerPrefab(playerID) || playerID == saves->GetCurrentPlayerID())
+        return nullptr;
+    return saves->GetPlayerData(playerID);
 }
 
 int ActionCharToInt(float value) {

@@ -8,6 +8,7 @@
 namespace Tavo {
 
 class Char;
+struct PlayerData;
 
 struct ActionCharSelection {
     bool isPlayer = false;
@@ -21,6 +22,9 @@ struct ActionCharSelection {
 Char* ResolveActionChar(ParameterList* parameters, const ActionCharSelection& selection);
 // The current player (or the one with playerID) as a Char; nullptr when none.
 Char* ResolveActionPlayer(ParameterList* parameters, int playerID, int playerParameterID);
+// The saved record of the player with playerID when player switching is allowed and that player
+// exists but is not the current one; nullptr otherwise (no save system, switching off, unknown ID).
+PlayerData* ResolveInactivePlayerRecord(int playerID);
 // A float as an integer: NaN is 0, values beyond the int range are clamped to it.
 int ActionCharToInt(float value);
 

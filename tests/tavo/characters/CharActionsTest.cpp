@@ -569,4 +569,46 @@ TEST_F(CharActionsPlayerRecordTest, APlayerNotInTheSceneIsRenamedAndGivenAPortra
     EXPECT_EQ(record->playerPortraitGraphic, "Art/Inspector");
 }
 
+// A stand-in for the player character: a Char that is the scene's player.
+class CharActionsStandInPlayer final : public Tavo::Char, public Tavo::IPlayer {
+public:
+    int GetID() const override { return -1; }
+    void SetID(int) override {}
+    std::string GetName() const override { return Char::GetName(); }
+    void EndPathAndHalt() override { Halt(); }
+    Tavo::DetectHotspots* GetHotspotDetector() const override { return nullptr; }
+    Engine::Transform* GetFirstPersonCameraTransform() const override { return nullptr; }
+    Tavo::Player* AsPlayer() override { return nullptr; }
+};
+
+TEST_F(CharActionsTest, TheIsPlayerFlagActsOnTheCurrentPlayer) {
+    Engine::SceneObject* hero = Make("Hero", {1, 1, 0});
+    hero->AddComponent<Tavo::Paths>();
+    auto* player = hero->AddComponent<CharActionsStandInPlayer>();
+    Tavo::KickStarter::SetPlayer(player);
+    ASSERT_EQ(Tavo::KickStarter::player<Tavo::Char>(), player);
+
+    Tavo::ActionCharFaceDirection face;
+    face.isPlayer = true;
+    face.direction = Tavo::CharDirection::Up;
+    face.isInstant = true;
+    RunToEnd(face);
+    EXPECT_NEAR(player->GetLookDirection().y, 1.0f, 1e-4f);
+    Tavo::ActionCharRename rename;
+    rename.isPlayer = true;
+    rename.newName = "探偵";
+    RunToEnd(rename);
+    EXPECT_EQ(player->GetName(), "探偵");
+    player->MoveAlongPoints({{4, 1, 0}}, false);
+    Tavo::ActionCharMove stop;
+    stop.isPlayer = true;
+    stop.movePathMethod = Tavo::ActionCharMove::MovePathMethod::StopMoving;
+    stop.stopInstantly = true;
+    RunToEnd(stop);
+    EXPECT_FALSE(player->IsMovingAlongPath());
+    EXPECT_EQ(player->charState, Tavo::CharState::Idle);
+    EXPECT_EQ(npc->GetName(), "Walker");  // the NPC is left alone
+    Tavo::KickStarter::SetPlayer(nullptr);
+}
+
 }  // namespace

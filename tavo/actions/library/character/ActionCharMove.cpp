@@ -3,6 +3,8 @@
 #include "engine/math/Random.h"
 #include "tavo/actions/library/character/ActionCharTarget.h"
 #include "tavo/characters/NPC.h"
+#include "tavo/interaction/PlayerInteraction.h"
+#include "tavo/kernel/KickStarter.h"
 #include "tavo/navigation/Paths.h"
 
 namespace Tavo {
@@ -10,6 +12,17 @@ namespace {
 
 Engine::Vector2 CharMoveFlat(const Engine::Vector3& v) {
     return {v.x, v.y};
+}
+
+// Stops the character; a player on its way to a hotspot no longer runs the interaction there.
+void CharMoveStop(Char& character, bool stopInstantly) {
+    if (&character == KickStarter::player<Char>()) {
+        if (PlayerInteraction* interaction = KickStarter::playerInteraction())
+            interaction->StopMovingToHotspot();
+    }
+    character.EndPath();
+    if (stopInstantly)
+        character.Halt(true);
 }
 
 bool CharMoveIsLinear(const Paths& path) {
@@ -105,9 +118,7 @@ float ActionCharMove::Run() {
             character->ResumeLastPath();
             return 0.0f;
         case MovePathMethod::StopMoving:
-            character->EndPath();
-            if (stopInstantly)
-                character->Halt(true);
+            CharMoveStop(*character, stopInstantly);
             return 0.0f;
     }
     return 0.0f;
@@ -124,9 +135,7 @@ void ActionCharMove::Skip() {
     if (auto* npc = dynamic_cast<NPC*>(character))
         npc->StopFollowing();
     if (movePathMethod == MovePathMethod::StopMoving) {
-        character->EndPath();
-        if (stopInstantly)
-            character->Halt(true);
+        CharMoveStop(*character, stopInstantly);
         return;
     }
     if (movePathMethod == MovePathMethod::ResumeLastSetPath) {

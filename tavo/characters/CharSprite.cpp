@@ -346,6 +346,9 @@ void CharacterData::VisitFields(Engine::FieldVisitor& v) {
     v.Field("inCustomCharState", inCustomCharState);
     v.Field("speechLabel", speechLabel);
     v.Field("displayLineID", displayLineID);
+    v.Field("walkSound", walkSound);
+    v.Field("runSound", runSound);
+    v.Field("portraitGraphic", portraitGraphic);
 }
 
 namespace {
@@ -397,6 +400,9 @@ CharacterData Char::SaveData() const {
     data.inCustomCharState = charState == CharState::Custom;
     data.speechLabel = speechLabel;
     data.displayLineID = displayLineID;
+    data.walkSound = walkSound;
+    data.runSound = runSound;
+    data.portraitGraphic = portraitIcon;
     return data;
 }
 
@@ -413,6 +419,9 @@ void Char::LoadData(const CharacterData& data) {
     spriteScale = data.spriteScale;
     speechLabel = data.speechLabel;
     displayLineID = data.displayLineID;
+    walkSound = data.walkSound;
+    runSound = data.runSound;
+    portraitIcon = data.portraitGraphic;
     Halt();
     ForceIdle();
     const PathSpeed speed = data.isRunning ? PathSpeed::Run : PathSpeed::Walk;

@@ -24,6 +24,7 @@
 #include "tavo/actions/library/character/ActionCharFollow.h"
 #include "tavo/actions/library/character/ActionCharHold.h"
 #include "tavo/actions/library/character/ActionCharMove.h"
+#include "tavo/actions/library/character/ActionCharPathFind.h"
 #include "tavo/actions/library/character/ActionCharPortrait.h"
 #include "tavo/actions/library/character/ActionCharRename.h"
 #include "tavo/actions/library/character/ActionCharRender.h"
@@ -484,6 +485,17 @@ TEST_F(CharActionsTest, AFollowerWalksUpToItsTargetAndStopsWithAWarningWhenTheTa
     for (int frame = 0; frame < 10; ++frame)
         Frame();
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
+
+    // Moving the follower with another Action ends the following.
+    Engine::SceneObject* second = Make("Second", {-5, 0, 0});
+    Engine::SceneObject* marker = Make("Marker", {0, 2, 0});
+    npc->FollowAssign(second->AddComponent<Tavo::NPC>(), false, settings);
+    Tavo::ActionCharPathFind walk;
+    walk.charToMove = Engine::Handle<Engine::SceneObject>(object);
+    walk.marker = Engine::Handle<Engine::SceneObject>(marker);
+    RunToEnd(walk);
+    EXPECT_FALSE(npc->IsFollowing());
+    EXPECT_EQ(npc->GetPath(), npc->GetOwnPath());
 }
 
 TEST_F(CharActionsTest, TheParameterEngineSetsParametersAndClampsFloatsGivenToIntegers) {

@@ -458,6 +458,15 @@ TEST_F(CharActionsTest, AnActionNamingAMissingCharacterWarnsAndFinishes) {
         EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
         action->Skip();  // nothing to skip, and no crash
     }
+
+    // Holding its own sprite (which holds the hand) is refused and moves nothing.
+    Tavo::ActionCharHold hold;
+    hold._char = Engine::Handle<Engine::SceneObject>(object);
+    hold.objectToHold = Engine::Handle<Engine::SceneObject>(sprite);
+    Engine::ScopedLogCapture log;
+    RunToEnd(hold);
+    EXPECT_EQ(sprite->GetParent(), object);
+    EXPECT_GE(log.Count(Engine::LogLevel::Warning, "hold itself"), 1);
 }
 
 TEST_F(CharActionsTest, AFollowerWalksUpToItsTargetAndStopsWithAWarningWhenTheTargetIsDestroyed) {

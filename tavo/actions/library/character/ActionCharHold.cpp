@@ -38,7 +38,7 @@ float ActionCharHold::Run() {
         LogWarning(name + " has no " + handName + " object; " + object->GetName() + " is held at " +
                    holder->GetName() + ".");
     }
-    if (holder == object || object == &character->GetSceneObject()) {
+    if (holder == object || holder->IsDescendantOf(*object)) {
         LogWarning("Cannot make " + name + " hold itself or its own hand.");
         return 0.0f;
     }

@@ -14,6 +14,7 @@
 #include "engine/scene/ContentStore.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/ActionListManager.h"
+#include "tavo/actions/ActionListStarter.h"
 #include "tavo/actions/RunActionListAsset.h"
 #include "tavo/actions/RuntimeActionList.h"
 #include "tavo/characters/NPC.h"
@@ -105,6 +106,25 @@ TEST_F(AssistantCutscenePlayTest, SkippedSheIsAtTheSpotAtOnceAndBackOnHerRound) 
     EXPECT_EQ(assistant->GetPath(), round);
     RunFrames(1);
     EXPECT_EQ(Tavo::KickStarter::stateHandler()->gameState(), Tavo::GameState::Normal);
+}
+
+// The way the room starts it: an ActionListStarter that hands the list the assistant and the spot.
+TEST_F(AssistantCutscenePlayTest, AStarterGivingTheAssistantAndTheSpotPlaysIt) {
+    Engine::SceneObject* holder = Engine::World::Instance().CreateObject("AssistantScene", spot->GetScene());
+    auto* starter = holder->AddComponent<Tavo::ActionListStarter>();
+    starter->actionListSource = Tavo::ActionListSource::AssetFile;
+    starter->actionListAsset = cutscene;
+    starter->setParameters = true;
+    starter->initialGUIData.fromParameters = *cutscene->GetParameters();
+    starter->initialGUIData.fromParameters[0].SetValue(&assistant->GetSceneObject());
+    starter->initialGUIData.fromParameters[1].SetValue(spot);
+    starter->RunActionList();
+    bool reached = false;
+    for (int frame = 0; frame < 60 * 10 && !reached; ++frame) {
+        RunFrames(1);
+        reached = FromSpot() < 0.05f && assistant->CurrentClip() == "idle_L";
+    }
+    EXPECT_TRUE(reached);
 }
 
 }  // namespace

@@ -534,6 +534,15 @@ TEST_F(CharActionsTest, TheParameterEngineSetsParametersAndClampsFloatsGivenToIn
         EXPECT_EQ(animator->GetInteger("Pose"), c.expected) << c.value;
     }
 
+    // A waited-for custom clip holds the list until it has (nearly) played through.
+    Tavo::ActionCharAnim wave;
+    wave.animChar = Engine::Handle<Engine::SceneObject>(object);
+    wave.methodAnimator = Tavo::ActionCharAnim::AnimMethodCharAnimator::PlayCustom;
+    wave.clip2D = "wave_D";
+    wave.willWait = true;
+    EXPECT_NEAR(RunToEnd(wave) * kCharActFrame, 0.98f, 0.03f);
+    EXPECT_EQ(animator->GetCurrentStateInfo(0).name, "wave_D");
+
     // SetStandard renames the speed parameter the engine writes.
     animator->parameters.push_back({"Pace", Engine::AnimatorParameterType::Float});
     Tavo::ActionCharAnim rename;

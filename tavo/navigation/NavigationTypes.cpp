@@ -4,6 +4,7 @@
 #include "tavo/navigation/NavigationManager.h"
 #include "tavo/navigation/NavigationMesh.h"
 #include "tavo/navigation/Paths.h"
+#include "tavo/navigation/RememberNavMesh2D.h"
 
 namespace Tavo {
 
@@ -13,6 +14,7 @@ void RegisterNavigationTypes(Engine::TypeRegistry& registry) {
     registry.Register<NavMeshBase>("NavMeshBase", TypeKind::Component).Base<Engine::Component>();
     registry.Register<NavigationMesh>("NavigationMesh", TypeKind::Component).Base<NavMeshBase>();
     registry.Register<Paths>("Paths", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<RememberNavMesh2D>("RememberNavMesh2D", TypeKind::Component).Base<ConstantID>();
 }
 
 }  // namespace Tavo

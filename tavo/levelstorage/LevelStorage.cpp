@@ -186,6 +186,13 @@ std::string LevelStorage::GetAllLevelDataText() const {
     return SerializeAllRoomData(allLevelData);
 }
 
+bool LevelStorage::CheckAllLevelDataText(std::string_view text, std::string& error) const {
+    if (text.empty() || !DeserializeAllRoomData(text, "the save's scene part").empty())
+        return true;
+    error = "none of the save's scene records can be read";
+    return false;
+}
+
 void LevelStorage::SetAllLevelDataFromText(std::string_view text, std::string_view source) {
     allLevelData = DeserializeAllRoomData(text, source);
 }

@@ -57,8 +57,10 @@ public:
     SingleLevelData* GetLevelData();
     SingleLevelData* GetLevelData(int sceneNumber);
 
-    std::string GetAllLevelDataText() const;
-    void SetAllLevelDataFromText(std::string_view text, std::string_view source);
+    std::string GetAllLevelDataText() const override;
+    // A part none of whose records can be read is refused.
+    bool CheckAllLevelDataText(std::string_view text, std::string& error) const override;
+    void SetAllLevelDataFromText(std::string_view text, std::string_view source) override;
 
     std::vector<ScriptData> SavePersistentData() const;
     void LoadPersistentData(const std::vector<ScriptData>& persistentScriptData) const;

@@ -13,6 +13,8 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/InteractionServices.h"
+#include "tavo/levelstorage/LevelStorage.h"
+#include "tavo/menus/PlayerMenus.h"
 #include "tavo/objectives/RuntimeObjectives.h"
 #include "tavo/save/SaveData.h"
 #include "tavo/save/SaveSystem.h"
@@ -180,18 +182,50 @@ public:
     }
 };
 
+// The four menu texts: locks, visibility, element visibility and journal pages.
+class MenusSaveShare final : public ISaveShare {
+public:
+    std::string_view ShareName() const override { return "menus"; }
+    void Save(SaveData& data, PlayerData&) override {
+        if (const PlayerMenus* menus = KickStarter::playerMenus<PlayerMenus>())
+            menus->SaveMainData(data.mainData);
+    }
+    void Load(const SaveData& data, const PlayerData*, const SelectiveLoad&) override {
+        if (PlayerMenus* menus = KickStarter::playerMenus<PlayerMenus>())
+            menus->LoadMainData(data.mainData);
+    }
+};
+
+// The remember components on objects that survive scene changes (not players); the scenes' own
+// records are the save's scene part.
+class PersistentObjectsSaveShare final : public ISaveShare {
+public:
+    std::string_view ShareName() const override { return "persistent objects"; }
+    void Save(SaveData& data, PlayerData&) override {
+        if (const LevelStorage* storage = KickStarter::levelStorage<LevelStorage>())
+            data.mainData.persistentScriptData = storage->SavePersistentData();
+    }
+    void Load(const SaveData& data, const PlayerData*, const SelectiveLoad& which) override {
+        const LevelStorage* storage = KickStarter::levelStorage<LevelStorage>();
+        if (storage && which.loadSceneObjects)
+            storage->LoadPersistentData(data.mainData.persistentScriptData);
+    }
+};
+
 }  // namespace
 
-std::vector<std::unique_ptr<ISaveShare>> MakeBuiltInSaveShares() {
-    std::vector<std::unique_ptr<ISaveShare>> shares;
-    shares.push_back(std::make_unique<MainLoopSaveShare>());
-    shares.push_back(std::make_unique<MovementMethodSaveShare>());
-    shares.push_back(std::make_unique<ActiveInputsSaveShare>());
-    shares.push_back(std::make_unique<PlayerInputSaveShare>());
-    shares.push_back(std::make_unique<InventorySaveShare>());
-    shares.push_back(std::make_unique<ObjectivesSaveShare>());
-    shares.push_back(std::make_unique<VariablesSaveShare>());
-    shares.push_back(std::make_unique<RunningListsSaveShare>());
+std::vector<BuiltInSaveShare> MakeBuiltInSaveShares() {
+    std::vector<BuiltInSaveShare> shares;
+    shares.push_back({SaveShareOrder::MainLoop, std::make_unique<MainLoopSaveShare>()});
+    shares.push_back({SaveShareOrder::MovementMethod, std::make_unique<MovementMethodSaveShare>()});
+    shares.push_back({SaveShareOrder::ActiveInputs, std::make_unique<ActiveInputsSaveShare>()});
+    shares.push_back({SaveShareOrder::PlayerInput, std::make_unique<PlayerInputSaveShare>()});
+    shares.push_back({SaveShareOrder::Inventory, std::make_unique<InventorySaveShare>()});
+    shares.push_back({SaveShareOrder::Objectives, std::make_unique<ObjectivesSaveShare>()});
+    shares.push_back({SaveShareOrder::Variables, std::make_unique<VariablesSaveShare>()});
+    shares.push_back({SaveShareOrder::Menus, std::make_unique<MenusSaveShare>()});
+    shares.push_back({SaveShareOrder::RunningLists, std::make_unique<RunningListsSaveShare>()});
+    shares.push_back({SaveShareOrder::LevelStorage, std::make_unique<PersistentObjectsSaveShare>()});
     return shares;
 }
 

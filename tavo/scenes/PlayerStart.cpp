@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/services/CameraServices.h"
 #include "tavo/kernel/SceneSettings.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/TavoDebug.h"
@@ -53,6 +54,10 @@ bool PlayerStart::MatchesPreviousScene(int playerID) const {
 }
 
 void PlayerStart::PlacePlayerAt() {
+    if (fadeInOnStart) {
+        if (auto* camera = KickStarter::mainCamera<IMainCamera>())
+            camera->FadeInOver(fadeSpeed);
+    }
     IPlayer* player = KickStarter::player<IPlayer>();
     auto* playerComponent = dynamic_cast<Engine::Component*>(player);
     if (!playerComponent)

@@ -187,14 +187,28 @@ std::string LevelStorage::GetAllLevelDataText() const {
 }
 
 bool LevelStorage::CheckAllLevelDataText(std::string_view text, std::string& error) const {
-    if (text.empty() || !DeserializeAllRoomData(text, "the save's scene part").empty())
+    checkedText_.clear();
+    checkedRecords_.clear();
+    if (text.empty())
         return true;
-    error = "none of the save's scene records can be read";
-    return false;
+    std::vector<SingleLevelData> records = DeserializeAllRoomData(text, "the save's scene part");
+    if (records.empty()) {
+        error = "none of the save's scene records can be read";
+        return false;
+    }
+    checkedText_.assign(text);
+    checkedRecords_ = std::move(records);
+    return true;
 }
 
 void LevelStorage::SetAllLevelDataFromText(std::string_view text, std::string_view source) {
-    allLevelData = DeserializeAllRoomData(text, source);
+    if (!text.empty() && text == checkedText_) {
+        allLevelData = std::move(checkedRecords_);
+    } else {
+        allLevelData = DeserializeAllRoomData(text, source);
+    }
+    checkedText_.clear();
+    checkedRecords_.clear();
 }
 
 std::vector<Remember*> LevelStorage::PersistentRemembers() {

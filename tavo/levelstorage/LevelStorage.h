@@ -58,7 +58,8 @@ public:
     SingleLevelData* GetLevelData(int sceneNumber);
 
     std::string GetAllLevelDataText() const override;
-    // A part none of whose records can be read is refused.
+    // A part none of whose records can be read is refused. The records read are kept, so that
+    // replacing by the same text right after does not read it a second time.
     bool CheckAllLevelDataText(std::string_view text, std::string& error) const override;
     void SetAllLevelDataFromText(std::string_view text, std::string_view source) override;
 
@@ -71,6 +72,10 @@ private:
                        bool isSubScene);
     void LoadSceneData(const SingleLevelData& data, Engine::Scene& scene, LocalVariables* localVariables,
                        SceneSettings* sceneSettings, bool isSubScene);
+
+    // The last text checked and its records (see CheckAllLevelDataText).
+    mutable std::string checkedText_;
+    mutable std::vector<SingleLevelData> checkedRecords_;
 };
 
 }  // namespace Tavo

@@ -9,7 +9,7 @@ namespace Tavo {
 namespace {
 
 // The record keys of the transform, in their order.
-constexpr const char* kNpcTransformKeys[] = {"LocX", "LocY", "LocZ", "RotX", "RotY",
+constexpr const char* kNpcTransformKeys[] = {"LocX", "LocY",   "LocZ",   "RotX",  "RotY",
                                              "RotZ", "ScaleX", "ScaleY", "ScaleZ"};
 
 }  // namespace
@@ -48,8 +48,8 @@ void RememberNPC::LoadData(const std::string& stringData) {
     float values[std::size(kNpcTransformKeys)] = {};
     for (std::size_t i = 0; i < std::size(values); ++i) {
         if (!record->Get(kNpcTransformKeys[i], values[i])) {
-            WarnRecordProblem("NPCData", std::string("has no number ") + kNpcTransformKeys[i] +
-                                             ", so it was not loaded");
+            WarnRecordProblem(
+                "NPCData", std::string("has no number ") + kNpcTransformKeys[i] + ", so it was not loaded");
             return;
         }
     }

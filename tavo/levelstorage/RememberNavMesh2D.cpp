@@ -54,10 +54,12 @@ void RememberNavMesh2D::LoadData(const std::string& stringData) {
     std::vector<Engine::Handle<Engine::PolygonCollider2D>> holes;
     for (int id : StringToIntArray(text)) {
         Engine::SceneObject* object = scene ? ConstantID::FindInScene(id, *scene) : nullptr;
-        Engine::PolygonCollider2D* collider = object ? object->GetComponent<Engine::PolygonCollider2D>() : nullptr;
+        Engine::PolygonCollider2D* collider =
+            object ? object->GetComponent<Engine::PolygonCollider2D>() : nullptr;
         if (!collider) {
-            WarnRecordProblem("NavMesh2DData", "names the hole " + std::to_string(id) +
-                                                   ", which is not a polygon collider in its scene; it is skipped");
+            WarnRecordProblem("NavMesh2DData",
+                              "names the hole " + std::to_string(id) +
+                                  ", which is not a polygon collider in its scene; it is skipped");
             continue;
         }
         holes.emplace_back(collider);

@@ -21,10 +21,8 @@ struct SoundRecordFloat {
 
 // The volume and fade fields, in record order after clipID.
 constexpr SoundRecordFloat kSoundRecordFloats[] = {
-    {"relativeVolume", &Sound::relativeVolume},
-    {"maxVolume", &Sound::maxVolume},
-    {"smoothVolume", &Sound::smoothVolume},
-    {"fadeTime", &Sound::fadeTime},
+    {"relativeVolume", &Sound::relativeVolume},     {"maxVolume", &Sound::maxVolume},
+    {"smoothVolume", &Sound::smoothVolume},         {"fadeTime", &Sound::fadeTime},
     {"originalFadeTime", &Sound::originalFadeTime},
 };
 constexpr SoundRecordFloat kSoundRecordFloatsAfterFadeType[] = {
@@ -75,22 +73,24 @@ void RememberSound::LoadData(const std::string& stringData) {
     int fadeType = 0;
     if (!record->Get("isPlaying", isPlaying) || !record->Get("isLooping", isLooping) ||
         !record->Get("samplePoint", samplePoint) || samplePoint < 0) {
-        WarnRecordProblem("SoundData", "has no usable isPlaying, isLooping or samplePoint, so it was not loaded");
+        WarnRecordProblem("SoundData",
+                          "has no usable isPlaying, isLooping or samplePoint, so it was not loaded");
         return;
     }
     Engine::AudioChannel* channel = sound->Channel();
     std::string clipID;
     if (record->Get("clipID", clipID) && !clipID.empty() && channel) {
         const std::string_view prefix = kAssetTypeName;
-        const std::string name = clipID.compare(0, prefix.size(), prefix) == 0 ? clipID.substr(prefix.size())
-                                                                             : std::string();
+        const std::string name =
+            clipID.compare(0, prefix.size(), prefix) == 0 ? clipID.substr(prefix.size()) : std::string();
         Engine::ContentStore* store = ResourceStore();
         Engine::AudioClip* clip =
             store && !name.empty() && store->Exists(name) ? store->Load<Engine::AudioClip>(name) : nullptr;
         if (clip)
             channel->SetClip(clip);
         else
-            WarnRecordProblem("SoundData", "names the clip '" + clipID + "', which is not there; the clip is kept");
+            WarnRecordProblem("SoundData",
+                              "names the clip '" + clipID + "', which is not there; the clip is kept");
     }
     if (isPlaying)
         sound->PlayAtPoint(isLooping, samplePoint);

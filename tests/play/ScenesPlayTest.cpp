@@ -1,10 +1,12 @@
 // Plays the sample's door: in the study the lamp is switched off, a tap on the door shows the
 // loading scene with its progress and arrives in the hall; the hall's back button returns to the
-// study, where the lamp is still off.
+// study, where the lamp is still off. A desk switched off and an assistant who moved stay that way
+// through the hall and through a save game loaded back.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +16,8 @@
 #include "backends/sdl/SdlServices.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
+#include "engine/log/Log.h"
+#include "engine/log/ScopedLogCapture.h"
 #include "engine/platform/PlatformHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
@@ -21,7 +25,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TextFile.h"
 #include "engine/ui/Text.h"
+#include "tavo/characters/NPC.h"
+#include "tavo/hotspots/Hotspot.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/save/SaveSystem.h"
 #include "tavo/scenes/SceneChanger.h"
 #include "tests/app/CommandRunner.h"
 #include "tests/app/ScreenshotCompare.h"
@@ -76,6 +83,16 @@ protected:
         return object && object->GetComponent<Engine::SpriteRenderer>()->IsEnabled();
     }
 
+    // Whether a tap on the desk examines it (its line reaches the log).
+    bool DeskAnswers() {
+        const Engine::LogLevel minimum = Engine::Log::MinimumLevel();
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+        Engine::ScopedLogCapture capture;
+        Tap({860, 200});
+        Engine::Log::SetMinimumLevel(minimum);
+        return capture.Contains("The desk's drawer is locked");
+    }
+
     Engine::HeadlessServices headless_{nullptr, {}};
 };
 
@@ -105,6 +122,48 @@ TEST_F(ScenesPlayTest, TheDoorLeadsThroughTheLoadingSceneToTheHallAndTheStudyIsA
     EXPECT_FALSE(Shown("LampGlow"));
     EXPECT_TRUE(Shown("Desk"));
     EXPECT_FALSE(changer->IsLoading());
+}
+
+TEST_F(ScenesPlayTest, ADeskSwitchedOffAndAnAssistantWhoMovedStayThatWayThroughTheHallAndASaveGame) {
+    RunFrames(3);
+    const auto desk = [] {
+        return Engine::World::Instance().FindObject("Desk")->GetComponent<Tavo::Hotspot>();
+    };
+    const auto assistant = [] { return Engine::World::Instance().FindObject("Assistant"); };
+    ASSERT_TRUE(DeskAnswers());
+    // She may walk on a little along her path; she is near the window, far from where she began.
+    const auto nearWindow = [&assistant] {
+        const Engine::Vector3 at = assistant()->GetTransform().GetPosition();
+        return std::abs(at.x + 1.5f) < 0.2f && std::abs(at.y + 2.2f) < 0.2f;
+    };
+    // What the story would do: the desk is sealed and the assistant steps to the window.
+    desk()->TurnOff();
+    assistant()->GetComponent<Tavo::NPC>()->Teleport({-1.5f, -2.2f, 0});
+    ASSERT_TRUE(nearWindow());
+
+    Tap({1040, 360});  // the door
+    ASSERT_TRUE(RunUntil("Hall"));
+    RunFrames(5);
+    Tap({160, 80});  // back to the study
+    ASSERT_TRUE(RunUntil("Room"));
+    RunFrames(3);
+    EXPECT_FALSE(desk()->IsOn());
+    EXPECT_FALSE(DeskAnswers());
+    EXPECT_TRUE(nearWindow());
+
+    auto* saves = Tavo::KickStarter::saveSystem<Tavo::SaveSystem>();
+    ASSERT_NE(saves, nullptr);
+    saves->SaveGame(2);
+    for (int i = 0; i < 120 && saves->IsSaving(); ++i)
+        RunFrames(1);
+    ASSERT_FALSE(saves->IsSaving());
+    desk()->TurnOn();
+    assistant()->GetComponent<Tavo::NPC>()->Teleport({0.8f, -2.6f, 0});
+    saves->LoadGame(2);
+    RunFrames(30);
+    EXPECT_FALSE(desk()->IsOn());
+    EXPECT_FALSE(DeskAnswers());
+    EXPECT_TRUE(nearWindow());
 }
 
 TEST(ScenesPlay, ThePlayerBinaryWalksToTheHallAndBackAndTheLampStaysOff) {

@@ -191,11 +191,13 @@ TEST_F(LevelStorageTest, EveryRememberedStateSurvivesLeavingAndComingBack) {
         {"navigation hole added",
          [] {
              Find("Floor")->GetComponent<NavigationMesh>()->polygonColliderHoles = {
-                 Engine::Handle<Engine::PolygonCollider2D>(Find("Pillar")->GetComponent<Engine::PolygonCollider2D>())};
+                 Engine::Handle<Engine::PolygonCollider2D>(
+                     Find("Pillar")->GetComponent<Engine::PolygonCollider2D>())};
          },
          [] {
              const auto& holes = Find("Floor")->GetComponent<NavigationMesh>()->polygonColliderHoles;
-             return holes.size() == 1 && holes[0].Get() == Find("Pillar")->GetComponent<Engine::PolygonCollider2D>();
+             return holes.size() == 1 &&
+                    holes[0].Get() == Find("Pillar")->GetComponent<Engine::PolygonCollider2D>();
          }},
     };
     for (const Change& change : changes)
@@ -297,9 +299,11 @@ TEST_F(LevelStorageTest, ACorruptedRecordOfANewerComponentIsNamedAndChangesNothi
          R"({"objectID":121,"savePrevented":false,"isOn":true,"LocX":9,"LocY":9,"LocZ":0,"RotX":0,"RotY":0,)"
          R"("RotZ":0,"ScaleX":1,"ScaleY":1,"ScaleZ":1,"walkSpeed":"fast"})",
          "has character fields that cannot be read"},
-        {"Talk", R"({"objectID":122,"savePrevented":false,"_optionStates":3,"_optionLocks":"","_optionChosens":""})",
+        {"Talk",
+         R"({"objectID":122,"savePrevented":false,"_optionStates":3,"_optionLocks":"","_optionChosens":""})",
          "The stored ConversationData of 'Talk' (constant ID 122) holds option arrays that are not texts"},
-        {"Chime", R"({"objectID":123,"savePrevented":false,"isPlaying":true,"isLooping":false,"samplePoint":-5})",
+        {"Chime",
+         R"({"objectID":123,"savePrevented":false,"isPlaying":true,"isLooping":false,"samplePoint":-5})",
          "The stored SoundData of 'Chime' (constant ID 123) has no usable isPlaying"},
         {"Floor", R"({"objectID":124,"savePrevented":false,"_linkedIDs":"999"})",
          "names the hole 999, which is not a polygon collider in its scene"},

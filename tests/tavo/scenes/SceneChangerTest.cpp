@@ -102,7 +102,8 @@ TEST_F(SceneChangerTest, LeavingCoversTheScreenEndsSpeechAndDropsIdleSurvivingSo
 
     EXPECT_EQ(calls, (std::vector<std::string>{"FadeOutInstantly", "OnBeforeChangeScene, speech ended",
                                                "TakeOverlayScreenshot"}));
-    EXPECT_TRUE(capture.Contains("Deleting Sound object 'IdleChime' as it is not currently playing any sound."));
+    EXPECT_TRUE(
+        capture.Contains("Deleting Sound object 'IdleChime' as it is not currently playing any sound."));
     EXPECT_FALSE(idleSurvivor);
     EXPECT_TRUE(ordinary);
     EXPECT_EQ(ActiveName(), "Second");

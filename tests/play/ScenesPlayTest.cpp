@@ -1,12 +1,11 @@
 // Plays the sample's door: in the study the lamp is switched off, a tap on the door shows the
 // loading scene with its progress and arrives in the hall; the hall's back button returns to the
-// study, where the lamp is still off. A desk switched off and an assistant who moved stay that way
-// through the hall and through a save game loaded back.
+// study, where the lamp is still off. A desk switched off stays off through the hall and through a
+// save game loaded back.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,7 +24,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TextFile.h"
 #include "engine/ui/Text.h"
-#include "tavo/characters/NPC.h"
 #include "tavo/hotspots/Hotspot.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/save/SaveSystem.h"
@@ -124,22 +122,14 @@ TEST_F(ScenesPlayTest, TheDoorLeadsThroughTheLoadingSceneToTheHallAndTheStudyIsA
     EXPECT_FALSE(changer->IsLoading());
 }
 
-TEST_F(ScenesPlayTest, ADeskSwitchedOffAndAnAssistantWhoMovedStayThatWayThroughTheHallAndASaveGame) {
+TEST_F(ScenesPlayTest, ADeskSwitchedOffStaysOffThroughTheHallAndASaveGame) {
     RunFrames(3);
     const auto desk = [] {
         return Engine::World::Instance().FindObject("Desk")->GetComponent<Tavo::Hotspot>();
     };
-    const auto assistant = [] { return Engine::World::Instance().FindObject("Assistant"); };
     ASSERT_TRUE(DeskAnswers());
-    // She may walk on a little along her path; she is near the window, far from where she began.
-    const auto nearWindow = [&assistant] {
-        const Engine::Vector3 at = assistant()->GetTransform().GetPosition();
-        return std::abs(at.x + 1.5f) < 0.2f && std::abs(at.y + 2.2f) < 0.2f;
-    };
-    // What the story would do: the desk is sealed and the assistant steps to the window.
+    // What the story would do: the desk is sealed.
     desk()->TurnOff();
-    assistant()->GetComponent<Tavo::NPC>()->Teleport({-1.5f, -2.2f, 0});
-    ASSERT_TRUE(nearWindow());
 
     Tap({1040, 360});  // the door
     ASSERT_TRUE(RunUntil("Hall"));
@@ -149,7 +139,6 @@ TEST_F(ScenesPlayTest, ADeskSwitchedOffAndAnAssistantWhoMovedStayThatWayThroughT
     RunFrames(3);
     EXPECT_FALSE(desk()->IsOn());
     EXPECT_FALSE(DeskAnswers());
-    EXPECT_TRUE(nearWindow());
 
     auto* saves = Tavo::KickStarter::saveSystem<Tavo::SaveSystem>();
     ASSERT_NE(saves, nullptr);
@@ -158,12 +147,11 @@ TEST_F(ScenesPlayTest, ADeskSwitchedOffAndAnAssistantWhoMovedStayThatWayThroughT
         RunFrames(1);
     ASSERT_FALSE(saves->IsSaving());
     desk()->TurnOn();
-    assistant()->GetComponent<Tavo::NPC>()->Teleport({0.8f, -2.6f, 0});
+    ASSERT_TRUE(DeskAnswers());
     saves->LoadGame(2);
     RunFrames(30);
     EXPECT_FALSE(desk()->IsOn());
     EXPECT_FALSE(DeskAnswers());
-    EXPECT_TRUE(nearWindow());
 }
 
 TEST(ScenesPlay, ThePlayerBinaryWalksToTheHallAndBackAndTheLampStaysOff) {

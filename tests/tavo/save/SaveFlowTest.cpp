@@ -19,6 +19,7 @@
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/objectives/ObjectiveState.h"
 #include "tavo/objectives/RuntimeObjectives.h"
+#include "tavo/save/SaveShare.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/GlobalVariables.h"
 #include "tavo/variables/RuntimeVariables.h"
@@ -53,6 +54,34 @@ protected:
     }
     std::string Snapshot() { return Saves().BuildSaveText(); }
 };
+
+// A part added later, with nothing in the save system knowing it.
+class SaveFlowOutsideShare final : public ISaveShare {
+public:
+    std::vector<std::string> calls;
+    std::string_view ShareName() const override { return "outside"; }
+    void Save(SaveData& data, PlayerData& player) override {
+        calls.push_back("Save, player " + std::to_string(player.playerID) + ", variables " +
+                        (data.mainData.runtimeVariablesData.empty() ? "missing" : "written"));
+    }
+    void Load(const SaveData& data, const PlayerData* player, const SelectiveLoad&) override {
+        calls.push_back("Load, player " + std::string(player ? std::to_string(player->playerID) : "none") +
+                        ", variables " + (data.mainData.runtimeVariablesData.empty() ? "missing" : "read"));
+    }
+};
+
+TEST_F(SaveFlowTest, AShareRegisteredFromOutsideSavesAndLoadsInItsOrder) {
+    SaveFlowOutsideShare share;
+    Saves().RegisterShare(share, SaveShareOrder::Menus + 50);
+    SaveInto(1);
+    Saves().LoadGame(1);
+    RunFrames(2);
+    Saves().UnregisterShare(share);
+    Saves().SaveGame(2);
+    FinishSaving();
+    EXPECT_EQ(share.calls, (std::vector<std::string>{"Save, player 0, variables written",
+                                                     "Load, player 0, variables read"}));
+}
 
 TEST_F(SaveFlowTest, SaveAndLoadInTheSameSceneGiveBackEveryPart) {
     SetStateA();

@@ -40,6 +40,8 @@ void HotspotApplyButtons(std::vector<Button>& buttons, std::string_view text) {
 }  // namespace
 
 void RememberHotspot::Start() {
+    // Registers again with the constant-ID registry.
+    Remember::Start();
     if (loadedData || startState != StartState::Off)
         return;
     if (Hotspot* hotspot = GetComponent<Hotspot>())

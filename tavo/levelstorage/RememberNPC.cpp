@@ -15,6 +15,8 @@ constexpr const char* kNpcTransformKeys[] = {"LocX", "LocY",   "LocZ",   "RotX",
 }  // namespace
 
 void RememberNPC::Start() {
+    // Registers again with the constant-ID registry.
+    Remember::Start();
     if (loadedData || startState != StartState::Off || GetComponent<RememberHotspot>())
         return;
     if (Hotspot* hotspot = GetComponent<Hotspot>())

@@ -29,6 +29,7 @@
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/levelstorage/RememberAnimator.h"
 #include "tavo/levelstorage/RememberContainer.h"
+#include "tavo/levelstorage/RememberHotspot.h"
 #include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/levelstorage/RememberName.h"
 #include "tavo/navigation/NavigationMesh.h"
@@ -279,6 +280,28 @@ TEST_F(LevelStorageTest, BadStoredDataIsReportedAndTheRestLoads) {
     EXPECT_TRUE(Find("Lamp")->GetComponent<Engine::SpriteRenderer>()->IsEnabled());
     EXPECT_NE(Find("Board"), nullptr);
     EXPECT_EQ(Find("Ghost"), nullptr);
+}
+
+TEST_F(LevelStorageTest, HotspotButtonStatesAreLookUseAndInventorySections) {
+    StartGame();
+    auto* door = Find("Door")->GetComponent<Hotspot>();
+    EXPECT_EQ(RememberHotspot::ButtonStatesText(*door), "1|1,1|0");
+    door->useButtons[1].isDisabled = true;
+    EXPECT_EQ(RememberHotspot::ButtonStatesText(*door), "1|1,0|0");
+    // The look button counts only where the look interaction is offered.
+    settings->interactionMethod = Tavo_InteractionMethod::ChooseInteractionThenHotspot;
+    EXPECT_EQ(RememberHotspot::ButtonStatesText(*door), "0|1,0|0");
+    settings->interactionMethod = Tavo_InteractionMethod::ContextSensitive;
+
+    EXPECT_TRUE(RememberHotspot::ApplyButtonStates(*door, "0|0,1|0"));
+    EXPECT_TRUE(door->lookButton.isDisabled);
+    EXPECT_TRUE(door->useButtons[0].isDisabled);
+    EXPECT_FALSE(door->useButtons[1].isDisabled);
+    // Fewer pieces than buttons change only the buttons that have one.
+    EXPECT_TRUE(RememberHotspot::ApplyButtonStates(*door, "1|1|0"));
+    EXPECT_FALSE(door->useButtons[0].isDisabled);
+    EXPECT_FALSE(door->useButtons[1].isDisabled);
+    EXPECT_FALSE(RememberHotspot::ApplyButtonStates(*door, "1|1,1"));
 }
 
 TEST_F(LevelStorageTest, ACorruptedRecordOfANewerComponentIsNamedAndChangesNothing) {

@@ -16,6 +16,8 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
+#include "tavo/levelstorage/Remember.h"
+#include "tavo/menus/Menu.h"
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/objectives/ObjectiveState.h"
 #include "tavo/objectives/RuntimeObjectives.h"
@@ -81,6 +83,46 @@ TEST_F(SaveFlowTest, AShareRegisteredFromOutsideSavesAndLoadsInItsOrder) {
     FinishSaving();
     EXPECT_EQ(share.calls, (std::vector<std::string>{"Save, player 0, variables written",
                                                      "Load, player 0, variables read"}));
+}
+
+// A remember component made outside level storage (as RememberMoveable is): it remembers a count.
+class SaveFlowCounterRemember final : public Remember {
+public:
+    int count = 0;
+    std::string SaveData() override {
+        RememberRecord record = NewRecord();
+        record.Set("count", count);
+        return record.Text();
+    }
+    void LoadData(const std::string& stringData) override {
+        if (std::optional<RememberRecord> record = ReadRecord(stringData, "CounterData", {"count"}))
+            record->Get("count", count);
+    }
+};
+
+TEST_F(SaveFlowTest, ARememberComponentFromElsewhereOnAnObjectThatSurvivesComesBackWithTheSave) {
+    Engine::World& world = Engine::World::Instance();
+    Engine::SceneObject* lantern = world.CreateObject("Lantern");
+    world.MarkSurvivesSceneChanges(lantern);
+    auto* counter = lantern->AddComponent<SaveFlowCounterRemember>();
+    counter->constantID = 7700;
+    counter->count = 4;
+    SaveInto(1);
+    counter->count = 9;
+    Saves().LoadGame(1);
+    RunFrames(2);
+    EXPECT_EQ(counter->count, 4);
+}
+
+TEST_F(SaveFlowTest, TheMenusLocksComeBackWithTheSave) {
+    auto* notes = dynamic_cast<Menu*>(KickStarter::playerMenus<PlayerMenus>()->GetMenuWithName("Notes"));
+    ASSERT_NE(notes, nullptr);
+    notes->isLocked = true;
+    SaveInto(1);
+    notes->isLocked = false;
+    Saves().LoadGame(1);
+    RunFrames(2);
+    EXPECT_TRUE(notes->isLocked);
 }
 
 TEST_F(SaveFlowTest, SaveAndLoadInTheSameSceneGiveBackEveryPart) {

@@ -186,14 +186,15 @@ std::string LevelStorage::GetAllLevelDataText() const {
     return SerializeAllRoomData(allLevelData);
 }
 
-bool LevelStorage::CheckAllLevelDataText(std::string_view text, std::string& error) const {
+bool LevelStorage::CheckAllLevelDataText(std::string_view text, std::string_view source,
+                                         std::string& error) const {
     checkedText_.clear();
     checkedRecords_.clear();
     if (text.empty())
         return true;
-    std::vector<SingleLevelData> records = DeserializeAllRoomData(text, "the save's scene part");
+    std::vector<SingleLevelData> records = DeserializeAllRoomData(text, source);
     if (records.empty()) {
-        error = "none of the save's scene records can be read";
+        error = "none of its scene records can be read";
         return false;
     }
     checkedText_.assign(text);

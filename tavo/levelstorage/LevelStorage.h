@@ -60,7 +60,8 @@ public:
     std::string GetAllLevelDataText() const override;
     // A part none of whose records can be read is refused. The records read are kept, so that
     // replacing by the same text right after does not read it a second time.
-    bool CheckAllLevelDataText(std::string_view text, std::string& error) const override;
+    bool CheckAllLevelDataText(std::string_view text, std::string_view source,
+                               std::string& error) const override;
     void SetAllLevelDataFromText(std::string_view text, std::string_view source) override;
 
     std::vector<ScriptData> SavePersistentData() const;

@@ -141,7 +141,7 @@ void SaveSystem::ReceiveDataToLoad(const SaveFile& file, const std::string& cont
     }
     ILevelStorage* storage = KickStarter::levelStorage<ILevelStorage>();
     if (storage && activeSelectiveLoad.loadSceneObjects &&
-        !storage->CheckAllLevelDataText(halves->sceneText, error)) {
+        !storage->CheckAllLevelDataText(halves->sceneText, where, error)) {
         FailLoad(file.saveID, where + " has scene data that cannot be read: " + error);
         return;
     }

@@ -72,9 +72,12 @@ public:
     // Every scene's record as one text (records joined by "|ROOMDELIMITER|"); "" when none.
     virtual std::string GetAllLevelDataText() const { return {}; }
     // Reads a scene part without changing anything. False, with the reason in `error`, when it
-    // cannot be used; a load goes ahead only when this succeeds. "" is a valid, empty part.
-    virtual bool CheckAllLevelDataText(std::string_view text, std::string& error) const {
+    // cannot be used; a load goes ahead only when this succeeds. "" is a valid, empty part. Single
+    // records that cannot be read are reported as being in `source` (the save file).
+    virtual bool CheckAllLevelDataText(std::string_view text, std::string_view source,
+                                       std::string& error) const {
         (void)text;
+        (void)source;
         (void)error;
         return true;
     }

@@ -201,6 +201,7 @@ TEST_F(SaveFlowTest, BrokenFilesFailAndChangeNothing) {
         {"wrong types", "Json{\"mainData\":{\"currentPlayerID\":\"seven\"}}||"},
         {"binary too short", binary + "||"},
         {"bad xml", "<?xml version=\"1.0\"?><SaveData><mainData>||"},
+        {"scene records that cannot be read", good.substr(0, good.find("||") + 2) + "{\"sceneNumber\":"},
         {"scene that is not in the build",
          "Json{\"mainData\":{\"currentPlayerID\":0},\"playerData\":[{\"playerID\":0,\"currentScene\":9}]}||"},
     };

@@ -227,6 +227,36 @@ std::vector<Remember*> LevelStorage::PersistentRemembers() {
     return result;
 }
 
+std::vector<ScriptData> LevelStorage::SavePlayerData(const Engine::SceneObject& player) const {
+    std::vector<Remember*> remembers;
+    player.GetComponentsInChildren(remembers, true);
+    std::vector<ScriptData> result;
+    for (Remember* remember : remembers) {
+        if (remember->constantID == 0) {
+            LevelWarnNoID(*remember);
+        } else if (!remember->retainInPrefab) {
+            TavoDebug::LogWarning("Could not save GameObject " + remember->GetSceneObject().GetName() +
+                                      " because 'Retain in prefab?' is not checked!",
+                                  remember);
+        } else {
+            result.push_back(ScriptData{remember->constantID, remember->SaveData()});
+        }
+    }
+    return result;
+}
+
+void LevelStorage::LoadPlayerData(const Engine::SceneObject& player,
+                                  const std::vector<ScriptData>& playerScriptData) const {
+    std::vector<Remember*> remembers;
+    player.GetComponentsInChildren(remembers, true);
+    for (const ScriptData& script : playerScriptData) {
+        for (Remember* remember : remembers) {
+            if (!script.data.empty() && remember->constantID == script.objectID)
+                remember->LoadData(script.data);
+        }
+    }
+}
+
 std::vector<ScriptData> LevelStorage::SavePersistentData() const {
     std::vector<ScriptData> result;
     for (Remember* remember : PersistentRemembers()) {

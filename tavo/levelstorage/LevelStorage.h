@@ -28,7 +28,8 @@
 
 namespace Engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace Engine
 
 namespace Tavo {
 
@@ -63,6 +64,14 @@ public:
     bool CheckAllLevelDataText(std::string_view text, std::string_view source,
                                std::string& error) const override;
     void SetAllLevelDataFromText(std::string_view text, std::string_view source) override;
+
+    // The remember components of a player's object and everything beneath it (the player's
+    // record's playerScriptData). One without a constant ID, or without retainInPrefab (a player is
+    // spawned from its template, so only IDs kept in the template mean the same object next time),
+    // is skipped with a warning naming it.
+    std::vector<ScriptData> SavePlayerData(const Engine::SceneObject& player) const;
+    void LoadPlayerData(const Engine::SceneObject& player,
+                        const std::vector<ScriptData>& playerScriptData) const;
 
     std::vector<ScriptData> SavePersistentData() const;
     void LoadPersistentData(const std::vector<ScriptData>& persistentScriptData) const;

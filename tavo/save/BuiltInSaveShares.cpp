@@ -12,6 +12,7 @@
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
+#include "tavo/kernel/services/CharacterServices.h"
 #include "tavo/kernel/services/InteractionServices.h"
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/menus/PlayerMenus.h"
@@ -212,6 +213,29 @@ public:
     }
 };
 
+// The remember components on the current player's object (its record's playerScriptData).
+class PlayerRemembersSaveShare final : public ISaveShare {
+public:
+    std::string_view ShareName() const override { return "player's remembered parts"; }
+    void Save(SaveData&, PlayerData& player) override {
+        const LevelStorage* storage = KickStarter::levelStorage<LevelStorage>();
+        if (const Engine::SceneObject* object = CurrentPlayerObject(); storage && object)
+            player.playerScriptData = storage->SavePlayerData(*object);
+    }
+    void Load(const SaveData&, const PlayerData* player, const SelectiveLoad& which) override {
+        const LevelStorage* storage = KickStarter::levelStorage<LevelStorage>();
+        const Engine::SceneObject* object = CurrentPlayerObject();
+        if (storage && object && player && which.loadPlayer)
+            storage->LoadPlayerData(*object, player->playerScriptData);
+    }
+
+private:
+    static const Engine::SceneObject* CurrentPlayerObject() {
+        const auto* component = dynamic_cast<const Engine::Component*>(KickStarter::player<IPlayer>());
+        return component ? &component->GetSceneObject() : nullptr;
+    }
+};
+
 }  // namespace
 
 std::vector<BuiltInSaveShare> MakeBuiltInSaveShares() {
@@ -226,6 +250,7 @@ std::vector<BuiltInSaveShare> MakeBuiltInSaveShares() {
     shares.push_back({SaveShareOrder::Menus, std::make_unique<MenusSaveShare>()});
     shares.push_back({SaveShareOrder::RunningLists, std::make_unique<RunningListsSaveShare>()});
     shares.push_back({SaveShareOrder::LevelStorage, std::make_unique<PersistentObjectsSaveShare>()});
+    shares.push_back({SaveShareOrder::LevelStorage + 10, std::make_unique<PlayerRemembersSaveShare>()});
     return shares;
 }
 

@@ -26,6 +26,7 @@
 #include "tavo/variables/GlobalVariables.h"
 #include "tavo/variables/RuntimeVariables.h"
 #include "tests/tavo/save/SaveTestSupport.h"
+#include "tests/tavo/scenes/ScenesTestSupport.h"
 
 namespace {
 
@@ -112,6 +113,33 @@ TEST_F(SaveFlowTest, ARememberComponentFromElsewhereOnAnObjectThatSurvivesComesB
     Saves().LoadGame(1);
     RunFrames(2);
     EXPECT_EQ(counter->count, 4);
+}
+
+TEST_F(SaveFlowTest, ThePlayersRememberedPartsComeBackWhenKeptInTheTemplate) {
+    Engine::World& world = Engine::World::Instance();
+    Engine::SceneObject* hero = world.CreateObject("Hero");
+    KickStarter::SetPlayer(hero->AddComponent<ScenesTest::StandInPlayer>());
+    Engine::SceneObject* satchel = world.CreateObject("Satchel");
+    satchel->SetParent(hero);
+    auto* kept = satchel->AddComponent<SaveFlowCounterRemember>();
+    kept->constantID = 7801;
+    kept->retainInPrefab = true;
+    kept->count = 2;
+    Engine::SceneObject* badge = world.CreateObject("Badge");
+    badge->SetParent(hero);
+    auto* notKept = badge->AddComponent<SaveFlowCounterRemember>();
+    notKept->constantID = 7802;
+    notKept->count = 5;
+    Engine::ScopedLogCapture log;
+    SaveInto(1);
+    EXPECT_TRUE(log.Contains("Could not save GameObject Badge because 'Retain in prefab?' is not checked!"));
+    kept->count = 8;
+    notKept->count = 9;
+    Saves().LoadGame(1);
+    RunFrames(2);
+    EXPECT_EQ(kept->count, 2);
+    EXPECT_EQ(notKept->count, 9);
+    KickStarter::SetPlayer(nullptr);
 }
 
 TEST_F(SaveFlowTest, TheMenusLocksComeBackWithTheSave) {

@@ -4,7 +4,6 @@
 #include "tavo/navigation/NavigationManager.h"
 #include "tavo/navigation/NavigationMesh.h"
 #include "tavo/navigation/Paths.h"
-#include "tavo/navigation/RememberNavMesh2D.h"
 
 namespace Tavo {
 
@@ -14,7 +13,6 @@ void RegisterNavigationTypes(Engine::TypeRegistry& registry) {
     registry.Register<NavMeshBase>("NavMeshBase", TypeKind::Component).Base<Engine::Component>();
     registry.Register<NavigationMesh>("NavigationMesh", TypeKind::Component).Base<NavMeshBase>();
     registry.Register<Paths>("Paths", TypeKind::Component).Base<Engine::Component>();
-    registry.Register<RememberNavMesh2D>("RememberNavMesh2D", TypeKind::Component).Base<ConstantID>();
 }
 
 }  // namespace Tavo

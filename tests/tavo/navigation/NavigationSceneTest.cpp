@@ -16,9 +16,9 @@
 #include "tavo/characters/FollowSortingMap.h"
 #include "tavo/characters/NPC.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/levelstorage/RememberNavMesh2D.h"
 #include "tavo/navigation/NavigationEngine_PolygonCollider.h"
 #include "tavo/navigation/NavigationManager.h"
-#include "tavo/navigation/RememberNavMesh2D.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -125,7 +125,7 @@ TEST_F(NavigationSceneTest, TheRememberedHolesComeBackByConstantIDAndHolesWithou
     foreign.replace(foreign.find("7301"), 4, "7399");
     remember->LoadData(foreign);
     EXPECT_TRUE(mesh->polygonColliderHoles.empty());
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "Constant ID 7399"), 1);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "names the hole 7399"), 1);
 }
 
 TEST_F(NavigationSceneTest, AHoleOutsideTheFloorIsReportedAndLeftOut) {

@@ -10,7 +10,6 @@
 #include "engine/scene/ContentStore.h"
 #include "engine/scene/SceneTemplate.h"
 #include "tavo/kernel/EventManager.h"
-#include "tavo/kernel/PlayerMovement.h"
 #include "tavo/kernel/Resources.h"
 #include "tavo/kernel/SceneSettings.h"
 #include "tavo/kernel/SettingsManager.h"
@@ -165,9 +164,6 @@ StateHandler* KickStarter::stateHandler() {
 }
 SceneSettings* KickStarter::sceneSettings() {
     return Service<SceneSettings>(ServiceSlot::sceneSettings);
-}
-PlayerMovement* KickStarter::playerMovement() {
-    return Service<PlayerMovement>(ServiceSlot::playerMovement);
 }
 EventManager* KickStarter::eventManager() {
     return Service<EventManager>(ServiceSlot::eventManager);

@@ -173,6 +173,23 @@ bool Player::Jump() {
     return false;
 }
 
+void Player::SetLockedPath(Paths& path) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings)
+        return;
+    if (settings->movementMethod != MovementMethod::Direct) {
+        TavoDebug::LogWarning("Path-constrained player movement is only available with Direct control.", this);
+        return;
+    }
+    const Engine::Vector3 start = path.GetTransform().GetPosition();
+    const Engine::Vector3 here = GetTransform().GetPosition();
+    // Sprite scenes walk in the x-y plane: the whole start position is taken, the depth kept.
+    Teleport({start.x, start.y, here.z});
+    SetPath(&path, path.pathSpeed, 1, 0);
+    lockedPath = IsMovingAlongPath();
+    charState = CharState::Idle;
+}
+
 void Player::TankTurnLeft(float intensity) {
     tankTurning_ = true;
     tankTurnFloat = -intensity;

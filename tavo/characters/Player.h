@@ -87,6 +87,10 @@ public:
     // Jumping needs a physics body, which 2D sprite characters do not have: false with an
     // information line (or when jumping is locked or already under way).
     bool Jump();
+    // With Direct movement only (a warning otherwise): puts the player on the path's start and makes
+    // it the player's path, which direct input then walks along.
+    void SetLockedPath(Paths& path);
+    bool IsLockedToPath() const { return lockedPath && IsMovingAlongPath(); }
     void TankTurnLeft(float intensity);
     void TankTurnRight(float intensity);
     void StopTankTurning();

@@ -9,6 +9,10 @@
 #include "tavo/actions/library/actionList/ActionRunActionList.h"
 #include "tavo/actions/library/actionList/ActionWaitMultiple.h"
 #include "tavo/actions/library/character/ActionCharChildPathFind.h"
+#include "tavo/actions/library/character/ActionPlayerCheck.h"
+#include "tavo/actions/library/character/ActionPlayerLock.h"
+#include "tavo/actions/library/character/ActionPlayerSwitch.h"
+#include "tavo/actions/library/character/ActionPlayerTeleportInactive.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/dialogue/ActionConversation.h"
 #include "tavo/actions/library/dialogue/ActionDialogOption.h"
@@ -138,6 +142,10 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     // Character
     RegisterAction<ActionCharPathFind>(registry, "ActionCharPathFind");
     RegisterAction<ActionCharChildPathFind>(registry, "ActionCharChildPathFind");
+    RegisterAction<ActionPlayerCheck>(registry, "ActionPlayerCheck");
+    RegisterAction<ActionPlayerLock>(registry, "ActionPlayerLock");
+    RegisterAction<ActionPlayerSwitch>(registry, "ActionPlayerSwitch");
+    RegisterAction<ActionPlayerTeleportInactive>(registry, "ActionPlayerTeleportInactive");
     // Object
     RegisterAction<ActionVisible>(registry, "ActionVisible");
     // Scene

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "backends/headless/HeadlessServices.h"
@@ -12,8 +15,15 @@
 #include "engine/log/Log.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/Screen.h"
+#include "tavo/actions/ListKinds.h"
+#include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/characters/Player.h"
+#include "tavo/characters/PlayerRecordShare.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/StateHandler.h"
+#include "tavo/save/PlayerData.h"
+#include "tavo/save/SaveData.h"
+#include "tavo/save/SaveSystem.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -70,6 +80,16 @@ protected:
         }
         RunFrames(10);
     }
+    // Starts a list that blocks gameplay for `seconds`.
+    void StartCutscene(float seconds) {
+        Engine::SceneObject* object = Engine::World::Instance().CreateObject("PlayerPlayCutscene");
+        auto* list = object->AddComponent<Tavo::Cutscene>();
+        auto pause = std::make_shared<Tavo::ActionPause>();
+        pause->timeToPause = seconds;
+        list->actions.push_back(pause);
+        list->Interact();
+        RunFrames(2);
+    }
     Engine::Vector3 Position() const { return detective->GetTransform().GetPosition(); }
     static float FlatDistance(Engine::Vector3 a, Engine::Vector3 b) {
         return Engine::Vector2{a.x - b.x, a.y - b.y}.Magnitude();
@@ -97,6 +117,97 @@ TEST_F(PlayerPlayTest, ATapOnTheFloorWalksTheDetectiveThereRoundTheDesk) {
     EXPECT_NEAR(Position().x, -3.4f, 0.35f);
     EXPECT_GT(Position().y, -1.75f);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+}
+
+TEST_F(PlayerPlayTest, TapsOnAndAroundTheFloor) {
+    struct TapToWalkCase {
+        const char* what;
+        std::vector<Engine::Vector2> taps;  // a second tap right after the first is a double tap
+        bool cutscene;
+        bool moves;
+        Engine::Vector3 end;  // where the detective stops (when it moves)
+        bool runs;
+    };
+    const TapToWalkCase cases[] = {
+        {"on the floor", {{1090, 160}}, false, true, {4.5f, -2.0f, 0}, false},
+        // The desk's hole around (1.8, -2.0): the first walkable probe lies just left of it.
+        {"in the desk's hole", {{820, 160}}, false, true, {1.72f, -2.0f, 0}, false},
+        // 70 pixels above the floor: within the click range (0.5 of the screen height).
+        {"on the wall just above the floor", {{300, 300}}, false, true, {-3.4f, -1.3f, 0}, false},
+        // 470 pixels above the floor: beyond it.
+        {"high on the wall", {{640, 700}}, false, false, {}, false},
+        {"twice on the far floor", {{1090, 160}, {1090, 160}}, false, true, {4.5f, -2.0f, 0}, true},
+        {"on the floor during a cutscene", {{1090, 160}}, true, false, {}, false},
+    };
+    const Engine::Vector3 start = Position();
+    for (const TapToWalkCase& tapCase : cases) {
+        SCOPED_TRACE(tapCase.what);
+        detective->EndPathAndHalt();
+        detective->Teleport(start);
+        RunFrames(20);  // past the double-tap window of the previous case
+        if (tapCase.cutscene)
+            StartCutscene(1.0f);
+        for (Engine::Vector2 tap : tapCase.taps) {
+            Tap(tap);
+            RunFrames(3);
+        }
+        EXPECT_EQ(detective->IsMovingAlongPath(), tapCase.moves);
+        EXPECT_EQ(detective->IsRunning(), tapCase.runs);
+        WalkUntilStill();
+        RunFrames(60);
+        if (tapCase.moves)
+            EXPECT_LT(FlatDistance(Position(), tapCase.end), 0.35f) << Position().x << ", " << Position().y;
+        else
+            EXPECT_LT(FlatDistance(Position(), start), 0.01f) << Position().x << ", " << Position().y;
+        EXPECT_FALSE(walkedThroughDesk);
+    }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+}
+
+TEST_F(PlayerPlayTest, TheDetectivesRecordComesBackThroughTheSaveShare) {
+    auto* saveSystem = Tavo::KickStarter::saveSystem<Tavo::SaveSystem>();
+    ASSERT_NE(saveSystem, nullptr);
+    Tap(kPlayerPlayFloorRightOfDesk);
+    RunFrames(30);  // on the way
+    detective->upMovementLocked = true;
+    detective->runningLocked = Tavo::PlayerMoveLock::AlwaysRun;
+    const Engine::Vector3 saved = Position();
+    const std::string savedDirection = detective->spriteDirection;
+
+    Tavo::SaveData data;
+    Tavo::PlayerData record;
+    Tavo::PlayerRecordShare share(*detective);
+    share.Save(data, record);
+    EXPECT_EQ(record.playerID, detective->GetID());
+    EXPECT_FLOAT_EQ(record.playerLocX, saved.x);
+    EXPECT_FALSE(record.playerPathData.empty());  // the walk under way
+
+    detective->EndPathAndHalt();
+    detective->Teleport({-5, -3, 0});
+    detective->upMovementLocked = false;
+    detective->runningLocked = Tavo::PlayerMoveLock::Free;
+    share.Load(data, &record, Tavo::SelectiveLoad());
+    EXPECT_LT(FlatDistance(Position(), saved), 0.001f);
+    EXPECT_TRUE(detective->upMovementLocked);
+    EXPECT_EQ(detective->runningLocked, Tavo::PlayerMoveLock::AlwaysRun);
+    EXPECT_EQ(detective->spriteDirection, savedDirection);
+    // The walk goes on from where it was saved.
+    EXPECT_TRUE(detective->IsMovingAlongPath());
+    WalkUntilStill();
+    EXPECT_LT(FlatDistance(Position(), {4.5f, -2.0f, 0.0f}), 0.35f);
+
+    // A save that skips the player leaves it where it is; no record, likewise.
+    Tavo::SelectiveLoad withoutPlayer;
+    withoutPlayer.loadPlayer = false;
+    const Engine::Vector3 here = Position();
+    share.Load(data, &record, withoutPlayer);
+    share.Load(data, nullptr, Tavo::SelectiveLoad());
+    EXPECT_LT(FlatDistance(Position(), here), 0.001f);
+
+    // A corrupted position puts the detective at the origin, never at a place that is not a number.
+    record.playerLocX = std::numeric_limits<float>::quiet_NaN();
+    share.Load(data, &record, Tavo::SelectiveLoad());
+    EXPECT_EQ(Position().x, 0.0f);
 }
 
 TEST_F(PlayerPlayTest, ATapOnTheLampWalksToItsSpotAndThenSwitchesItOff) {

@@ -36,12 +36,13 @@ float ActionPlayerTeleportInactive::Run() {
     }
     auto* saveSystem = KickStarter::saveSystem<SaveSystem>();
     PlayerData* record = saveSystem && runtimePlayerID_ >= 0 ? saveSystem->GetPlayerData(runtimePlayerID_) : nullptr;
-    if (!record) {
-        LogWarning("Cannot teleport the player with ID " + std::to_string(runtimePlayerID_) + ": it has no record.");
-        return 0.0f;
-    }
 
     if (!moveToCurrentScene) {
+        if (!record) {
+            LogWarning("Cannot teleport the player with ID " + std::to_string(runtimePlayerID_) +
+                       " to another scene: it has no saved record.");
+            return 0.0f;
+        }
         const SceneChanger* changer = KickStarter::sceneChanger();
         const int index = chooseSceneBy == ChooseSceneBy::Name ? (changer ? changer->NameToIndex(newSceneName) : -1)
                                                                : newSceneIndex;
@@ -68,17 +69,19 @@ float ActionPlayerTeleportInactive::Run() {
                    ": no transform and no default PlayerStart in this scene.");
         return 0.0f;
     }
-    if (const Engine::Scene* scene = Engine::World::Instance().GetActiveScene()) {
-        record->UpdateCurrentAndShiftPrevious(scene->GetBuildIndex());
-        record->currentSceneName = scene->GetName();
-    }
     const Engine::Vector3 position = target->GetTransform().GetPosition();
-    record->playerLocX = position.x;
-    record->playerLocY = position.y;
-    record->playerLocZ = position.z;
-    record->playerRotY = target->GetTransform().GetEulerAngles().y;
-    record->tempPlayerStart = 0;
-    record->tempTeleportPlayerStartMethod = TeleportPlayerStartMethod::SceneDefault;
+    if (record) {
+        if (const Engine::Scene* scene = Engine::World::Instance().GetActiveScene()) {
+            record->UpdateCurrentAndShiftPrevious(scene->GetBuildIndex());
+            record->currentSceneName = scene->GetName();
+        }
+        record->playerLocX = position.x;
+        record->playerLocY = position.y;
+        record->playerLocZ = position.z;
+        record->playerRotY = target->GetTransform().GetEulerAngles().y;
+        record->tempPlayerStart = 0;
+        record->tempTeleportPlayerStartMethod = TeleportPlayerStartMethod::SceneDefault;
+    }
     for (Player* present : Engine::World::Instance().FindObjectsOfType<Player>()) {
         if (present->id == runtimePlayerID_) {
             present->EndPathAndHalt();

@@ -161,7 +161,8 @@ bool Player::CanBeDirectControlled() const {
     const SettingsManager* settings = KickStarter::settingsManager();
     if (!handler || !settings || handler->gameState() != GameState::Normal)
         return false;
-    if (settings->movementMethod != MovementMethod::Direct && settings->movementMethod != MovementMethod::FirstPerson)
+    if (settings->movementMethod != MovementMethod::Direct &&
+        settings->movementMethod != MovementMethod::FirstPerson)
         return false;
     return !upMovementLocked && !downMovementLocked && !leftMovementLocked && !rightMovementLocked;
 }
@@ -178,7 +179,8 @@ void Player::SetLockedPath(Paths& path) {
     if (!settings)
         return;
     if (settings->movementMethod != MovementMethod::Direct) {
-        TavoDebug::LogWarning("Path-constrained player movement is only available with Direct control.", this);
+        TavoDebug::LogWarning("Path-constrained player movement is only available with Direct control.",
+                              this);
         return;
     }
     const Engine::Vector3 start = path.GetTransform().GetPosition();

@@ -16,7 +16,8 @@ namespace Engine {
 template <>
 struct EnumTraits<Tavo::PlayerMoveLock> {
     static std::span<const EnumName> Names() {
-        static constexpr EnumName names[] = {{0, "Free"}, {1, "AlwaysWalk"}, {2, "AlwaysRun"}, {3, "NoChange"}};
+        static constexpr EnumName names[] = {
+            {0, "Free"}, {1, "AlwaysWalk"}, {2, "AlwaysRun"}, {3, "NoChange"}};
         return names;
     }
 };

@@ -71,7 +71,8 @@ void Player::LoadData(const PlayerData& record) {
     leftMovementLocked = record.playerLeftlock;
     rightMovementLocked = record.playerRightLock;
     const int runLock = record.playerRunLock;
-    runningLocked = runLock >= 0 && runLock <= 3 ? static_cast<PlayerMoveLock>(runLock) : PlayerMoveLock::Free;
+    runningLocked =
+        runLock >= 0 && runLock <= 3 ? static_cast<PlayerMoveLock>(runLock) : PlayerMoveLock::Free;
     freeAimLocked = record.playerFreeAimLock;
     approaching_ = false;
 

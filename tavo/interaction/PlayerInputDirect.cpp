@@ -45,7 +45,8 @@ void PlayerInput::UpdateDirectInput(bool isInGameplay) {
         return;
     const MovementMethod method = settings->movementMethod;
     const bool customTouchAxes =
-        (method == MovementMethod::FirstPerson && settings->firstPersonTouchScreen == FirstPersonTouchScreen::CustomInput) ||
+        (method == MovementMethod::FirstPerson &&
+         settings->firstPersonTouchScreen == FirstPersonTouchScreen::CustomInput) ||
         (method == MovementMethod::Direct && settings->directTouchScreen == DirectTouchScreen::CustomInput);
     const bool fromDrag = (settings->IsTouch() || method == MovementMethod::Drag) && !customTouchAxes;
     Engine::Vector2 raw;
@@ -69,12 +70,14 @@ void PlayerInput::UpdateDirectInput(bool isInGameplay) {
                     if (InputGetButtonDown("ToggleRun"))
                         player->toggleRun = !player->toggleRun;
                     playerIsControlledRunning = InputGetAxis("Run") > 0.1f || InputGetButton("Run");
-                    if (player->toggleRun && (method == MovementMethod::Direct || method == MovementMethod::FirstPerson))
+                    if (player->toggleRun &&
+                        (method == MovementMethod::Direct || method == MovementMethod::FirstPerson))
                         playerIsControlledRunning = !playerIsControlledRunning;
                 } else {
                     const float threshold = settings->dragRunThreshold;
                     playerIsControlledRunning =
-                        dragState != DragState::None && (threshold > 0.0f ? dragSpeed > threshold * 10.0f : dragSpeed > 0.0f);
+                        dragState != DragState::None &&
+                        (threshold > 0.0f ? dragSpeed > threshold * 10.0f : dragSpeed > 0.0f);
                 }
                 break;
             default:

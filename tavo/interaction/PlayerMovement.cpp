@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ContentStore.h"
+#include "engine/scene/Project.h"
 #include "engine/ui/EventSystem.h"
 #include "tavo/characters/Player.h"
 #include "tavo/interaction/PlayerCursor.h"
@@ -163,7 +164,8 @@ void PlayerMovement::PointControlPlayer(Player& player, PlayerInput& input) {
         return;
     }
     const SettingsManager& settings = *KickStarter::settingsManager();
-    if (auto* cursor = KickStarter::playerCursor<PlayerCursor>(); cursor && cursor->GetSelectedCursorID() >= 0) {
+    if (auto* cursor = KickStarter::playerCursor<PlayerCursor>();
+        cursor && cursor->GetSelectedCursorID() >= 0) {
         if (settings.interactionMethod == Tavo_InteractionMethod::ChooseInteractionThenHotspot &&
             settings.autoCycleWhenInteract) {
             cursor->ResetSelectedCursor();
@@ -172,14 +174,17 @@ void PlayerMovement::PointControlPlayer(Player& player, PlayerInput& input) {
         }
         return;
     }
-    if (settings.doubleClickMovement == DoubleClickMovement::RequiredToWalk && click == MouseState::SingleClick)
+    if (settings.doubleClickMovement == DoubleClickMovement::RequiredToWalk &&
+        click == MouseState::SingleClick)
         return;
     if (input.GetDragState() == DragState::Moveable)
         return;
     if (const auto* inventory = KickStarter::runtimeInventory<RuntimeInventory>();
-        inventory && inventory->SelectedItem() && !settings.canMoveWhenActive && !settings.inventoryDisableLeft)
+        inventory && inventory->SelectedItem() && !settings.canMoveWhenActive &&
+        !settings.inventoryDisableLeft)
         return;
-    const bool run = click == MouseState::DoubleClick && settings.doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
+    const bool run = click == MouseState::DoubleClick &&
+                     settings.doubleClickMovement == DoubleClickMovement::MakesPlayerRun;
     if (RaycastNavMesh(pointer, run))
         return;
     SearchAroundTap(pointer, run);
@@ -202,17 +207,20 @@ bool PlayerMovement::SearchAroundTap(Engine::Vector2 screenPoint, bool run) {
     spec.range = settings->walkableClickRange;
     spec.screenHeight = static_cast<float>(Engine::Screen::Height());
     spec.radial = settings->navMeshSearchDirection == NavMeshSearchDirection::RadiallyOutwardsFromCursor;
-    const bool straightDown = settings->navMeshSearchDirection == NavMeshSearchDirection::StraightDownFromCursor;
+    const bool straightDown =
+        settings->navMeshSearchDirection == NavMeshSearchDirection::StraightDownFromCursor;
     if (straightDown && SceneSettings::IsEngine2D()) {
         // One world-space probe straight down onto the nav mesh.
         Player* player = KickStarter::player<Player>();
         Engine::Vector3 world;
         Engine::Physics2D* physics = Engine::Physics2D::CurrentOrNull();
         if (player && physics && ScreenToWorld(screenPoint, world)) {
-            const Engine::RaycastHit2D hit = physics->Raycast(Engine::Vector2{world.x, world.y}, Engine::Vector2{0, -1},
-                                                               settings->navMeshRaycastLength, NavMeshMask());
+            const Engine::RaycastHit2D hit =
+                physics->Raycast(Engine::Vector2{world.x, world.y}, Engine::Vector2{0, -1},
+                                 settings->navMeshRaycastLength, NavMeshMask());
             if (hit && IsWalkableWorldPoint(hit.point, NavMeshMask()) &&
-                ProcessHit(*player, Engine::Vector3(hit.point.x, hit.point.y, player->GetTransform().GetPosition().z),
+                ProcessHit(*player,
+                           Engine::Vector3(hit.point.x, hit.point.y, player->GetTransform().GetPosition().z),
                            run))
                 return true;
         }
@@ -228,12 +236,13 @@ bool PlayerMovement::RaycastNavMesh(Engine::Vector2 screenPoint, bool run) {
     Player* player = KickStarter::player<Player>();
     if (!settings || !player)
         return false;
-    if (settings->ignoreOffScreenNavMesh &&
-        (screenPoint.x < 0.0f || screenPoint.y < 0.0f || screenPoint.x > static_cast<float>(Engine::Screen::Width()) ||
-         screenPoint.y > static_cast<float>(Engine::Screen::Height())))
+    if (settings->ignoreOffScreenNavMesh && (screenPoint.x < 0.0f || screenPoint.y < 0.0f ||
+                                             screenPoint.x > static_cast<float>(Engine::Screen::Width()) ||
+                                             screenPoint.y > static_cast<float>(Engine::Screen::Height())))
         return false;
     Engine::Vector3 world;
-    if (!ScreenToWorld(screenPoint, world) || !IsWalkableWorldPoint(Engine::Vector2{world.x, world.y}, NavMeshMask()))
+    if (!ScreenToWorld(screenPoint, world) ||
+        !IsWalkableWorldPoint(Engine::Vector2{world.x, world.y}, NavMeshMask()))
         return false;
     world.z = player->GetTransform().GetPosition().z;
     return ProcessHit(*player, world, run);
@@ -251,7 +260,8 @@ bool PlayerMovement::ProcessHit(Player& player, const Engine::Vector3& hitPoint,
     else if (player.runningLocked == PlayerMoveLock::AlwaysWalk)
         runNow = false;
     std::vector<Engine::Vector3> points{hitPoint};
-    if (NavigationManager* navigation = KickStarter::navigationManager(); navigation && navigation->navigationEngine)
+    if (NavigationManager* navigation = KickStarter::navigationManager();
+        navigation && navigation->navigationEngine)
         points = navigation->navigationEngine->GetPointsArray(position, hitPoint, &player);
     PointMovePlayer(player, points, runNow);
     if (!run && settings) {
@@ -275,15 +285,15 @@ void PlayerMovement::ShowClick(const Engine::Vector3& point) {
     Engine::ContentStore* store = ResourceStore();
     if (!marker || !store)
         return;
-    if (Engine::SceneObject* previous = clickMarkerInstance.Get(); previous && previous->IsActiveInHierarchy()) {
+    if (Engine::SceneObject* previous = clickMarkerInstance.Get();
+        previous && previous->IsActiveInHierarchy()) {
         if (SceneChanger* changer = KickStarter::sceneChanger())
             changer->ScheduleForDeletion(previous);
         else
             Engine::World::Instance().Destroy(previous);
     }
-    clickMarkerInstance =
-        store->InstantiateTemplate(*marker, Engine::World::Instance().GetActiveScene(), nullptr, point,
-                                   Engine::Quaternion::Identity());
+    clickMarkerInstance = store->InstantiateTemplate(*marker, Engine::World::Instance().GetActiveScene(),
+                                                     nullptr, point, Engine::Quaternion::Identity());
 }
 
 Engine::Vector3 PlayerMovement::ClickPoint(Engine::Vector2 screenPosition, bool onNavMesh) const {

@@ -122,7 +122,8 @@ void PlayerMovement::MoveStraightToCursor(Player& player, PlayerInput& input) {
         WalkableSearchSpec spec;
         spec.range = settings.walkableClickRange;
         spec.screenHeight = static_cast<float>(Engine::Screen::Height());
-        spec.straightDownFirst = settings.navMeshSearchDirection == NavMeshSearchDirection::StraightDownFromCursor;
+        spec.straightDownFirst =
+            settings.navMeshSearchDirection == NavMeshSearchDirection::StraightDownFromCursor;
         spec.radial = true;
         Engine::Vector3 found;
         SearchAroundScreenPoint(input.GetMousePosition(), spec, [this, &found](Engine::Vector2 probe) {
@@ -152,7 +153,8 @@ void PlayerMovement::MoveStraightToCursor(Player& player, PlayerInput& input) {
         return;
     }
     const bool holdRunning = moveStraightToCursorHoldTime > 0.0f;
-    if (input.GetDragState() != DragState::Player || holdRunning || (settings.singleTapStraight && !input.CanClick())) {
+    if (input.GetDragState() != DragState::Player || holdRunning ||
+        (settings.singleTapStraight && !input.CanClick())) {
         if (player.charState != CharState::Move && !player.IsPathfinding())
             movingFromHold = false;
         else if (movingFromHold && holdRunning) {
@@ -186,8 +188,10 @@ void PlayerMovement::MoveStraightToCursor(Player& player, PlayerInput& input) {
             return;
     }
     std::vector<Engine::Vector3> points{target};
-    if (NavigationManager* navigation = KickStarter::navigationManager(); navigation && navigation->navigationEngine)
-        points = navigation->navigationEngine->GetPointsArray(player.GetTransform().GetPosition(), target, &player);
+    if (NavigationManager* navigation = KickStarter::navigationManager();
+        navigation && navigation->navigationEngine)
+        points = navigation->navigationEngine->GetPointsArray(player.GetTransform().GetPosition(), target,
+                                                              &player);
     PointMovePlayer(player, points, runFor(distance));
     movingFromHold = true;
     moveStraightToCursorUpdateTime = settings.pathfindUpdateFrequency;

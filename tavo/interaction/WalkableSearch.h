@@ -23,10 +23,10 @@ namespace Tavo {
 bool IsWalkableWorldPoint(Engine::Vector2 worldPoint, std::uint32_t navMeshMask);
 
 struct WalkableSearchSpec {
-    float range = 0.5f;          // walkableClickRange, a share of the screen height
-    float screenHeight = 0.0f;   // pixels
+    float range = 0.5f;         // walkableClickRange, a share of the screen height
+    float screenHeight = 0.0f;  // pixels
     bool straightDownFirst = false;
-    bool radial = true;          // also probe straight down inside the ring
+    bool radial = true;  // also probe straight down inside the ring
 };
 
 // Probe is callable as bool(Engine::Vector2 screenPoint). True when a probe succeeded.

@@ -449,8 +449,8 @@ void KickStarter::PreparePlayer() {
     // A scene without walkable ground, in a game whose settings name no player, is playerless by
     // design (a title screen, a menu scene); only a scene someone should walk in warns.
     const SceneSettings* scene = sceneSettings();
-    const bool expectsPlayer = (settings && (settings->player || !settings->players.empty())) ||
-                               (scene && scene->navMesh.Get());
+    const bool expectsPlayer =
+        (settings && (settings->player || !settings->players.empty())) || (scene && scene->navMesh.Get());
     if (IPlayer* active = player<IPlayer>()) {
         active->EndPathAndHalt();
     } else if (settings && settings->movementMethod != MovementMethod::None && expectsPlayer) {

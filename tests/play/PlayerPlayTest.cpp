@@ -210,6 +210,27 @@ TEST_F(PlayerPlayTest, TheDetectivesRecordComesBackThroughTheSaveShare) {
     EXPECT_EQ(Position().x, 0.0f);
 }
 
+TEST_F(PlayerPlayTest, BackFromTheHallTheDetectiveStandsAtTheHallDoor) {
+    Tap({1040, 360});  // the door
+    auto activeScene = [] {
+        const Engine::Scene* scene = Engine::World::Instance().GetActiveScene();
+        return scene ? scene->GetName() : std::string();
+    };
+    for (int frame = 0; frame < 600 && activeScene() != "Hall"; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(activeScene(), "Hall");
+    EXPECT_EQ(Tavo::KickStarter::player<Tavo::Player>(), nullptr);
+    RunFrames(10);
+    Tap({160, 80});  // the hall's way back
+    for (int frame = 0; frame < 600 && activeScene() != "Room"; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(activeScene(), "Room");
+    RunFrames(3);
+    detective = Tavo::KickStarter::player<Tavo::Player>();
+    ASSERT_NE(detective, nullptr);
+    EXPECT_LT(FlatDistance(Position(), {3.5f, -1.5f, 0.0f}), 0.01f) << Position().x << ", " << Position().y;
+}
+
 TEST_F(PlayerPlayTest, ATapOnTheLampWalksToItsSpotAndThenSwitchesItOff) {
     Tap(kPlayerPlayLamp);
     RunFrames(10);

@@ -72,10 +72,11 @@ TEST_F(PlayerActionsTest, ALocalPlayerIDWarnsOnlyWhilePlayersMayBeSwitched) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
     settings.playerSwitching = Tavo::PlayerSwitching::Allow;
     local.SetID(-5);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning,
-                        "The use of 'in-scene' local Players is not recommended when Player-switching is enabled - "
-                        "consider using the 'Player: Switch' Action to change Player instead."),
-              1);
+    EXPECT_EQ(
+        log.Count(Engine::LogLevel::Warning,
+                  "The use of 'in-scene' local Players is not recommended when Player-switching is enabled - "
+                  "consider using the 'Player: Switch' Action to change Player instead."),
+        1);
 }
 
 TEST_F(PlayerActionsTest, ConstrainSetsTheLocksByMovementMethodAndCheckComparesTheID) {

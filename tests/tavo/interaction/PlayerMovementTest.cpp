@@ -100,7 +100,8 @@ TEST(DirectionLocksTest, EachLockBlocksTheDirectionOfItsName) {
         {false, false, false, false, {nan, 0.4f}, {0.0f, 0.4f}},
     };
     for (const LockCase& lock : cases) {
-        const Engine::Vector2 keys = Tavo::ApplyDirectionLocks(lock.raw, lock.up, lock.down, lock.left, lock.right);
+        const Engine::Vector2 keys =
+            Tavo::ApplyDirectionLocks(lock.raw, lock.up, lock.down, lock.left, lock.right);
         EXPECT_EQ(keys.x, lock.expected.x) << lock.raw.x << ", " << lock.raw.y;
         EXPECT_EQ(keys.y, lock.expected.y) << lock.raw.x << ", " << lock.raw.y;
     }

@@ -22,7 +22,8 @@ ActionPlayerSwitch::ActionPlayerSwitch() {
 void ActionPlayerSwitch::AssignValues(ParameterList* parameters) {
     runtimePlayerID_ = AssignInteger(parameters, playerIDParameterID, playerID);
     runtimeNPC_ = Engine::Handle<Engine::SceneObject>(AssignFile(newPlayerNPCID, newPlayerNPC.Get()));
-    runtimeMarker_ = Engine::Handle<Engine::SceneObject>(AssignFile(newPlayerMarkerID, newPlayerMarker.Get()));
+    runtimeMarker_ =
+        Engine::Handle<Engine::SceneObject>(AssignFile(newPlayerMarkerID, newPlayerMarker.Get()));
 }
 
 Player* ActionPlayerSwitch::FindOrSpawn(int id) {
@@ -39,10 +40,12 @@ Player* ActionPlayerSwitch::FindOrSpawn(int id) {
                    ": the Settings Manager's player list has no template for it.");
         return nullptr;
     }
-    Engine::SceneObject* object = store->InstantiateTemplate(*templ, Engine::World::Instance().GetActiveScene());
+    Engine::SceneObject* object =
+        store->InstantiateTemplate(*templ, Engine::World::Instance().GetActiveScene());
     Player* spawned = object ? object->GetComponentInChildren<Player>() : nullptr;
     if (!spawned) {
-        LogWarning("Cannot switch to the player with ID " + std::to_string(id) + ": its template has no Player.");
+        LogWarning("Cannot switch to the player with ID " + std::to_string(id) +
+                   ": its template has no Player.");
         if (object)
             Engine::World::Instance().Destroy(object);
         return nullptr;
@@ -60,8 +63,9 @@ float ActionPlayerSwitch::Run() {
     }
     if (newPlayerPosition == NewPlayerPosition::AppearInOtherScene ||
         newPlayerPosition == NewPlayerPosition::ReplaceAssociatedNPC) {
-        LogWarning("Cannot switch player: this new-player position is not available; use ReplaceCurrentPlayer, "
-                   "ReplaceNPC or AppearAtMarker.");
+        LogWarning(
+            "Cannot switch player: this new-player position is not available; use ReplaceCurrentPlayer, "
+            "ReplaceNPC or AppearAtMarker.");
         return 0.0f;
     }
     Player* old = KickStarter::player<Player>();
@@ -71,7 +75,8 @@ float ActionPlayerSwitch::Run() {
         return 0.0f;
     }
     if (!settings->GetPlayerPrefab(runtimePlayerID_) && !old) {
-        LogWarning("Cannot switch player: no player with ID " + std::to_string(runtimePlayerID_) + " exists.");
+        LogWarning("Cannot switch player: no player with ID " + std::to_string(runtimePlayerID_) +
+                   " exists.");
         return 0.0f;
     }
     Engine::SceneObject* npc = runtimeNPC_.Get();
@@ -164,7 +169,8 @@ std::span<const EnumName> EnumTraits<Tavo::ActionPlayerSwitch::NewPlayerPosition
 }
 
 std::span<const EnumName> EnumTraits<Tavo::ActionPlayerSwitch::OldPlayer>::Names() {
-    static constexpr EnumName names[] = {{0, "RemoveFromScene"}, {1, "ReplaceWithNPC"}, {2, "ReplaceWithAssociatedNPC"}};
+    static constexpr EnumName names[] = {
+        {0, "RemoveFromScene"}, {1, "ReplaceWithNPC"}, {2, "ReplaceWithAssociatedNPC"}};
     return names;
 }
 

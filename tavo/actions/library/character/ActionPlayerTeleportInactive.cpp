@@ -25,7 +25,8 @@ void ActionPlayerTeleportInactive::AssignValues(ParameterList* parameters) {
 float ActionPlayerTeleportInactive::Run() {
     const SettingsManager* settings = KickStarter::settingsManager();
     if (!settings || settings->playerSwitching != PlayerSwitching::Allow) {
-        LogWarning("Cannot teleport an inactive player: player switching is not allowed in the Settings Manager.");
+        LogWarning(
+            "Cannot teleport an inactive player: player switching is not allowed in the Settings Manager.");
         return 0.0f;
     }
     const Player* active = KickStarter::player<Player>();
@@ -35,7 +36,8 @@ float ActionPlayerTeleportInactive::Run() {
         return 0.0f;
     }
     auto* saveSystem = KickStarter::saveSystem<SaveSystem>();
-    PlayerData* record = saveSystem && runtimePlayerID_ >= 0 ? saveSystem->GetPlayerData(runtimePlayerID_) : nullptr;
+    PlayerData* record =
+        saveSystem && runtimePlayerID_ >= 0 ? saveSystem->GetPlayerData(runtimePlayerID_) : nullptr;
 
     if (!moveToCurrentScene) {
         if (!record) {
@@ -44,8 +46,9 @@ float ActionPlayerTeleportInactive::Run() {
             return 0.0f;
         }
         const SceneChanger* changer = KickStarter::sceneChanger();
-        const int index = chooseSceneBy == ChooseSceneBy::Name ? (changer ? changer->NameToIndex(newSceneName) : -1)
-                                                               : newSceneIndex;
+        const int index = chooseSceneBy == ChooseSceneBy::Name
+                              ? (changer ? changer->NameToIndex(newSceneName) : -1)
+                              : newSceneIndex;
         if (index < 0) {
             LogWarning("Cannot teleport the player with ID " + std::to_string(runtimePlayerID_) +
                        ": no scene named '" + newSceneName + "'.");

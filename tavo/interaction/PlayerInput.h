@@ -16,6 +16,7 @@
 //   with no drag, once the lock-out has run out, is LetGo for one frame; otherwise Normal.
 // - A click stays recent for clickDelay seconds of real time (lastclickTime); it was a double
 //   click when lastClickWasDouble.
+// - In a cutscene the "EndCutscene" input skips the cutscene.
 // - Drags: dragVector is the pointer (y from the top) minus the drag start; deltaDragMouse is the
 //   pointer's speed in pixels per second, kept from the previous frame when the frame took no
 //   time (time scale 0).
@@ -174,6 +175,9 @@ public:
 
 private:
     void UpdateTimeCurve();
+    // In a cutscene, the "EndCutscene" input (when the project has one) skips it, as the
+    // action-list manager's EndCutscene does.
+    void EndCutsceneOnInput();
 
     // The game's time scale; set only through SetTimeScale, so it always follows IsUsableTimeScale.
     float timeScale = 1.0f;

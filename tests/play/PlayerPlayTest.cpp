@@ -164,6 +164,21 @@ TEST_F(PlayerPlayTest, TapsOnAndAroundTheFloor) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
 }
 
+TEST_F(PlayerPlayTest, TheEndCutsceneKeySkipsACutscene) {
+    StartCutscene(30.0f);
+    ASSERT_EQ(Tavo::KickStarter::stateHandler()->gameState(), Tavo::GameState::Cutscene);
+    const std::vector<Engine::InputEvent> down{Engine::InputEvents::KeyDown{Engine::Key::Backspace}};
+    GetRuntime().QueueInput(down);
+    RunFrames(1);
+    const std::vector<Engine::InputEvent> up{Engine::InputEvents::KeyUp{Engine::Key::Backspace}};
+    GetRuntime().QueueInput(up);
+    RunFrames(3);
+    EXPECT_EQ(Tavo::KickStarter::stateHandler()->gameState(), Tavo::GameState::Normal);
+    // Then taps walk again.
+    Tap(kPlayerPlayFloorRightOfDesk);
+    EXPECT_TRUE(detective->IsMovingAlongPath());
+}
+
 TEST_F(PlayerPlayTest, TheDetectivesRecordComesBackThroughTheSaveShare) {
     auto* saveSystem = Tavo::KickStarter::saveSystem<Tavo::SaveSystem>();
     ASSERT_NE(saveSystem, nullptr);

@@ -246,6 +246,38 @@ TEST_F(PlayerPlayTest, BackFromTheHallTheDetectiveStandsAtTheHallDoor) {
     EXPECT_LT(FlatDistance(Position(), {3.5f, -1.5f, 0.0f}), 0.01f) << Position().x << ", " << Position().y;
 }
 
+TEST_F(PlayerPlayTest, ASaveMadeInTheRoomLoadsBackFromTheHallWithTheDetectiveWhereItStood) {
+    auto activeScene = [] {
+        const Engine::Scene* scene = Engine::World::Instance().GetActiveScene();
+        return scene ? scene->GetName() : std::string();
+    };
+    Tap(kPlayerPlayFloorRightOfDesk);
+    WalkUntilStill();
+    const Engine::Vector3 saved = Position();
+    auto* saveSystem = Tavo::KickStarter::saveSystem<Tavo::SaveSystem>();
+    ASSERT_NE(saveSystem, nullptr);
+    saveSystem->SaveGame(2);
+    for (int frame = 0; frame < 120 && saveSystem->IsSaving(); ++frame)
+        RunFrames(1);
+    saveSystem->FinishPendingSave();
+    ASSERT_TRUE(log.Contains("File written: "));
+
+    Tap({1040, 360});  // the door
+    for (int frame = 0; frame < 600 && activeScene() != "Hall"; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(activeScene(), "Hall");
+    RunFrames(10);  // the hall has started
+    saveSystem = Tavo::KickStarter::saveSystem<Tavo::SaveSystem>();
+    saveSystem->LoadGame(2);
+    for (int frame = 0; frame < 600 && activeScene() != "Room"; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(activeScene(), "Room");
+    RunFrames(5);
+    detective = Tavo::KickStarter::player<Tavo::Player>();
+    ASSERT_NE(detective, nullptr);
+    EXPECT_LT(FlatDistance(Position(), saved), 0.01f) << Position().x << ", " << Position().y;
+}
+
 TEST_F(PlayerPlayTest, ATapOnTheLampWalksToItsSpotAndThenSwitchesItOff) {
     Tap(kPlayerPlayLamp);
     RunFrames(10);

@@ -3,17 +3,22 @@
 // the lamp off, and a tap on the floor on the way cancels the lamp.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/headless/HeadlessServices.h"
+#include "backends/sdl/SdlServices.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
 #include "engine/log/Log.h"
 #include "engine/log/ScopedLogCapture.h"
+#include "engine/platform/PlatformHooks.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "tavo/actions/ListKinds.h"
 #include "tavo/actions/library/engine/ActionPause.h"
@@ -24,6 +29,8 @@
 #include "tavo/save/PlayerData.h"
 #include "tavo/save/SaveData.h"
 #include "tavo/save/SaveSystem.h"
+#include "tests/app/CommandRunner.h"
+#include "tests/app/ScreenshotCompare.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -297,6 +304,39 @@ TEST_F(PlayerPlayTest, AnotherTapOnTheWayCancelsTheLamp) {
     RunFrames(60);
     EXPECT_FALSE(log.Contains(kPlayerPlayLampLine));
     EXPECT_LT(FlatDistance(Position(), {-4.4f, -2.1f, 0.0f}), 0.35f) << Position().x << ", " << Position().y;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerPlayReplay, TheFloorAndLampTapsReplayToTheSamePicture) {
+    // Screenshots are read back with the desktop's picture codec.
+    Engine::SdlServices desktop;
+    Engine::ScopedPlatformHooks hooks{desktop};
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string stem = "player-walk-" + std::to_string(::getpid());
+    const std::filesystem::path first = folder / (stem + "-1.png");
+    const std::filesystem::path second = folder / (stem + "-2.png");
+    auto play = [](const std::filesystem::path& shot) {
+        return App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) +
+                                        " --headless --scene Room --frames 720 --replay "
+                                        "tests/fixtures/replays/room_walk.replay --screenshot " +
+                                        shot.string());
+    };
+    const App::Testing::CommandResult run = play(first);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("The lamp clicks off."), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[Warning]"), std::string::npos) << run.output;
+    ASSERT_EQ(play(second).exitCode, 0);
+    const Engine::Image a = App::Testing::ReadScreenshot(first);
+    const Engine::Image b = App::Testing::ReadScreenshot(second);
+    EXPECT_EQ(App::Testing::DifferingShare(a, b), 0.0);
+    // The lamp is off in the picture: the untouched room differs where it stood.
+    const Engine::Image untouched = App::Testing::ReadScreenshot("tests/fixtures/screenshots/room.png");
+    EXPECT_GT(App::Testing::DifferingPixels(a, untouched, 900, 220, 960, 500), 500);
+    std::filesystem::remove(first);
+    std::filesystem::remove(second);
 }
 
 }  // namespace

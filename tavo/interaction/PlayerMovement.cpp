@@ -274,6 +274,10 @@ bool PlayerMovement::ProcessHit(Player& player, const Engine::Vector3& hitPoint,
 }
 
 void PlayerMovement::PointMovePlayer(Player& player, const std::vector<Engine::Vector3>& points, bool run) {
+    // A new way for the player ends a walk to a hotspot (a double tap is not cancelled above).
+    if (auto* interaction = KickStarter::playerInteraction<PlayerInteraction>();
+        interaction && interaction->GetHotspotMovingTo())
+        interaction->StopMovingToHotspot();
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnPointAndClick(points, run);
     player.MoveAlongPoints(points, run, true);

@@ -297,13 +297,22 @@ TEST_F(PlayerPlayTest, ATapOnTheLampWalksToItsSpotAndThenSwitchesItOff) {
 }
 
 TEST_F(PlayerPlayTest, AnotherTapOnTheWayCancelsTheLamp) {
-    Tap(kPlayerPlayLamp);
-    RunFrames(20);
-    Tap(kPlayerPlayFloorFarLeft);
-    WalkUntilStill();
-    RunFrames(60);
-    EXPECT_FALSE(log.Contains(kPlayerPlayLampLine));
-    EXPECT_LT(FlatDistance(Position(), {-4.4f, -2.1f, 0.0f}), 0.35f) << Position().x << ", " << Position().y;
+    const Engine::Vector3 start = Position();
+    // Soon after the lamp's tap the floor's tap is the second of a double tap.
+    for (const int framesBetween : {20, 3}) {
+        SCOPED_TRACE(framesBetween);
+        detective->EndPathAndHalt();
+        detective->Teleport(start);
+        RunFrames(20);
+        Tap(kPlayerPlayLamp);
+        RunFrames(framesBetween);
+        Tap(kPlayerPlayFloorFarLeft);
+        WalkUntilStill();
+        RunFrames(60);
+        EXPECT_FALSE(log.Contains(kPlayerPlayLampLine));
+        EXPECT_LT(FlatDistance(Position(), {-4.4f, -2.1f, 0.0f}), 0.35f)
+            << Position().x << ", " << Position().y;
+    }
 }
 
 }  // namespace

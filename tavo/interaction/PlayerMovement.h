@@ -62,12 +62,17 @@ private:
     void MoveStraightToCursor(Player& player, PlayerInput& input);
     void DragPlayer(Player& player, PlayerInput& input);
     void DirectControlPlayer(Player& player, const PlayerInput& input);
-    // Walks the player a short way along a world direction (direct and drag control).
-    void SteerPlayer(Player& player, Engine::Vector2 direction, bool run);
+    // Walks the player a short way (at most maxDistance) along a world direction (direct, drag and
+    // straight-to-cursor control).
+    void SteerPlayer(Player& player, Engine::Vector2 direction, bool run, float maxDistance = 0.5f);
+    // The input asks the player to stop: a steered player halts; a moving one without a path slows.
+    void StopSteering(Player& player);
     // The screen point as a world point on the scene plane (z of the player with a perspective
     // camera); false without a camera.
     bool ScreenToWorld(Engine::Vector2 screenPoint, Engine::Vector3& world) const;
     std::uint32_t NavMeshMask() const;
+
+    bool steering_ = false;  // the player walks a way this service steers frame by frame
 };
 
 }  // namespace Tavo

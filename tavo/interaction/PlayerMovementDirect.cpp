@@ -24,23 +24,29 @@ bool PlayerDirectWalkingToHotspot() {
     return interaction && interaction->GetHotspotMovingTo();
 }
 
-void PlayerDirectDecelerate(Player& player) {
-    if (player.charState != CharState::Move)
-        return;
-    if (player.IsPathfinding())
-        player.EndPath();
-    player.charState = CharState::Decelerate;
-}
-
 }  // namespace
 
-void PlayerMovement::SteerPlayer(Player& player, Engine::Vector2 direction, bool run) {
+void PlayerMovement::StopSteering(Player& player) {
+    if (steering_) {
+        // Steering aims a short way ahead each frame: when the input stops, the player stops where
+        // it is rather than gliding on to that point.
+        steering_ = false;
+        player.Halt(false);
+        return;
+    }
+    // A walk this service did not start (a scripted one) is left alone.
+    if (player.charState == CharState::Move && !player.IsMovingAlongPath())
+        player.charState = CharState::Decelerate;
+}
+
+void PlayerMovement::SteerPlayer(Player& player, Engine::Vector2 direction, bool run, float maxDistance) {
     const float length = direction.Magnitude();
     if (!(length > 0.0f))
         return;
     const Engine::Vector3 position = player.GetTransform().GetPosition();
-    const Engine::Vector2 ahead = direction / length * kPlayerSteerAheadDistance;
+    const Engine::Vector2 ahead = direction / length * std::min(kPlayerSteerAheadDistance, maxDistance);
     player.MoveAlongPoints({Engine::Vector3(position.x + ahead.x, position.y + ahead.y, position.z)}, run);
+    steering_ = true;
 }
 
 void PlayerMovement::DirectControlPlayer(Player& player, const PlayerInput& input) {
@@ -48,7 +54,7 @@ void PlayerMovement::DirectControlPlayer(Player& player, const PlayerInput& inpu
     if (keys.SqrMagnitude() <= 0.0f) {
         lastFrameMoveKeys = keys;
         if (!PlayerDirectWalkingToHotspot())
-            PlayerDirectDecelerate(player);
+            StopSteering(player);
         return;
     }
     // One axis let go of a diagonal: wait a frame so that the player does not jolt.
@@ -64,14 +70,14 @@ void PlayerMovement::DragPlayer(Player& player, PlayerInput& input) {
     if (input.GetDragState() == DragState::None) {
         input.ResetDragMovement();
         if (!PlayerDirectWalkingToHotspot())
-            PlayerDirectDecelerate(player);
+            StopSteering(player);
         return;
     }
     if (input.GetDragState() != DragState::Player)
         return;
     if (!input.IsDragMoveSpeedOverWalkThreshold()) {
         if (!PlayerDirectWalkingToHotspot())
-            PlayerDirectDecelerate(player);
+            StopSteering(player);
         return;
     }
     SteerPlayer(player, input.moveKeys, input.playerIsControlledRunning);
@@ -96,13 +102,13 @@ void PlayerMovement::UpdateMoveStraightToCursorTime(const PlayerInput& input) {
 void PlayerMovement::MoveStraightToCursor(Player& player, PlayerInput& input) {
     const SettingsManager& settings = *KickStarter::settingsManager();
     if (player.AllDirectionsLocked()) {
-        PlayerDirectDecelerate(player);
+        StopSteering(player);
         return;
     }
     if (input.GetDragState() == DragState::None) {
         input.ResetDragMovement();
         if (!player.IsMovingAlongPath())
-            PlayerDirectDecelerate(player);
+            StopSteering(player);
     }
     const float threshold = settings.GetDestinationThreshold(0.1f);
     auto runFor = [&player, &settings](float distance) {
@@ -149,7 +155,7 @@ void PlayerMovement::MoveStraightToCursor(Player& player, PlayerInput& input) {
         if (distance > threshold)
             player.MoveAlongPoints({target}, runFor(distance));
         else
-            PlayerDirectDecelerate(player);
+            StopSteering(player);
         return;
     }
     const bool holdRunning = moveStraightToCursorHoldTime > 0.0f;
@@ -158,25 +164,33 @@ void PlayerMovement::MoveStraightToCursor(Player& player, PlayerInput& input) {
         if (player.charState != CharState::Move && !player.IsPathfinding())
             movingFromHold = false;
         else if (movingFromHold && holdRunning) {
-            PlayerDirectDecelerate(player);
+            StopSteering(player);
             player.EndPath();
         }
         return;
     }
     const Engine::Vector3 target = clickPoint();
     if (target.x == 0.0f && target.y == 0.0f && target.z == 0.0f) {
-        PlayerDirectDecelerate(player);
+        StopSteering(player);
         movingFromHold = false;
+        if (player.IsMovingAlongPath())
+            player.EndPath();
         return;
     }
     const float distance = distanceTo(target);
     if (distance <= threshold) {
-        PlayerDirectDecelerate(player);
+        StopSteering(player);
         movingFromHold = false;
+        const bool keepPath =
+            settings.pathfindUpdateFrequency > 0.0f && input.GetMouseState() == MouseState::HeldDown;
+        if (player.IsMovingAlongPath() && !keepPath)
+            player.EndPath();
         return;
     }
     if (settings.pathfindUpdateFrequency <= 0.0f) {
-        player.MoveAlongPoints({target}, runFor(distance));
+        const Engine::Vector3 here = player.GetTransform().GetPosition();
+        SteerPlayer(player, Engine::Vector2{target.x - here.x, target.y - here.y}, runFor(distance),
+                    distance);
         movingFromHold = true;
         return;
     }

@@ -25,6 +25,7 @@
 #include "tavo/characters/Player.h"
 #include "tavo/characters/PlayerRecordShare.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/save/PlayerData.h"
 #include "tavo/save/SaveData.h"
@@ -169,6 +170,44 @@ TEST_F(PlayerPlayTest, TapsOnAndAroundTheFloor) {
         EXPECT_FALSE(walkedThroughDesk);
     }
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+}
+
+TEST_F(PlayerPlayTest, OtherMovementMethodsMoveTheDetectiveByKeysAndHeldFingers) {
+    Tavo::SettingsManager* settings = Tavo::KickStarter::settingsManager();
+    ASSERT_NE(settings, nullptr);
+    const Tavo::MovementMethod authored = settings->movementMethod;
+    const Engine::Vector3 start = Position();
+    auto hold = [this](const Engine::InputEvent& down, const Engine::InputEvent& up, int frames) {
+        GetRuntime().QueueInput(std::vector<Engine::InputEvent>{down});
+        RunFrames(frames);
+        GetRuntime().QueueInput(std::vector<Engine::InputEvent>{up});
+        RunFrames(30);  // slows to a stop
+    };
+    const Engine::InputEvent rightDown = Engine::InputEvents::KeyDown{Engine::Key::Right};
+    const Engine::InputEvent rightUp = Engine::InputEvents::KeyUp{Engine::Key::Right};
+
+    // Direct: the right key walks right while held, and the player stops after.
+    settings->movementMethod = Tavo::MovementMethod::Direct;
+    settings->inputMethod = Tavo::InputMethod::MouseAndKeyboard;
+    hold(rightDown, rightUp, 40);
+    const Engine::Vector3 afterRight = Position();
+    EXPECT_GT(afterRight.x, start.x + 0.5f);
+    EXPECT_NEAR(afterRight.y, start.y, 0.05f);
+    EXPECT_FALSE(detective->IsMovingAlongPath());
+    // The right lock blocks moving right.
+    detective->rightMovementLocked = true;
+    hold(rightDown, rightUp, 40);
+    EXPECT_NEAR(Position().x, afterRight.x, 0.01f);
+    detective->rightMovementLocked = false;
+
+    // Straight to cursor: a finger held on the floor walks the detective towards it.
+    settings->movementMethod = Tavo::MovementMethod::StraightToCursor;
+    settings->inputMethod = Tavo::InputMethod::TouchScreen;
+    const Engine::Vector3 before = Position();
+    hold(Engine::InputEvents::TouchDown{0, {200, 150}}, Engine::InputEvents::TouchUp{0, {200, 150}}, 90);
+    EXPECT_LT(Position().x, before.x - 0.5f);
+    EXPECT_FALSE(detective->IsMovingAlongPath());  // let go, it stops where it is
+    settings->movementMethod = authored;
 }
 
 TEST_F(PlayerPlayTest, TheEndCutsceneKeySkipsACutscene) {

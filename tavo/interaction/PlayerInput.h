@@ -93,7 +93,9 @@ public:
     void UpdateDirectInput(bool isInGameplay) override;
     void _FixedUpdate() override {}
     void DetectConversationNumerics() override {}
-    void DrawDragLine() override {}
+    // With the settings' drawDragLine, while the player is dragged: a line (dragLineWidth pixels,
+    // dragLineColor) from the drag start to the pointer, in the immediate drawing pass.
+    void DrawDragLine() override;
     MouseState GetMouseState() const override { return mouseState; }
     bool IsInConversation(bool alsoPendingOption) const override {
         (void)alsoPendingOption;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ImmediateDraw.h"
+#include "engine/render/Screen.h"
 #include "tavo/characters/Player.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/KickStarter.h"
@@ -25,6 +27,19 @@ Engine::Vector2 ApplyDirectionLocks(Engine::Vector2 raw, bool upLocked, bool dow
     if ((leftLocked && keys.x < 0.0f) || (rightLocked && keys.x > 0.0f))
         keys.x = 0.0f;
     return keys;
+}
+
+void PlayerInput::DrawDragLine() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || !settings->drawDragLine || dragState != DragState::Player)
+        return;
+    const float width = settings->dragLineWidth;
+    if (!(width > 0.0f) || !std::isfinite(width))
+        return;
+    // The drag start is measured from the top of the screen, the pointer from the bottom.
+    const float height = static_cast<float>(Engine::Screen::Height());
+    const Engine::Vector2 from{dragStartPosition.x, height - dragStartPosition.y};
+    Engine::ImmediateDraw::DrawLine(from, mousePosition, width, settings->dragLineColor);
 }
 
 bool PlayerInput::IsDragMoveSpeedOverWalkThreshold() const {

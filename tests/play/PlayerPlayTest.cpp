@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "backends/headless/HeadlessServices.h"
@@ -19,6 +20,7 @@
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/platform/PlatformHooks.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "tavo/actions/ListKinds.h"
 #include "tavo/actions/library/engine/ActionPause.h"
@@ -208,6 +210,37 @@ TEST_F(PlayerPlayTest, OtherMovementMethodsMoveTheDetectiveByKeysAndHeldFingers)
     EXPECT_LT(Position().x, before.x - 0.5f);
     EXPECT_FALSE(detective->IsMovingAlongPath());  // let go, it stops where it is
     settings->movementMethod = authored;
+}
+
+TEST_F(PlayerPlayTest, DraggingTheDetectiveWalksItTheDragsWayAlongItsDragLine) {
+    Tavo::SettingsManager* settings = Tavo::KickStarter::settingsManager();
+    ASSERT_NE(settings, nullptr);
+    const Tavo::MovementMethod authored = settings->movementMethod;
+    settings->movementMethod = Tavo::MovementMethod::Drag;
+    settings->drawDragLine = true;
+    const Engine::Vector3 start = Position();
+    const Engine::Vector2 startPoint{400, 150};
+    GetRuntime().QueueInput(std::vector<Engine::InputEvent>{Engine::InputEvents::TouchDown{0, startPoint}});
+    RunFrames(2);
+    auto lines = [this] {
+        int count = 0;
+        for (const Engine::DrawItem* item : GetRuntime().Render().GetDrawList().OverlayInDrawOrder())
+            count += std::holds_alternative<Engine::DrawLine>(item->shape) ? 1 : 0;
+        return count;
+    };
+    for (int step = 1; step <= 40; ++step) {
+        GetRuntime().QueueInput(std::vector<Engine::InputEvent>{Engine::InputEvents::TouchMove{
+            0, {startPoint.x + 8.0f * static_cast<float>(step), startPoint.y}}});
+        RunFrames(1);
+    }
+    EXPECT_GT(Position().x, start.x + 0.3f);  // dragged right: walks right
+    EXPECT_EQ(lines(), 1);
+    GetRuntime().QueueInput(std::vector<Engine::InputEvent>{Engine::InputEvents::TouchUp{0, {720, 150}}});
+    RunFrames(30);
+    EXPECT_FALSE(detective->IsMovingAlongPath());
+    EXPECT_EQ(lines(), 0);
+    settings->movementMethod = authored;
+    settings->drawDragLine = false;
 }
 
 TEST_F(PlayerPlayTest, TheEndCutsceneKeySkipsACutscene) {

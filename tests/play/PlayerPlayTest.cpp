@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,10 +23,13 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "tavo/actions/ListKinds.h"
 #include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/characters/Player.h"
 #include "tavo/characters/PlayerRecordShare.h"
+#include "tavo/interaction/CursorManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
@@ -241,6 +245,35 @@ TEST_F(PlayerPlayTest, DraggingTheDetectiveWalksItTheDragsWayAlongItsDragLine) {
     EXPECT_EQ(lines(), 0);
     settings->movementMethod = authored;
     settings->drawDragLine = false;
+}
+
+TEST_F(PlayerPlayTest, WithAMouseTheCursorsPictureFollowsThePointerAndOnTouchThereIsNone) {
+    Tavo::SettingsManager* settings = Tavo::KickStarter::settingsManager();
+    auto* cursors = Tavo::KickStarter::cursorManager<Tavo::CursorManager>();
+    Engine::SceneObject* lamp = Engine::World::Instance().FindByPath("Lamp");
+    ASSERT_TRUE(settings && cursors && lamp);
+    Engine::Texture* picture = lamp->GetComponent<Engine::SpriteRenderer>()->GetSprite()->texture.Get();
+    ASSERT_NE(picture, nullptr);
+    cursors->pointerIcon.Set(picture);
+    auto pictureCentre = [this, picture]() -> std::optional<Engine::Vector2> {
+        for (const Engine::DrawItem* item : GetRuntime().Render().GetDrawList().OverlayInDrawOrder()) {
+            const auto* quad = std::get_if<Engine::DrawQuad>(&item->shape);
+            if (quad && quad->texture == picture)
+                return (quad->corners[0] + quad->corners[2]) / 2.0f;
+        }
+        return std::nullopt;
+    };
+    settings->inputMethod = Tavo::InputMethod::MouseAndKeyboard;
+    GetRuntime().QueueInput(std::vector<Engine::InputEvent>{Engine::InputEvents::PointerMove{{640, 400}}});
+    RunFrames(2);
+    const std::optional<Engine::Vector2> centre = pictureCentre();
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_NEAR(centre->x, 640.0f, 0.5f);
+    EXPECT_NEAR(centre->y, 400.0f, 0.5f);
+    settings->inputMethod = Tavo::InputMethod::TouchScreen;
+    RunFrames(1);
+    EXPECT_FALSE(pictureCentre().has_value());
+    cursors->pointerIcon.Set(nullptr);
 }
 
 TEST_F(PlayerPlayTest, TheEndCutsceneKeySkipsACutscene) {

@@ -41,7 +41,8 @@ void PlayerCursor::DrawCursor() {
     const float width = static_cast<float>(picture->Width());
     const float height = static_cast<float>(picture->Height());
     const Engine::Vector2 at = input->GetMousePosition();
-    Engine::ImmediateDraw::DrawTexture(Engine::Rect(at.x - width / 2, at.y - height / 2, width, height), picture);
+    Engine::ImmediateDraw::DrawTexture(Engine::Rect(at.x - width / 2, at.y - height / 2, width, height),
+                                       picture);
 }
 
 }  // namespace Tavo

@@ -6,6 +6,7 @@
 #include "tavo/camera/CameraTypes.h"
 #include "tavo/characters/CharactersTypes.h"
 #include "tavo/conversations/ConversationsTypes.h"
+#include "tavo/documents/DocumentsTypes.h"
 #include "tavo/interaction/InteractionTypes.h"
 #include "tavo/inventory/InventoryTypes.h"
 #include "tavo/kernel/KernelTypes.h"
@@ -39,6 +40,7 @@ void RegisterTavoTypes(Engine::TypeRegistry& registry) {
     RegisterLevelStorageTypes(registry);
     RegisterSaveTypes(registry);
     RegisterLocalisationTypes(registry);
+    RegisterDocumentsTypes(registry);
 }
 
 }  // namespace Tavo

@@ -6,6 +6,9 @@
 
 #include "engine/audio/AudioDecibels.h"
 #include "engine/audio/AudioMixer.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SettingsManager.h"
+#include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
 
 namespace Tavo {
@@ -76,6 +79,60 @@ bool SoundVolumes::SetMixerVolume(Engine::AudioMixer* mixer, std::string_view pa
         return false;
     }
     return true;
+}
+
+void SoundVolumes::ApplyOptionVolume(SoundType type, float volume) {
+    SoundVolumeState& state = State();
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (settings)
+        state.volumeControl = settings->volumeControl;
+    const Engine::AssetRef<Engine::Asset>* group = nullptr;
+    const std::string* parameter = nullptr;
+    switch (type) {
+        case SoundType::Music:
+            state.musicVolume = Clamp(volume, state.musicVolume);
+            volume = state.musicVolume;
+            if (settings) {
+                group = &settings->musicMixerGroup;
+                parameter = &settings->musicAttentuationParameter;
+            }
+            break;
+        case SoundType::SFX:
+            state.sfxVolume = Clamp(volume, state.sfxVolume);
+            volume = state.sfxVolume;
+            if (settings) {
+                group = &settings->sfxMixerGroup;
+                parameter = &settings->sfxAttentuationParameter;
+            }
+            break;
+        case SoundType::Speech:
+            state.speechVolume = Clamp(volume, state.speechVolume);
+            volume = state.speechVolume;
+            if (settings) {
+                group = &settings->speechMixerGroup;
+                parameter = &settings->speechAttentuationParameter;
+            }
+            break;
+        case SoundType::Other:
+            return;
+    }
+    if (state.volumeControl != VolumeControl::MixerGroups || !group || !parameter)
+        return;
+    auto* mixer = dynamic_cast<Engine::AudioMixer*>(group->Get());
+    if (!mixer) {
+        TavoDebug::LogWarning("Cannot set the " + std::string(type == SoundType::Music ? "music" : type == SoundType::SFX ? "sfx" : "speech") +
+                              " volume: the Settings Manager names no audio mixer for it.");
+        return;
+    }
+    SetMixerVolume(mixer, *parameter, volume);
+}
+
+void SoundVolumes::ApplyOptionVolumes(float musicVolume, float sfxVolume, float speechVolume) {
+    ApplyOptionVolume(SoundType::Music, musicVolume);
+    ApplyOptionVolume(SoundType::SFX, sfxVolume);
+    ApplyOptionVolume(SoundType::Speech, speechVolume);
+    if (StateHandler* stateHandler = KickStarter::stateHandler())
+        stateHandler->UpdateAllMaxVolumes();
 }
 
 }  // namespace Tavo

@@ -45,6 +45,13 @@ public:
     // Under MixerGroups, sets the mixer's named parameter to the volume in decibels. False when it
     // did nothing (Sources, no mixer, or no such parameter, which warns).
     static bool SetMixerVolume(Engine::AudioMixer* mixer, std::string_view parameter, float volume);
+
+    // The player's option volume of a type (Other is ignored): takes the settings' volumeControl,
+    // keeps the volume for the volume model and, under MixerGroups, sets the attenuation parameter
+    // of the type's mixer (musicMixerGroup etc., an AudioMixer asset) in decibels.
+    static void ApplyOptionVolume(SoundType type, float volume);
+    // All three, then every registered sound recomputes its volume (options loaded or switched).
+    static void ApplyOptionVolumes(float musicVolume, float sfxVolume, float speechVolume);
 };
 
 }  // namespace Tavo

@@ -10,6 +10,7 @@
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/GameState.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/kernel/Resources.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
@@ -42,9 +43,15 @@ Engine::AudioClip* DialogFindVoiceClip(const SpeechManager& settings, int lineID
     if (!store || lineID < 0 || speakerName.empty() || !settings.searchAudioFiles)
         return nullptr;
     const SpeechLine* line = settings.GetLine(lineID);
-    const std::string name =
+    std::string name =
         "Speech/" +
         (line && !line->customFilename.empty() ? line->customFilename : speakerName + std::to_string(lineID));
+    // The voice language may have its own recording of the line.
+    if (const auto* languages = KickStarter::runtimeLanguages<ITextLanguages>()) {
+        name = languages->GetVoiceResourceName(name);
+        if (name.empty())
+            return nullptr;
+    }
     if (!store->Exists(name)) {
         TavoDebug::LogWarning("Cannot find the audio file '" + name + "' of the speech line " +
                               std::to_string(lineID) +
@@ -75,7 +82,8 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, const std::string& tex
         TavoDebug::LogWarning("Cannot start dialog '" + text + "' because no Speech Manager is assigned.");
         return nullptr;
     }
-    if (!spokenLines_.MarkLineAsSpoken(lineID, settings))
+    auto* languages = KickStarter::runtimeLanguages<ITextLanguages>();
+    if (languages ? !languages->MarkLineAsSpoken(lineID) : !spokenLines_.MarkLineAsSpoken(lineID, settings))
         return nullptr;
 
     // At most one living line per speaker.
@@ -86,7 +94,7 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, const std::string& tex
 
     Speech::Request request;
     request.speaker = speaker;
-    request.text = text;
+    request.text = DisplayText(text, lineID, Tavo_TextType::Speech);
     request.isBackground = isBackground;
     request.lineID = lineID;
     request.noAnimation = noAnimation;

@@ -36,6 +36,7 @@
 #include "tavo/actions/library/menu/ActionMenuState.h"
 #include "tavo/actions/library/object/ActionVisible.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
+#include "tavo/actions/library/document/ActionDocument.h"
 #include "tavo/actions/library/save/ActionEndGame.h"
 #include "tavo/actions/library/save/ActionManageProfiles.h"
 #include "tavo/actions/library/save/ActionManageSaves.h"
@@ -131,6 +132,10 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionContainerCheck>(registry, "ActionContainerCheck");
     RegisterAction<ActionContainerOpen>(registry, "ActionContainerOpen");
     RegisterAction<ActionContainerSet>(registry, "ActionContainerSet");
+    // Document
+    RegisterAction<ActionDocumentCheck>(registry, "ActionDocumentCheck");
+    RegisterAction<ActionDocumentCollection>(registry, "ActionDocumentCollection");
+    RegisterAction<ActionDocumentOpen>(registry, "ActionDocumentOpen");
     // Objective
     RegisterAction<ActionObjectiveSet>(registry, "ActionObjectiveSet");
     RegisterAction<ActionObjectiveCheck>(registry, "ActionObjectiveCheck");

@@ -5,6 +5,7 @@
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/RunActionListAsset.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/MenuSystem.h"
 #include "tavo/menus/PlayerMenus.h"
@@ -40,7 +41,7 @@ void MenuButton::UnbindUI() {
 std::string MenuButton::GetLabel(int slot, int languageNumber) const {
     (void)slot;
     (void)languageNumber;
-    return label;
+    return DisplayText(label, lineID, Tavo_TextType::MenuElement);
 }
 
 void MenuButton::ProcessClick(Menu& menu, int slot, MouseState mouseState) {

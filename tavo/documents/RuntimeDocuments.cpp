@@ -42,11 +42,9 @@ void RuntimeDocuments::OnInitPersistentEngine() {
         shareRegistered_ = true;
     }
     const DocumentCatalogue* documents = catalogue.Get();
-    if (!documents) {
-        TavoDebug::LogError("No document catalogue found - set the 'catalogue' of the RuntimeDocuments component.",
-                            this);
+    // A game without documents names no catalogue.
+    if (!documents)
         return;
-    }
     for (const Document& document : documents->documents) {
         if (document.carryOnStart && !DocumentIsInCollection(document.ID))
             collectedDocuments_.push_back(document.ID);

@@ -27,13 +27,25 @@ bool MenuButton::BindUI(Menu& menu, Engine::SceneObject& canvasRoot) {
     clicked_.Subscribe(*button, &Engine::Button::Clicked,
                        [this, &menu] { ProcessClickUI(menu, 0, MouseState::SingleClick); });
     if (!label.empty()) {
-        if (auto* text = object->GetComponentInChildren<Engine::Text>(true))
-            text->SetText(label);
+        if (auto* text = object->GetComponentInChildren<Engine::Text>(true)) {
+            labelText_ = text;
+            text->SetText(GetLabel(0, 0));
+        }
     }
     return true;
 }
 
+void MenuButton::PreDisplay(Menu& menu) {
+    (void)menu;
+    if (Engine::Text* text = labelText_.Get()) {
+        const std::string shown = GetLabel(0, 0);
+        if (text->text != shown)
+            text->SetText(shown);
+    }
+}
+
 void MenuButton::UnbindUI() {
+    labelText_ = nullptr;
     clicked_.Reset();
     MenuElement::UnbindUI();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/scene/ContentStore.h"
 #include "tavo/kernel/KickStarter.h"
@@ -368,48 +367,17 @@ void RuntimeLanguages::SetTextLanguage(int language) {
 }
 
 bool RuntimeLanguages::MarkLineAsSpoken(int lineID) {
-    if (lineID < 0)
-        return true;
-    if (std::find(spokenOnceSpeechLineIDs.begin(), spokenOnceSpeechLineIDs.end(), lineID) !=
-        spokenOnceSpeechLineIDs.end())
-        return false;
-    const auto found = speechLinesDictionary.find(lineID);
-    const SpeechManager* settings = LanguagesSpeechSettings();
-    const SpeechLine* line = found != speechLinesDictionary.end() ? &found->second
-                             : settings                           ? settings->GetLine(lineID)
-                                                                  : nullptr;
-    if (line && line->onlyPlaySpeechOnce)
-        spokenOnceSpeechLineIDs.push_back(lineID);
-    return true;
+    return spokenOnceSpeechLineIDs.MarkLineAsSpoken(lineID, LanguagesSpeechSettings());
 }
 
 // --- Saving ------------------------------------------------------------------------------------------------
 
 void RuntimeLanguages::SaveMainData(MainData& mainData) const {
-    std::string text;
-    for (const int id : spokenOnceSpeechLineIDs) {
-        if (!text.empty())
-            text += ':';
-        text += std::to_string(id);
-    }
-    mainData.spokenLinesData = text;
+    mainData.spokenLinesData = spokenOnceSpeechLineIDs.SaveText();
 }
 
 void RuntimeLanguages::LoadMainData(const MainData& mainData) {
-    spokenOnceSpeechLineIDs.clear();
-    const std::string& text = mainData.spokenLinesData;
-    if (text.empty())
-        return;
-    std::stringstream pieces(text);
-    std::string piece;
-    while (std::getline(pieces, piece, ':')) {
-        const std::optional<int> id = CSVReader::ParseID(piece);
-        if (id && *id >= 0)
-            spokenOnceSpeechLineIDs.push_back(*id);
-        else
-            TavoDebug::LogWarning("The saved spoken lines hold '" + piece + "', which is not a line ID; it is skipped.",
-                                  this);
-    }
+    spokenOnceSpeechLineIDs.LoadText(mainData.spokenLinesData);
 }
 
 void RuntimeLanguages::VisitFields(Engine::FieldVisitor& v) {

@@ -20,6 +20,8 @@
 #include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/kernel/services/PersistentService.h"
 #include "tavo/speech/SpeechManager.h"
+#include "tavo/speech/SpokenLinesOwner.h"
+#include "tavo/speech/SpokenOnceLines.h"
 #include "tavo/variables/services/VariableLanguages.h"
 
 namespace Tavo {
@@ -42,7 +44,8 @@ struct TranslationImport {
 class RuntimeLanguages final : public Engine::Component,
                                public IPersistentService,
                                public IVariableLanguages,
-                               public ITextLanguages {
+                               public ITextLanguages,
+                               public ISpokenLinesOwner {
 public:
     RuntimeLanguages();
     ~RuntimeLanguages() override;
@@ -54,7 +57,7 @@ public:
     std::map<int, SpeechLine> speechLinesDictionary;
     std::vector<std::string> languages;
     std::vector<bool> languageIsRightToLeft;
-    std::vector<int> spokenOnceSpeechLineIDs;
+    SpokenOnceLines spokenOnceSpeechLineIDs;
 
     const std::vector<std::string>& Languages() const { return languages; }
 
@@ -99,12 +102,15 @@ public:
     std::string GetDisplayText(const std::string& text, int lineID, Tavo_TextType type) const override;
     int GetTextLanguage() const override;
     std::string GetVoiceResourceName(const std::string& originalName) const override;
-    bool MarkLineAsSpoken(int lineID) override;
+    // True when the line may be spoken now; a speak-once line is refused the second time.
+    bool MarkLineAsSpoken(int lineID);
+    SpokenOnceLines& SpokenLines() override { return spokenOnceSpeechLineIDs; }
     std::vector<std::string> GetLanguageNames() const override { return languages; }
     void SetTextLanguage(int language) override;
 
     // --- Saving ----------------------------------------------------------------------------------
-    // spokenLinesData: the spoken speak-once IDs joined by ":".
+    // spokenLinesData: the spoken speak-once IDs joined by ":" (pieces that are not line IDs are
+    // left out when loading).
     void SaveMainData(MainData& mainData) const;
     void LoadMainData(const MainData& mainData);
 

@@ -17,6 +17,7 @@
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/InteractionServices.h"
 #include "tavo/speech/SpeechManager.h"
+#include "tavo/speech/SpokenLinesOwner.h"
 #include "tavo/variables/RuntimeVariables.h"
 
 namespace Tavo {
@@ -82,8 +83,7 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, const std::string& tex
         TavoDebug::LogWarning("Cannot start dialog '" + text + "' because no Speech Manager is assigned.");
         return nullptr;
     }
-    auto* languages = KickStarter::runtimeLanguages<ITextLanguages>();
-    if (languages ? !languages->MarkLineAsSpoken(lineID) : !spokenLines_.MarkLineAsSpoken(lineID, settings))
+    if (!SpokenLines().MarkLineAsSpoken(lineID, settings))
         return nullptr;
 
     // At most one living line per speaker.
@@ -134,6 +134,12 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, int lineID, bool isBac
         return nullptr;
     }
     return StartDialog(speaker, line->text, isBackground, lineID, noAnimation);
+}
+
+SpokenOnceLines& Dialog::SpokenLines() {
+    if (auto* owner = KickStarter::runtimeLanguages<ISpokenLinesOwner>())
+        return owner->SpokenLines();
+    return spokenLines_;
 }
 
 Speech* Dialog::GetLatestSpeech() const {

@@ -111,7 +111,8 @@ public:
     void EndConversation();
 
     // The memory of speak-once lines.
-    SpokenOnceLines& SpokenLines() { return spokenLines_; }
+    // The speak-once memory in use: the game-wide one (ISpokenLinesOwner) when there is one.
+    SpokenOnceLines& SpokenLines();
 
     void _Update() override;
     void _LateUpdate() override;

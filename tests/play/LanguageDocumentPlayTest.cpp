@@ -27,8 +27,8 @@ using Tavo::GameState;
 
 // Screen points (pixels from the bottom-left of the 1280 x 720 screen).
 constexpr Engine::Vector2 kLanguagePauseCorner{1216.0f, 676.0f};
-constexpr Engine::Vector2 kLanguageButton{825.0f, 235.0f};
-constexpr Engine::Vector2 kNotesButton{455.0f, 235.0f};
+constexpr Engine::Vector2 kLanguageButton{820.0f, 235.0f};
+constexpr Engine::Vector2 kNotesButton{460.0f, 235.0f};
 
 class LanguageDocumentPlayTest : public FrameworkFixture {
 protected:

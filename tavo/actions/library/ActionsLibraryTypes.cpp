@@ -47,6 +47,7 @@
 #include "tavo/actions/library/scene/ActionSceneAdd.h"
 #include "tavo/actions/library/scene/ActionSceneCheck.h"
 #include "tavo/actions/library/scene/ActionSceneSwitch.h"
+#include "tavo/actions/library/sound/ActionFootstepSounds.h"
 #include "tavo/actions/library/sound/ActionMixerSnapshot.h"
 #include "tavo/actions/library/sound/ActionSound.h"
 #include "tavo/actions/library/sound/ActionSoundShot.h"
@@ -103,6 +104,7 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionAmbience>(registry, "ActionAmbience");
     RegisterAction<ActionVolume>(registry, "ActionVolume");
     RegisterAction<ActionMixerSnapshot>(registry, "ActionMixerSnapshot");
+    RegisterAction<ActionFootstepSounds>(registry, "ActionFootstepSounds");
     RegisterAction<ActionPlatformCheck>(registry, "ActionPlatformCheck");
     RegisterAction<ActionSystemLock>(registry, "ActionSystemLock");
     RegisterAction<ActionTimescale>(registry, "ActionTimescale");

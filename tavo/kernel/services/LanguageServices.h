@@ -50,8 +50,6 @@ public:
     // Chooses the text language in the player's options (an unknown index is refused with a
     // warning and changes nothing).
     virtual void SetTextLanguage(int language) = 0;
-    // True when the line may be spoken now; a speak-once line is refused the second time.
-    virtual bool MarkLineAsSpoken(int lineID) = 0;
 };
 
 // The text in the option language through the languages service; the text itself without one.

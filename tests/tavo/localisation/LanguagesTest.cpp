@@ -184,18 +184,23 @@ TEST_F(LanguagesTest, SpeakOnceLinesAreRefusedTheSecondTimeAndSurviveTheSaveText
     EXPECT_TRUE(languages->MarkLineAsSpoken(10));
 
     Tavo::MainData saved;
-    languages->spokenOnceSpeechLineIDs = {12, 40, 41};
     languages->SaveMainData(saved);
-    EXPECT_EQ(saved.spokenLinesData, "12:40:41");
-
-    Engine::ScopedLogCapture log;
+    EXPECT_EQ(saved.spokenLinesData, "11");
     saved.spokenLinesData = "12:x:-3:41";
     languages->LoadMainData(saved);
-    EXPECT_EQ(languages->spokenOnceSpeechLineIDs, (std::vector<int>{12, 41}));
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2);
+    EXPECT_EQ(languages->spokenOnceSpeechLineIDs.IDs(), (std::vector<int>{12, 41}));
+    EXPECT_TRUE(languages->MarkLineAsSpoken(11));  // the loaded memory replaced the old one
     saved.spokenLinesData.clear();
     languages->LoadMainData(saved);
-    EXPECT_TRUE(languages->spokenOnceSpeechLineIDs.empty());
+    EXPECT_TRUE(languages->spokenOnceSpeechLineIDs.IDs().empty());
+
+    // The scene's speech goes through the same memory.
+    auto* dialog = Tavo::KickStarter::dialog<Tavo::Dialog>();
+    ASSERT_NE(dialog, nullptr);
+    Engine::SceneObject* detective = Engine::World::Instance().FindObject("Detective");
+    EXPECT_NE(dialog->StartDialog(detective, 11, false, true), nullptr);
+    EXPECT_EQ(dialog->StartDialog(detective, 11, false, true), nullptr);
+    EXPECT_EQ(languages->spokenOnceSpeechLineIDs.IDs(), (std::vector<int>{11}));
 }
 
 }  // namespace

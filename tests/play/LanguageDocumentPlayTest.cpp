@@ -12,6 +12,7 @@
 #include "engine/input/InputEvents.h"
 #include "engine/ui/Text.h"
 #include "tavo/documents/RuntimeDocuments.h"
+#include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/menus/Menu.h"
@@ -39,7 +40,18 @@ protected:
     void OpenRoom() {
         ASSERT_TRUE(OpenContent("../../content/sample"));
         ASSERT_TRUE(OpenScene("Room"));
-        RunFrames(70);  // past the arrival cutscene
+        // The room saves its case notes and loads them back as it starts; play on past that.
+        bool loaded = false;
+        struct LoadWatch {
+            bool* loaded;
+            void Finished() { *loaded = true; }
+        } watch{&loaded};
+        Tavo::EventManager::OnFinishLoading.Subscribe(&watch, &LoadWatch::Finished);
+        for (int frame = 0; frame < 1200 && !loaded; ++frame)
+            RunFrames(1);
+        Tavo::EventManager::OnFinishLoading.Unsubscribe(&watch, &LoadWatch::Finished);
+        ASSERT_TRUE(loaded);
+        RunFrames(30);
     }
     void Tap(Engine::Vector2 point) {
         const std::vector<Engine::InputEvent> down = {Engine::InputEvents::TouchDown{0, point}};

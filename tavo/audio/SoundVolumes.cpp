@@ -120,7 +120,10 @@ void SoundVolumes::ApplyOptionVolume(SoundType type, float volume) {
         return;
     auto* mixer = dynamic_cast<Engine::AudioMixer*>(group->Get());
     if (!mixer) {
-        TavoDebug::LogWarning("Cannot set the " + std::string(type == SoundType::Music ? "music" : type == SoundType::SFX ? "sfx" : "speech") +
+        TavoDebug::LogWarning("Cannot set the " +
+                              std::string(type == SoundType::Music ? "music"
+                                          : type == SoundType::SFX ? "sfx"
+                                                                   : "speech") +
                               " volume: the Settings Manager names no audio mixer for it.");
         return;
     }

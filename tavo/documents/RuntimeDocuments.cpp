@@ -94,7 +94,8 @@ void RuntimeDocuments::CloseDocument() {
 // --- Collection --------------------------------------------------------------------------------------------
 
 bool RuntimeDocuments::DocumentIsInCollection(int documentID) const {
-    return std::find(collectedDocuments_.begin(), collectedDocuments_.end(), documentID) != collectedDocuments_.end();
+    return std::find(collectedDocuments_.begin(), collectedDocuments_.end(), documentID) !=
+           collectedDocuments_.end();
 }
 
 void RuntimeDocuments::AddToCollection(const Document& document) {

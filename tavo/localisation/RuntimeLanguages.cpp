@@ -100,7 +100,8 @@ void RuntimeLanguages::LoadAssetBundle(int language) {
 
 // --- Lookups -----------------------------------------------------------------------------------------------
 
-std::string RuntimeLanguages::GetTranslation(const std::string& originalText, int lineID, int language) const {
+std::string RuntimeLanguages::GetTranslation(const std::string& originalText, int lineID,
+                                             int language) const {
     if (language == 0 || originalText.empty())
         return originalText;
     if (lineID == -1 || language < 1) {
@@ -121,8 +122,9 @@ std::string RuntimeLanguages::GetTranslation(const std::string& originalText, in
     if (!settings || settings->showDebugLogs != ShowDebugLogs::Never) {
         const SpeechManager* speech = LanguagesSpeechSettings();
         if (!speech || !speech->GetLine(lineID))
-            TavoDebug::LogWarning("Cannot find translation for '" + originalText + "' because it's Line ID (" +
-                                      std::to_string(lineID) + ") was not found in the Speech Manager.",
+            TavoDebug::LogWarning("Cannot find translation for '" + originalText +
+                                      "' because it's Line ID (" + std::to_string(lineID) +
+                                      ") was not found in the Speech Manager.",
                                   this);
     }
     return originalText;
@@ -165,7 +167,8 @@ std::optional<std::vector<std::string>> RuntimeLanguages::GetTranslations(int li
     return found->second.translationText;
 }
 
-void RuntimeLanguages::UpdateRuntimeTranslation(int lineID, int languageIndex, const std::string& translationText) {
+void RuntimeLanguages::UpdateRuntimeTranslation(int lineID, int languageIndex,
+                                                const std::string& translationText) {
     if (languageIndex < 1) {
         TavoDebug::LogWarning("The language index must be greater than zero.", this);
         return;
@@ -180,20 +183,22 @@ void RuntimeLanguages::UpdateRuntimeTranslation(int lineID, int languageIndex, c
 
 // --- Importing ---------------------------------------------------------------------------------------------
 
-bool RuntimeLanguages::ImportRuntimeTranslation(const std::string& resourceName, const std::string& languageName,
-                                                int newTextColumn, bool ignoreEmptyCells, bool isRTL) {
+bool RuntimeLanguages::ImportRuntimeTranslation(const std::string& resourceName,
+                                                const std::string& languageName, int newTextColumn,
+                                                bool ignoreEmptyCells, bool isRTL) {
     Engine::ContentStore* store = ResourceStore();
-    const std::vector<Engine::ResourceFile> files = store ? store->Files(resourceName) : std::vector<Engine::ResourceFile>{};
+    const std::vector<Engine::ResourceFile> files =
+        store ? store->Files(resourceName) : std::vector<Engine::ResourceFile>{};
     if (files.empty()) {
-        TavoDebug::LogWarning("Cannot import translation file '" + resourceName + "': there is no such resource.",
-                              this);
+        TavoDebug::LogWarning(
+            "Cannot import translation file '" + resourceName + "': there is no such resource.", this);
         return false;
     }
     const Engine::ResourceFile& file = files.front();
     std::ifstream in(file.path, std::ios::binary);
     if (!in) {
-        TavoDebug::LogWarning("Cannot import translation file '" + file.path.string() + "': it cannot be read.",
-                              this);
+        TavoDebug::LogWarning(
+            "Cannot import translation file '" + file.path.string() + "': it cannot be read.", this);
         return false;
     }
     std::string text;
@@ -201,12 +206,14 @@ bool RuntimeLanguages::ImportRuntimeTranslation(const std::string& resourceName,
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > CSVReader::maxFileBytes) {
-        TavoDebug::LogWarning("Cannot import translation file '" + file.path.string() + "': it is larger than " +
-                                  std::to_string(CSVReader::maxFileBytes) + " bytes.",
+        TavoDebug::LogWarning("Cannot import translation file '" + file.path.string() +
+                                  "': it is larger than " + std::to_string(CSVReader::maxFileBytes) +
+                                  " bytes.",
                               this);
         return false;
     }
-    return ImportTranslationText(file.path.string(), text, languageName, newTextColumn, ignoreEmptyCells, isRTL);
+    return ImportTranslationText(file.path.string(), text, languageName, newTextColumn, ignoreEmptyCells,
+                                 isRTL);
 }
 
 bool RuntimeLanguages::ImportTranslationText(const std::string& sourceName, const std::string& text,
@@ -253,13 +260,14 @@ void RuntimeLanguages::CreateLanguage(const std::string& name, bool isRTL) {
         line.translationText.push_back(line.text);
 }
 
-void RuntimeLanguages::ProcessTranslationFile(int i, const std::string& sourceName, const std::string& csvText,
-                                              int column, bool ignoreEmptyCells) {
+void RuntimeLanguages::ProcessTranslationFile(int i, const std::string& sourceName,
+                                              const std::string& csvText, int column, bool ignoreEmptyCells) {
     const std::vector<std::vector<std::string>> grid = CSVReader::SplitCsvGrid(csvText);
     const auto needed = static_cast<std::size_t>(column) + 1;
     if (CSVReader::ColumnCount(grid) < needed) {
         TavoDebug::LogWarning(
-            "Cannot import translation file, as it does not have enough columns - searching for column index " +
+            "Cannot import translation file, as it does not have enough columns - searching for column "
+            "index " +
                 std::to_string(column) + " (file: " + sourceName + ")",
             this);
         return;
@@ -270,15 +278,16 @@ void RuntimeLanguages::ProcessTranslationFile(int i, const std::string& sourceNa
             continue;
         const std::optional<int> id = CSVReader::ParseID(cells[0]);
         if (!id) {
-            TavoDebug::LogWarning("Error importing translation (ID:" + cells[0] + ") on row #" + std::to_string(row) +
-                                      ". (file: " + sourceName + ")",
+            TavoDebug::LogWarning("Error importing translation (ID:" + cells[0] + ") on row #" +
+                                      std::to_string(row) + ". (file: " + sourceName + ")",
                                   this);
             continue;
         }
         if (cells.size() < needed) {
-            TavoDebug::LogWarning("Error importing translation (ID:" + cells[0] + ") on row #" + std::to_string(row) +
-                                      ": the row has " + std::to_string(cells.size()) + " fields, column " +
-                                      std::to_string(column) + " is missing. (file: " + sourceName + ")",
+            TavoDebug::LogWarning("Error importing translation (ID:" + cells[0] + ") on row #" +
+                                      std::to_string(row) + ": the row has " + std::to_string(cells.size()) +
+                                      " fields, column " + std::to_string(column) +
+                                      " is missing. (file: " + sourceName + ")",
                                   this);
             continue;
         }
@@ -357,9 +366,9 @@ std::string RuntimeLanguages::GetVoiceResourceName(const std::string& originalNa
 
 void RuntimeLanguages::SetTextLanguage(int language) {
     if (language < 0 || static_cast<std::size_t>(language) >= languages.size()) {
-        TavoDebug::LogWarning("Could not set language to index: " + std::to_string(language) +
-                                  " - does this language exist?",
-                              this);
+        TavoDebug::LogWarning(
+            "Could not set language to index: " + std::to_string(language) + " - does this language exist?",
+            this);
         return;
     }
     if (auto* options = KickStarter::options<Options>())

@@ -73,7 +73,9 @@ protected:
     static std::string Label(const char* menu, const char* element) {
         return Tavo::PlayerMenus::GetElementWithName(menu, element)->GetLabel(0, 0);
     }
-    static Tavo::Menu& MenuNamed(const char* title) { return *Tavo::KickStarter::playerMenus()->FindMenu(title); }
+    static Tavo::Menu& MenuNamed(const char* title) {
+        return *Tavo::KickStarter::playerMenus()->FindMenu(title);
+    }
     static GameState State() { return Tavo::KickStarter::stateHandler()->gameState(); }
 };
 

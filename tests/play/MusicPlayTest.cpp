@@ -80,7 +80,7 @@ TEST_F(MusicPlayTest, TheHallCrossfadesToItsTrackAndTheStudyBringsTheThemeBack) 
 
     Tap({1040, 360});  // the door
     ASSERT_TRUE(RunUntil("Hall"));
-    RunFrames(30);  // half a second into the crossfade
+    RunFrames(30);                    // half a second into the crossfade
     ASSERT_EQ(MusicEngine(), music);  // the engine survives the scene change
     EXPECT_EQ(music->GetCurrentTrackID(), 1);
     EXPECT_TRUE(music->IsPlaying());

@@ -107,7 +107,8 @@ TEST_F(SampleSoundTest, TheRoomsMusicLoopsWithTheSamePositionsInEveryRun) {
     const std::int64_t secondStart = Channel("Music")->GetTimeSamples();
     const std::int64_t secondAfterOneSecond = MusicPositionAfter(60);
     EXPECT_EQ(advance(secondStart, secondAfterOneSecond), advance(start, afterOneSecond));
-    EXPECT_EQ(advance(secondAfterOneSecond, MusicPositionAfter(240)), advance(afterOneSecond, afterFiveSeconds));
+    EXPECT_EQ(advance(secondAfterOneSecond, MusicPositionAfter(240)),
+              advance(afterOneSecond, afterFiveSeconds));
 }
 
 TEST_F(SampleSoundTest, TheSubtitleClicksWhileItTypesAndFallsQuietAfter) {

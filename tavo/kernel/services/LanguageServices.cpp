@@ -17,10 +17,11 @@ namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::Tavo_TextType>::Names() {
     static constexpr EnumName names[] = {
-        {0, "Speech"},         {1, "Hotspot"},     {2, "DialogueOption"},         {3, "InventoryItem"},
-        {4, "CursorIcon"},     {5, "MenuElement"}, {6, "HotspotPrefix"},          {7, "JournalEntry"},
-        {8, "InventoryItemProperty"}, {9, "Variable"}, {10, "Character"},         {11, "Document"},
-        {12, "Custom"},        {13, "Objective"}};
+        {0, "Speech"},        {1, "Hotspot"},      {2, "DialogueOption"},
+        {3, "InventoryItem"}, {4, "CursorIcon"},   {5, "MenuElement"},
+        {6, "HotspotPrefix"}, {7, "JournalEntry"}, {8, "InventoryItemProperty"},
+        {9, "Variable"},      {10, "Character"},   {11, "Document"},
+        {12, "Custom"},       {13, "Objective"}};
     return names;
 }
 

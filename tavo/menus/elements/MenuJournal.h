@@ -7,9 +7,10 @@
 //      "linkedUiID": 110}
 //
 // Fields: "journalType" (NewJournal 0 default, DisplayExistingJournal 1: shows the journal titled
-// "otherJournalTitle" of the same menu, DisplayActiveDocument 2: the pages of the open document, reopening at its last open page), "pages" (each
-// "lineID" (-1: not saved) and "text"), "showPage" (1), "startFromPage" (false: a new page turns
-// the journal to it), "actionListOnAddPage" (asset), "otherJournalTitle". Bound to a Text.
+// "otherJournalTitle" of the same menu, DisplayActiveDocument 2: the pages of the open document, reopening at
+// its last open page), "pages" (each "lineID" (-1: not saved) and "text"), "showPage" (1), "startFromPage"
+// (false: a new page turns the journal to it), "actionListOnAddPage" (asset), "otherJournalTitle". Bound to a
+// Text.
 
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 #include "tavo/save/Options.h"
 
 #include "tavo/audio/SoundVolumes.h"
-
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"

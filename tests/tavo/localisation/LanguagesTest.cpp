@@ -12,9 +12,9 @@
 #include "engine/log/ScopedLogCapture.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/MainData.h"
+#include "tavo/kernel/services/InteractionServices.h"
 #include "tavo/localisation/RuntimeLanguages.h"
 #include "tavo/localisation/TranslationGrid.h"
-#include "tavo/kernel/services/InteractionServices.h"
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/MenuElement.h"
 #include "tavo/menus/PlayerMenus.h"
@@ -164,8 +164,8 @@ TEST_F(LanguagesTest, SwitchingTheLanguageChangesSubtitlesAndMenuLabels) {
     EXPECT_EQ(cycle->GetLabel(0, 0), "言語 : Japanese");
 
     // The language cycle sets the option language.
-    cycle->ProcessClick(*dynamic_cast<Tavo::Menu*>(Tavo::KickStarter::playerMenus()->GetMenuWithName("Hud")), 0,
-                        Tavo::MouseState::SingleClick);
+    cycle->ProcessClick(*dynamic_cast<Tavo::Menu*>(Tavo::KickStarter::playerMenus()->GetMenuWithName("Hud")),
+                        0, Tavo::MouseState::SingleClick);
     EXPECT_EQ(options->GetLanguage(), 1);
     Tavo::Speech* english = dialog->StartDialog(detective, 10, false, true);
     ASSERT_NE(english, nullptr);

@@ -15,7 +15,8 @@ RuntimeDocuments* DocumentActionStore() {
 Document* DocumentActionTarget(Action& action, int documentID) {
     RuntimeDocuments* documents = DocumentActionStore();
     if (!documents) {
-        action.LogWarning("Cannot use document " + std::to_string(documentID) + ": there are no runtime documents.");
+        action.LogWarning("Cannot use document " + std::to_string(documentID) +
+                          ": there are no runtime documents.");
         return nullptr;
     }
     Document* document = documents->GetDocument(documentID);

@@ -16,7 +16,10 @@
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/menus/elements/MenuJournal.h"
 #include "tavo/save/Options.h"
+#include "tavo/kernel/MainData.h"
+#include "tavo/localisation/RuntimeLanguages.h"
 #include "tavo/save/PlayerData.h"
+#include "tavo/save/SaveSystem.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace TavoTest {
@@ -190,6 +193,33 @@ TEST_F(DocumentsTest, TheDocumentMenuShowsTheOpenDocumentPageByPageInTheOptionLa
     documents->OpenDocument(0);
     RunFrames(2);
     EXPECT_EQ(page->showPage, 2);
+}
+
+TEST_F(DocumentsTest, ASaveGameKeepsTheDocumentsAndTheSpokenLines) {
+    auto* saves = Tavo::KickStarter::saveSystem<Tavo::SaveSystem>();
+    auto* languages = Tavo::KickStarter::runtimeLanguages<Tavo::RuntimeLanguages>();
+    ASSERT_TRUE(saves && languages);
+    documents->AddToCollection(*notes);
+    documents->SetLastOpenPage(*notes, 2);
+    documents->OpenDocument(0);
+    ASSERT_TRUE(languages->MarkLineAsSpoken(11));
+    saves->SaveGame(1);
+    for (int i = 0; i < 200 && saves->IsSaving(); ++i) {
+        RunFrames(1);
+        saves->FinishPendingSave();
+    }
+
+    documents->CloseDocument();
+    documents->ClearCollection();
+    Tavo::MainData forgotten;
+    languages->LoadMainData(forgotten);
+    saves->LoadGame(1);
+    RunFrames(3);
+    EXPECT_EQ(documents->GetCollectedDocumentIDs(std::nullopt), (std::vector<int>{1, 0}));
+    EXPECT_EQ(documents->GetLastOpenPage(*notes), 2);
+    ASSERT_NE(documents->ActiveDocument(), nullptr);
+    EXPECT_EQ(documents->ActiveDocument()->ID, 0);
+    EXPECT_FALSE(languages->MarkLineAsSpoken(11));
 }
 
 }  // namespace

@@ -176,6 +176,28 @@ TEST_F(LanguagesTest, SwitchingTheLanguageChangesSubtitlesAndMenuLabels) {
     EXPECT_EQ(cycle->GetLabel(0, 0), "言語 : English");
 }
 
+TEST_F(LanguagesTest, SpeechAudioFollowsTheVoiceLanguageAndFallsBackToTheOriginal) {
+    auto* settings = Tavo::KickStarter::speechManager();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(languages->GetVoiceResourceName("Languages/French"), "Languages/French");  // voice language 0
+    options->SetVoiceLanguage(1);
+    EXPECT_EQ(languages->GetVoiceResourceName("Languages/French"), "Languages/French");  // audio not translated
+    settings->translateAudio = true;
+    // No English recording: the original one plays.
+    EXPECT_EQ(languages->GetVoiceResourceName("Languages/French"), "Languages/French");
+    settings->fallbackAudio = false;
+    {
+        Engine::ScopedLogCapture log;
+        EXPECT_EQ(languages->GetVoiceResourceName("Languages/French"), "");
+        EXPECT_TRUE(log.Contains("Audio file 'Languages/English/French' was not found in the resources."));
+    }
+    // A recording of the voice language is found under its language's folder.
+    EXPECT_EQ(languages->GetVoiceResourceName("Speech/Detective10"), "Speech/English/Detective10");
+    settings->translateAudio = false;
+    settings->fallbackAudio = true;
+    options->SetVoiceLanguage(0);
+}
+
 TEST_F(LanguagesTest, SpeakOnceLinesAreRefusedTheSecondTimeAndSurviveTheSaveText) {
     EXPECT_TRUE(languages->MarkLineAsSpoken(-1));
     EXPECT_TRUE(languages->MarkLineAsSpoken(11));

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/AudioDecibels.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/time/Time.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
+#include "tavo/kernel/services/SpeechServices.h"
+#include "tavo/speech/SpeechManager.h"
 
 namespace Tavo {
 
@@ -128,6 +132,25 @@ void SoundVolumes::ApplyOptionVolume(SoundType type, float volume) {
         return;
     }
     SetMixerVolume(mixer, *parameter, volume);
+}
+
+void SoundVolumes::RefreshSpeechDucking() {
+    SoundVolumeState& state = State();
+    const std::int64_t frame = Engine::Time::FrameCount();
+    if (frame == state.duckingCheckedFrame)
+        return;
+    state.duckingCheckedFrame = frame;
+    if (const SpeechManager* speech = KickStarter::speechManager()) {
+        state.musicDucking = speech->musicDucking;
+        state.sfxDucking = speech->sfxDucking;
+    }
+    const auto* dialog = KickStarter::dialog<IDialog>();
+    const bool playing = dialog && dialog->IsSpeechAudioPlaying();
+    if (playing == state.speechAudioPlaying)
+        return;
+    state.speechAudioPlaying = playing;
+    if (StateHandler* stateHandler = KickStarter::stateHandler())
+        stateHandler->UpdateAllMaxVolumes();
 }
 
 void SoundVolumes::ApplyOptionVolumes(float musicVolume, float sfxVolume, float speechVolume) {

@@ -136,6 +136,11 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, int lineID, bool isBac
     return StartDialog(speaker, line->text, isBackground, lineID, noAnimation);
 }
 
+bool Dialog::IsSpeechAudioPlaying() const {
+    return std::any_of(speechList_.begin(), speechList_.end(),
+                       [](const auto& speech) { return speech->isAlive && speech->IsPlayingAudio(); });
+}
+
 SpokenOnceLines& Dialog::SpokenLines() {
     if (auto* owner = KickStarter::runtimeLanguages<ISpokenLinesOwner>())
         return owner->SpokenLines();

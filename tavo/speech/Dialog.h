@@ -107,6 +107,7 @@ public:
         pendingOptionConversation_ = conversation;
     }
     bool IsInConversation(bool alsoPendingOption) const override;
+    bool IsSpeechAudioPlaying() const override;
     // Clears the shown conversation and raises OnEndConversation for it; nothing without one.
     void EndConversation();
 

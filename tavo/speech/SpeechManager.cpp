@@ -52,6 +52,8 @@ void SpeechManager::VisitFields(Engine::FieldVisitor& v) {
     v.Field("separateLinePause", separateLinePause);
     v.Field("resetExpressionsEachLine", resetExpressionsEachLine);
     v.Field("lipSyncMode", lipSyncMode);
+    v.Field("sfxDucking", sfxDucking);
+    v.Field("musicDucking", musicDucking);
     v.Field("lines", lines);
     v.Field("languages", languages);
     v.Field("languageIsRightToLeft", languageIsRightToLeft);

@@ -69,6 +69,9 @@ public:
     float separateLinePause = 1.0f;
     bool resetExpressionsEachLine = true;
     LipSyncMode lipSyncMode = LipSyncMode::Off;
+    // The shares by which sound effects and music are lowered while a line's voice plays (0..1).
+    float sfxDucking = 0.0f;
+    float musicDucking = 0.0f;
     std::vector<SpeechLine> lines;
     // Languages: entry 0 names the language the texts are written in.
     std::vector<std::string> languages{"Original"};

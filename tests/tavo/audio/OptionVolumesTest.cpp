@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/World.h"
 #include "tavo/audio/SoundVolumes.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/save/Options.h"
+#include "tavo/speech/Dialog.h"
+#include "tavo/speech/SpeechManager.h"
 #include "tests/tavo/audio/SoundTestSupport.h"
 
 namespace TavoTest {
@@ -84,6 +87,41 @@ TEST_F(OptionVolumesTest, UnderMixerGroupsTheVolumesSetTheMixerInDecibels) {
     EXPECT_NEAR(sfxDecibels, -12.0412f, 1e-3f);
     settings->musicMixerGroup.Set(nullptr);
     settings->sfxMixerGroup.Set(nullptr);
+}
+
+}  // namespace
+}  // namespace TavoTest
+
+namespace TavoTest {
+namespace {
+
+using DuckingTest = OptionVolumesTest;
+
+TEST_F(DuckingTest, AVoicedLineLowersMusicAndSoundEffectsUntilItsVoiceEnds) {
+    auto* speech = Tavo::KickStarter::speechManager();
+    auto* dialog = Tavo::KickStarter::dialog<Tavo::Dialog>();
+    ASSERT_TRUE(speech && dialog);
+    speech->musicDucking = 0.5f;
+    speech->sfxDucking = 0.25f;
+    Tavo::Sound* music = MakeSound("Tune", SoundType::Music, MakeClip(5.0, "Tune"));
+    Tavo::Sound* sfx = MakeSound("Rain", SoundType::SFX, MakeClip(5.0, "Rain"));
+    music->Play(true);
+    sfx->Play(true);
+    Frame();
+    const float musicBefore = music->maxVolume;
+    const float sfxBefore = sfx->maxVolume;
+
+    Engine::SceneObject* speaker = Engine::World::Instance().CreateObject("Speaker");
+    speaker->AddComponent<Engine::AudioChannel>()->playOnStart = false;
+    ASSERT_NE(dialog->StartDialog(speaker, "はい", true, -1, false, false, MakeClip(0.5, "Voice")), nullptr);
+    Frame();
+    EXPECT_NEAR(music->maxVolume, musicBefore * 0.5f, 1e-5f);
+    EXPECT_NEAR(sfx->maxVolume, sfxBefore * 0.75f, 1e-5f);
+    RunFrames(60);  // the half-second voice is over
+    EXPECT_NEAR(music->maxVolume, musicBefore, 1e-5f);
+    EXPECT_NEAR(sfx->maxVolume, sfxBefore, 1e-5f);
+    speech->musicDucking = 0.0f;
+    speech->sfxDucking = 0.0f;
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ TEST_F(LanguagesTest, SpeechAudioFollowsTheVoiceLanguageAndFallsBackToTheOrigina
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(languages->GetVoiceResourceName("Languages/French"), "Languages/French");  // voice language 0
     options->SetVoiceLanguage(1);
-    EXPECT_EQ(languages->GetVoiceResourceName("Languages/French"), "Languages/French");  // audio not translated
+    EXPECT_EQ(languages->GetVoiceResourceName("Languages/French"),
+              "Languages/French");  // audio not translated
     settings->translateAudio = true;
     // No English recording: the original one plays.
     EXPECT_EQ(languages->GetVoiceResourceName("Languages/French"), "Languages/French");

@@ -67,7 +67,9 @@ TEST_F(HallCutscenePlayTest, TheVaseAppearsMovesUnderTheLampFadesAndGoes) {
     EXPECT_EQ(Vase(), nullptr);
     EXPECT_FALSE(LampLit());
 
-    Tap({1120, 80});  // 花瓶を見る
+    Tap({640, 80});  // 花瓶を見る
+    EXPECT_EQ(Vase(), nullptr) << "added before the still camera arrived";
+    RunFrames(30);  // the half-second move to the still camera
     ASSERT_NE(Vase(), nullptr) << "the vase was not added";
     EXPECT_TRUE(LampLit());
     EXPECT_EQ(State(), Tavo::GameState::Cutscene);
@@ -92,10 +94,12 @@ TEST_F(HallCutscenePlayTest, TheVaseAppearsMovesUnderTheLampFadesAndGoes) {
     RunFrames(40);  // faded out and removed, the lamp out
     EXPECT_EQ(Vase(), nullptr);
     EXPECT_FALSE(LampLit());
+    RunFrames(32);  // back to the camera that follows the walker
     EXPECT_EQ(State(), Tavo::GameState::Normal);
 
     // A second tap plays it again from the start.
-    Tap({1120, 80});
+    Tap({640, 80});
+    RunFrames(30);
     ASSERT_NE(Vase(), nullptr);
     EXPECT_TRUE(LampLit());
 }
@@ -105,37 +109,25 @@ TEST(HallCutscenePlay, ThePictureShowsTheVaseUnderTheLitLamp) {
     Engine::ScopedPlatformHooks hooks{desktop};
     const std::string stem = std::to_string(::getpid());
     const auto withVase = std::filesystem::temp_directory_path() / ("hall-vase-" + stem + ".png");
-    const auto plain = std::filesystem::temp_directory_path() / ("hall-plain-" + stem + ".png");
-    // Frame 95: the vase has stood under the lamp for a moment and the fade-out has not begun.
-    const std::string play = std::string(TAVO_PLAY_BINARY) + " --headless --scene Hall --frames 95";
-    const App::Testing::CommandResult tapped = App::Testing::RunCommand(
-        play + " --replay tests/fixtures/replays/hall_vase.replay --screenshot " + withVase.string());
-    ASSERT_EQ(tapped.exitCode, 0) << tapped.output;
-    EXPECT_EQ(tapped.output.find("[Warning]"), std::string::npos) << tapped.output;
-    EXPECT_EQ(tapped.output.find("[Error]"), std::string::npos) << tapped.output;
-    const App::Testing::CommandResult untouched =
-        App::Testing::RunCommand(play + " --screenshot " + plain.string());
-    ASSERT_EQ(untouched.exitCode, 0) << untouched.output;
-
-    const Engine::Image shown = App::Testing::ReadScreenshot(withVase);
-    const Engine::Image empty = App::Testing::ReadScreenshot(plain);
-    // The vase stands around (890, 240) from the bottom-left; the lamp's glow above it.
-    EXPECT_GT(App::Testing::DifferingPixels(shown, empty, 870, 200, 910, 280), 1000);
-    EXPECT_GT(App::Testing::DifferingPixels(shown, empty, 860, 330, 920, 400), 1000);
-    // Where the vase first stood it is gone.
-    EXPECT_LT(App::Testing::DifferingPixels(shown, empty, 320, 200, 360, 280), 10);
-
-    // Frame 45: the vase stands on the left, in the shade of the hall's tint map; under the lamp
-    // the same vase is lighter.
     const auto early = std::filesystem::temp_directory_path() / ("hall-early-" + stem + ".png");
-    const App::Testing::CommandResult first =
-        App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) +
-                                 " --headless --scene Hall --frames 45 --replay "
-                                 "tests/fixtures/replays/hall_vase.replay --screenshot " +
-                                 early.string());
-    ASSERT_EQ(first.exitCode, 0) << first.output;
+    // Both pictures are taken through the show's still camera: frame 75, the vase stands on the
+    // left, in the shade of the hall's tint map; frame 125, it has stood under the lit lamp for a
+    // moment and the fade-out has not begun.
+    const std::string play = std::string(TAVO_PLAY_BINARY) +
+                             " --headless --scene Hall --replay tests/fixtures/replays/hall_vase.replay";
+    for (const auto& [frames, picture] : {std::pair{125, withVase}, std::pair{75, early}}) {
+        const App::Testing::CommandResult run = App::Testing::RunCommand(
+            play + " --frames " + std::to_string(frames) + " --screenshot " + picture.string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("[Warning]"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;
+    }
+    const Engine::Image shown = App::Testing::ReadScreenshot(withVase);
     const Engine::Image left = App::Testing::ReadScreenshot(early);
-    ASSERT_GT(App::Testing::DifferingPixels(left, empty, 320, 200, 360, 280), 1000) << "no vase on the left";
+    // The vase stands around (890, 240) from the bottom-left at the end, around (340, 240) first.
+    EXPECT_GT(App::Testing::DifferingPixels(shown, left, 870, 200, 910, 280), 1000)
+        << "no vase under the lamp";
+    EXPECT_GT(App::Testing::DifferingPixels(left, shown, 320, 200, 360, 280), 1000) << "no vase on the left";
     auto brightness = [](const Engine::Image& image, int x, int y) {
         const Engine::ColorBytes& pixel = image.pixels[static_cast<std::size_t>(y * image.width + x)];
         return pixel.r + pixel.g + pixel.b;
@@ -143,7 +135,6 @@ TEST(HallCutscenePlay, ThePictureShowsTheVaseUnderTheLitLamp) {
     EXPECT_LT(brightness(left, 340, 222) + 60, brightness(shown, 890, 222));
     std::filesystem::remove(early);
     std::filesystem::remove(withVase);
-    std::filesystem::remove(plain);
 }
 
 }  // namespace

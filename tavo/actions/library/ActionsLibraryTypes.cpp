@@ -14,7 +14,16 @@
 #include "tavo/actions/library/camera/ActionCameraSplit.h"
 #include "tavo/actions/library/camera/ActionCameraTP.h"
 #include "tavo/actions/library/camera/ActionFade.h"
+#include "tavo/actions/library/character/ActionCharAnim.h"
 #include "tavo/actions/library/character/ActionCharChildPathFind.h"
+#include "tavo/actions/library/character/ActionCharFace.h"
+#include "tavo/actions/library/character/ActionCharFaceDirection.h"
+#include "tavo/actions/library/character/ActionCharFollow.h"
+#include "tavo/actions/library/character/ActionCharHold.h"
+#include "tavo/actions/library/character/ActionCharMove.h"
+#include "tavo/actions/library/character/ActionCharPortrait.h"
+#include "tavo/actions/library/character/ActionCharRename.h"
+#include "tavo/actions/library/character/ActionCharRender.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/dialogue/ActionConversation.h"
 #include "tavo/actions/library/dialogue/ActionDialogOption.h"
@@ -172,6 +181,15 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     // Character
     RegisterAction<ActionCharPathFind>(registry, "ActionCharPathFind");
     RegisterAction<ActionCharChildPathFind>(registry, "ActionCharChildPathFind");
+    RegisterAction<ActionCharAnim>(registry, "ActionCharAnim");
+    RegisterAction<ActionCharFace>(registry, "ActionCharFace");
+    RegisterAction<ActionCharFaceDirection>(registry, "ActionCharFaceDirection");
+    RegisterAction<ActionCharFollow>(registry, "ActionCharFollow");
+    RegisterAction<ActionCharHold>(registry, "ActionCharHold");
+    RegisterAction<ActionCharMove>(registry, "ActionCharMove");
+    RegisterAction<ActionCharPortrait>(registry, "ActionCharPortrait");
+    RegisterAction<ActionCharRename>(registry, "ActionCharRename");
+    RegisterAction<ActionCharRender>(registry, "ActionCharRender");
     // Object
     RegisterAction<ActionVisible>(registry, "ActionVisible");
     RegisterAction<ActionVisibleCheck>(registry, "ActionVisibleCheck");

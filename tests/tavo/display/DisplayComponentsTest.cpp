@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(OpenContent("kernel/game"));
         ASSERT_TRUE(OpenScene("Start"));
-        RunFrames(1);
+        RunFrames(8);  // past the black overlay held after a scene starts
     }
     static SceneObject* Sprite(const char* name) {
         SceneObject* object = Engine::World::Instance().CreateObject(name);

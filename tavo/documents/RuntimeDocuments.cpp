@@ -17,8 +17,9 @@ namespace Tavo {
 
 namespace {
 
-// Between the objectives and the variables: documents belong to the player record.
-constexpr int kDocumentsShareOrder = SaveShareOrder::Objectives + 25;
+// After the menus: restoring the menus turns off a document menu, which closes its document, and the
+// saved open document must be opened after that.
+constexpr int kDocumentsShareOrder = SaveShareOrder::Menus + 50;
 
 bool DocumentsParseInt(std::string_view text, int& out) {
     if (text.empty())

@@ -10,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "tavo/documents/RuntimeDocuments.h"
 #include "tavo/kernel/EventManager.h"
@@ -38,6 +39,7 @@ protected:
             options->SetLanguage(0);
     }
     void OpenRoom() {
+        Engine::Screen::Reset();  // the 1280 x 720 screen the tap points are for
         ASSERT_TRUE(OpenContent("../../content/sample"));
         ASSERT_TRUE(OpenScene("Room"));
         // The room saves its case notes and loads them back as it starts; play on past that.

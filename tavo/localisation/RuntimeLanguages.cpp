@@ -121,7 +121,8 @@ std::string RuntimeLanguages::GetTranslation(const std::string& originalText, in
     const SettingsManager* settings = KickStarter::settingsManager();
     if (!settings || settings->showDebugLogs != ShowDebugLogs::Never) {
         const SpeechManager* speech = LanguagesSpeechSettings();
-        if (!speech || !speech->GetLine(lineID))
+        // Menus ask every frame: each missing line is reported once.
+        if ((!speech || !speech->GetLine(lineID)) && reportedMissingLines_.insert(lineID).second)
             TavoDebug::LogWarning("Cannot find translation for '" + originalText +
                                       "' because it's Line ID (" + std::to_string(lineID) +
                                       ") was not found in the Speech Manager.",

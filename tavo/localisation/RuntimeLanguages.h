@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,7 @@ private:
     int GetVoiceLanguage() const;
     std::unique_ptr<ISaveShare> saveShare_;
     bool shareRegistered_ = false;
+    mutable std::set<int> reportedMissingLines_;
 };
 
 }  // namespace Tavo

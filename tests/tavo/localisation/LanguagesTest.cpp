@@ -90,6 +90,9 @@ TEST_F(LanguagesTest, LookupsFollowTheLanguageAndReportWhatIsMissing) {
     EXPECT_EQ(languages->GetTranslation("手紙", -1, 1), "手紙");
     EXPECT_EQ(languages->GetTranslation("無い", 77, 1), "無い");
     EXPECT_TRUE(log.Contains("because it's Line ID (77) was not found in the Speech Manager."));
+    const int warnings = log.Count(Engine::LogLevel::Warning);
+    EXPECT_EQ(languages->GetTranslation("無い", 77, 1), "無い");  // reported once, not every frame
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), warnings);
     languages->UpdateRuntimeTranslation(10, 0, "ignored");
     EXPECT_TRUE(log.Contains("The language index must be greater than zero."));
 }

@@ -1,5 +1,5 @@
-// Plays the sample's hall: the camera follows the walker across a room wider than the screen and
-// stops at the room's edges while the back wall scrolls slower (parallax); a tap on "カメラ演出"
+// Plays the sample's hall: the camera follows the detective, walked by taps, across a room wider than the
+// screen and stops at the room's edges while the back wall scrolls slower (parallax); a tap on "カメラ演出"
 // fades the screen out and in, shakes it, cross-fades to the close camera and back. Headless
 // screenshots at the fade's midpoint and after the cross-fade are compared with checked-in
 // pictures (regenerate them with scripts/update-reference-screenshots.sh after a change of look).
@@ -61,20 +61,29 @@ protected:
     Engine::HeadlessServices headless_{nullptr, {}};
 };
 
-TEST_F(HallCameraPlayTest, TheCameraFollowsTheWalkerWithinTheRoomAndTheWallScrollsSlower) {
+TEST_F(HallCameraPlayTest, TheCameraFollowsTheDetectiveWithinTheRoomAndTheWallScrollsSlower) {
     ASSERT_EQ(Attached(), "HallCamera");
     float lowest = 1e9f;
     float highest = -1e9f;
-    for (int i = 0; i < 12 * 60; ++i) {
-        RunFrames(1);
-        const float camera = XOf("MainCamera");
-        lowest = std::min(lowest, camera);
-        highest = std::max(highest, camera);
-        ASSERT_NEAR(XOf("Walker"), camera, 6.0f) << "the walker stays in view (frame " << i << ")";
-        ASSERT_NEAR(XOf("Background"), camera * 0.4f, 1e-3f) << "the wall moves at 0.4 of the camera";
+    // Taps on the floor at the screen's right edge, then its left edge, walk the detective across
+    // the hall and back; each tap is a second apart, so none is a double tap.
+    for (const float edge : {1260.0f, 20.0f}) {
+        for (int second = 0; second < 20; ++second) {
+            Tap({edge, 200});
+            for (int i = 0; i < 58; ++i) {
+                RunFrames(1);
+                const float camera = XOf("MainCamera");
+                lowest = std::min(lowest, camera);
+                highest = std::max(highest, camera);
+                ASSERT_NEAR(XOf("Detective"), camera, 6.4f) << "the detective stays in view";
+                ASSERT_NEAR(XOf("Background"), camera * 0.4f, 1e-3f) << "the wall moves at 0.4 of the camera";
+            }
+        }
+        if (edge > 640) {
+            EXPECT_NEAR(highest, 9.6f, 1e-3f) << "held at the right edge";
+        }
     }
     EXPECT_NEAR(lowest, -9.6f, 1e-3f) << "held at the left edge";
-    EXPECT_GT(highest, 9.0f) << "it went across the room";
     EXPECT_LE(highest, 9.6f + 1e-3f) << "never past the right edge";
 }
 

@@ -346,8 +346,11 @@ TEST_F(PlayerPlayTest, BackFromTheHallTheDetectiveStandsAtTheHallDoor) {
     for (int frame = 0; frame < 600 && activeScene() != "Hall"; ++frame)
         RunFrames(1);
     ASSERT_EQ(activeScene(), "Hall");
-    EXPECT_EQ(Tavo::KickStarter::player<Tavo::Player>(), nullptr);
-    RunFrames(10);
+    RunFrames(3);
+    detective = Tavo::KickStarter::player<Tavo::Player>();
+    ASSERT_NE(detective, nullptr) << "the hall has its own detective";
+    EXPECT_LT(FlatDistance(Position(), {-4.0f, -1.5f, 0.0f}), 0.01f) << "at the hall's entry";
+    RunFrames(7);
     Tap({160, 80});  // the hall's way back
     for (int frame = 0; frame < 600 && activeScene() != "Room"; ++frame)
         RunFrames(1);

@@ -27,6 +27,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "tavo/kernel/SettingsEnums.h"
+#include "tavo/kernel/services/DragServices.h"
 #include "tavo/kernel/services/InteractionServices.h"
 
 namespace Tavo {
@@ -66,6 +67,7 @@ public:
     bool cursorIsLocked = false;
     ForceGameplayCursor forceGameplayCursor = ForceGameplayCursor::None;
     bool canDragMoveable = false;
+    DragHold dragHold;  // the draggable the finger holds
     bool resetMouseDelta = false;
     bool mouseIsOnScreen = true;
     // A simulated input (from menus), seen by one query or dropped 0.1 s later.
@@ -78,7 +80,7 @@ public:
     // Plays the time curve, runs the click timers and records this frame's click.
     void UpdateInput() override;
     void UpdateDirectInput(bool isInGameplay) override { (void)isInGameplay; }
-    void _FixedUpdate() override {}
+    void _FixedUpdate() override { dragHold.FixedStep(dragState, deltaDragMouse, mousePosition); }
     void DetectConversationNumerics() override {}
     void DrawDragLine() override {}
     MouseState GetMouseState() const override { return mouseState; }
@@ -87,7 +89,9 @@ public:
         return false;
     }
     float GetTimeScale() const override { return timeScale; }
-    void LetGoOfDraggedObject() override {}
+    void LetGoOfDraggedObject() override { dragHold.LetGo(); }
+    // False when either is missing, else whether it is the held object.
+    bool IsDragObjectHeld(const DragBase* dragBase) const { return dragHold.IsDragObjectHeld(dragBase); }
     // The time scale, the active inputs' states, the keyboard-menus switch.
     void SaveMainData(MainData& mainData) const;
     // Restores what SaveMainData wrote (a time scale that cannot be used is ignored); a cursor

@@ -34,6 +34,9 @@
 #include "tavo/actions/library/menu/ActionMenuCheck.h"
 #include "tavo/actions/library/menu/ActionMenuElements.h"
 #include "tavo/actions/library/menu/ActionMenuState.h"
+#include "tavo/actions/library/moveable/ActionMoveableCheck.h"
+#include "tavo/actions/library/moveable/ActionTrackCheck.h"
+#include "tavo/actions/library/moveable/ActionTrackSet.h"
 #include "tavo/actions/library/object/ActionVisible.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
 #include "tavo/actions/library/save/ActionEndGame.h"
@@ -140,6 +143,10 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionCharChildPathFind>(registry, "ActionCharChildPathFind");
     // Object
     RegisterAction<ActionVisible>(registry, "ActionVisible");
+    // Moveable
+    RegisterAction<ActionMoveableCheck>(registry, "ActionMoveableCheck");
+    RegisterAction<ActionTrackCheck>(registry, "ActionTrackCheck");
+    RegisterAction<ActionTrackSet>(registry, "ActionTrackSet");
     // Scene
     RegisterAction<ActionNavMesh>(registry, "ActionNavMesh");
     RegisterAction<ActionScene>(registry, "ActionScene");

@@ -32,8 +32,7 @@ Engine::Vector3 DragTrack_Curved::TangentAt(const Moveable_Drag& draggable) cons
     const Engine::Quaternion turn = detail::TurnAt(t, draggable.trackValue, maxAngle, doLoop);
     // The arc's direction of growth is a quarter turn on from the radius.
     const Engine::Vector3 radial = turn * Engine::Vector3::Up();
-    const Engine::Vector3 ahead = turn * Engine::Quaternion::AngleAxis(1.0f, Engine::Vector3::Forward()) *
-                                  Engine::Vector3::Up();
+    const Engine::Vector3 ahead = turn * detail::ClockwiseTurn(1.0f) * Engine::Vector3::Up();
     return (ahead - radial).Normalized();
 }
 

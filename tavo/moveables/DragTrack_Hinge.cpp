@@ -36,7 +36,7 @@ Engine::Vector3 DragTrack_Hinge::TangentAt(const Moveable_Drag& draggable) const
     lever.z = 0.0f;
     if (lever.Magnitude() < 1e-4f)
         lever = detail::TurnAt(t, draggable.trackValue, maxAngle, doLoop) * Engine::Vector3::Up();
-    const Engine::Vector3 ahead = Engine::Quaternion::AngleAxis(1.0f, t.GetForward()) * lever;
+    const Engine::Vector3 ahead = t.GetRotation() * detail::ClockwiseTurn(1.0f) * t.GetRotation().Inverse() * lever;
     return (ahead - lever).Normalized();
 }
 

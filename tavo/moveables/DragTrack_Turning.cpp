@@ -30,9 +30,13 @@ float TurningProportion(float degrees, float maxAngle, bool loops) {
 
 }  // namespace
 
+// A positive angle about the view axis turns anticlockwise on screen.
+Engine::Quaternion ClockwiseTurn(float degrees) {
+    return Engine::Quaternion::AngleAxis(-degrees, Engine::Vector3::Forward());
+}
+
 Engine::Quaternion TurnAt(const Engine::Transform& track, float value, float maxAngle, bool loops) {
-    return track.GetRotation() * Engine::Quaternion::AngleAxis(value * TurningAngleLimit(maxAngle, loops),
-                                                               Engine::Vector3::Forward());
+    return track.GetRotation() * ClockwiseTurn(value * TurningAngleLimit(maxAngle, loops));
 }
 
 float TurnProportionOnScreen(const Engine::Transform& track, float radius, float maxAngle, bool loops,
@@ -45,8 +49,7 @@ float TurnProportionOnScreen(const Engine::Transform& track, float radius, float
     const float reach = radius > 0.0f ? radius : 1.0f;
     const Engine::Vector3 start = centre + TurnAt(track, 0.0f, maxAngle, loops) * Engine::Vector3::Up() * reach;
     const Engine::Vector3 ahead =
-        centre + track.GetRotation() * Engine::Quaternion::AngleAxis(1.0f, Engine::Vector3::Forward()) *
-                     Engine::Vector3::Up() * reach;
+        centre + track.GetRotation() * ClockwiseTurn(1.0f) * Engine::Vector3::Up() * reach;
     const Engine::Vector3 c = camera->WorldToScreenPoint(centre);
     const Engine::Vector3 s = camera->WorldToScreenPoint(start);
     const Engine::Vector3 a = camera->WorldToScreenPoint(ahead);
@@ -69,8 +72,9 @@ float TurnProportionOfDirection(const Engine::Transform& track, const Engine::Ve
     const Engine::Vector3 local = track.GetRotation().Inverse() * direction;
     if (std::fabs(local.x) < 1e-6f && std::fabs(local.y) < 1e-6f)
         return 0.0f;
-    const float degrees = Engine::Vector3::SignedAngle(Engine::Vector3::Up(), Engine::Vector3(local.x, local.y, 0.0f),
-                                                       Engine::Vector3::Forward());
+    const float degrees = -Engine::Vector3::SignedAngle(Engine::Vector3::Up(),
+                                                        Engine::Vector3(local.x, local.y, 0.0f),
+                                                        Engine::Vector3::Forward());
     const float proportion = TurningProportion(degrees, maxAngle, loops);
     return std::isfinite(proportion) ? proportion : 0.0f;
 }

@@ -12,6 +12,8 @@ class Transform;
 
 namespace Tavo::detail {
 
+// A turn of `degrees` about the view axis, clockwise on screen: the way a track's value grows.
+Engine::Quaternion ClockwiseTurn(float degrees);
 // The turn of the track at `value`, maxAngle (or 360 when looping) degrees at 1.
 Engine::Quaternion TurnAt(const Engine::Transform& track, float value, float maxAngle, bool loops);
 // The pointer's angle about the track's centre on screen, from its up direction and in the

@@ -20,6 +20,10 @@ bool MoveableRotationsMatch(const Engine::Quaternion& a, const Engine::Quaternio
 
 }  // namespace
 
+Moveable::Moveable() {
+    UsePasses(Engine::FramePass::Update);
+}
+
 Engine::Vector3 Moveable::GetPosition() const {
     const Engine::Transform& t = GetSceneObject().GetTransform();
     return inWorldSpace ? t.GetPosition() : t.GetLocalPosition();

@@ -66,6 +66,7 @@ public:
     // Restores the space and (for a quaternion record) the rotation; every channel stops.
     void LoadData(const MoveableData& saveData);
 
+    Moveable();
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;

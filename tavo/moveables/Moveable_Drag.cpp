@@ -191,9 +191,9 @@ void Moveable_Drag::ApplyRotateTorque(const Engine::Vector3& force) {
                                             "is 0, so it does not turn for now.");
         return;
     }
-    // Turning about the view axis; a positive angle turns clockwise on screen, so a push whose
-    // turn about the grab point is anticlockwise gives a negative angle.
-    const float torque = -Engine::Vector3::Cross(lever, force).z / divisor * Engine::MathUtil::Rad2Deg;
+    // Turning about the view axis, where a positive angle turns anticlockwise on screen, as a
+    // push whose turn about the grab point is anticlockwise does.
+    const float torque = Engine::Vector3::Cross(lever, force).z / divisor * Engine::MathUtil::Rad2Deg;
     if (!std::isfinite(torque))
         return;
     DragBody* body = Body();

@@ -66,6 +66,8 @@ public:
     virtual std::string ShapeProblem() const = 0;
     virtual bool Loops() const { return false; }
     virtual bool UsesEndColliders() const { return false; }
+    // The object's collider radius shapes how it turns on this track (rolling).
+    virtual bool NeedsColliderRadius() const { return false; }
     // The grab icon stays put while the object moves.
     virtual bool IconIsStationary() const { return false; }
     // Whole turns are counted (hinges).

@@ -26,6 +26,7 @@ public:
     float GetDecimalAlong(const Moveable_Drag& draggable) const override;
     std::string ShapeProblem() const override;
     bool UsesEndColliders() const override { return generateColliders; }
+    bool NeedsColliderRadius() const override { return rotationType == DragRotationType::Roll; }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
 };

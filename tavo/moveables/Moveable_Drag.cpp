@@ -68,7 +68,7 @@ void Moveable_Drag::Start() {
     }
     if (const auto* circle = GetComponent<Engine::CircleCollider2D>()) {
         colliderRadius = circle->GetRadius() * object.GetTransform().GetLocalScale().x;
-    } else if (dragMode == DragMode::LockToTrack && track.Get() && track->UsesEndColliders()) {
+    } else if (dragMode == DragMode::LockToTrack && track.Get() && track->NeedsColliderRadius()) {
         TavoDebug::LogWarning("The collider radius of " + object.GetName() +
                                   " cannot be calculated without a circle collider; 0.5 is used.",
                               this);

@@ -11,7 +11,10 @@
 
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
+#include "engine/audio/AudioChannel.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "tavo/audio/Sound.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
@@ -327,6 +330,43 @@ TEST_F(DragTracksTest, BadTracksAndDraggablesAreReportedAndLeftWhereTheyAre) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "has no collider"), 1);
     DragAlong({{940, 260}, {940, 320}, {940, 380}}, 10, 10);
     EXPECT_EQ(loose->trackValue, 0.0f);
+}
+
+TEST_F(DragTracksTest, SlidingPlaysTheSlideSoundAndHittingTheEndTheCollisionSoundOnce) {
+    auto slide = Engine::AudioClip::FromSamples(std::vector<float>(48000, 0.0f), 1, 48000, "Slide");
+    auto bump = Engine::AudioClip::FromSamples(std::vector<float>(48000 * 5, 0.0f), 1, 48000, "Bump");
+    auto* track = Make<Tavo::DragTrack_Straight>("Track", {0, -1, 0});
+    track->maxDistance = 1.5f;
+    Tavo::Moveable_Drag* knob = MakeDraggable("Knob", track);
+    knob->GetSceneObject().AddComponent<Engine::AudioChannel>()->playOnStart = false;
+    auto* own = knob->GetSceneObject().AddComponent<Tavo::Sound>();
+    knob->moveSoundClip.Set(slide.get());
+    knob->collideSoundClip.Set(bump.get());
+    RunFrames(2);
+    ASSERT_NE(knob->MoveSound(), nullptr);
+    EXPECT_EQ(knob->MoveSound()->GetSceneObject().GetName(), "Knob (Move sound)");
+
+    knob->AutoMoveAlongTrack(0.9f, 40.0f, true);
+    bool slid = false;
+    for (int i = 0; i < 20 && knob->HasAutoMove(); ++i) {
+        RunFrames(1);
+        slid = slid || knob->MoveSound()->IsPlaying();
+    }
+    EXPECT_TRUE(slid);
+    EXPECT_EQ(knob->numCollisions, 0);
+    // Grabbed (which ends the automatic move) and pushed hard up into the upper end.
+    knob->Grab({0, 0, 0});
+    EXPECT_FALSE(knob->HasAutoMove());
+    for (int i = 0; i < 30; ++i) {
+        knob->ApplyDragForce({0, 2000, 0}, {640, 400}, 10.0f);
+        RunFrames(1);
+    }
+    EXPECT_FLOAT_EQ(knob->trackValue, 1.0f);
+    EXPECT_EQ(knob->numCollisions, 1);
+    EXPECT_TRUE(own->IsPlaying(bump.get()));
+    knob->LetGo(true);
+    RunFrames(120);
+    EXPECT_FALSE(knob->MoveSound()->IsPlaying());
 }
 
 TEST_F(DragTracksTest, GrabbingWhileAnObjectIsHeldLetsGoOfItInstead) {

@@ -126,7 +126,8 @@ void DragHold::FixedStep(DragState dragState, Engine::Vector2 deltaDragMouse, En
     if (!held->IsOnScreen() || !held->IsCloseToCamera(DragHoldRaycastLength()))
         return;
     const Engine::Transform& cameraTransform = camera->GetSceneObject().GetTransform();
-    Engine::Vector3 force = cameraTransform.GetRight() * deltaDragMouse.x + cameraTransform.GetUp() * deltaDragMouse.y;
+    Engine::Vector3 force =
+        cameraTransform.GetRight() * deltaDragMouse.x + cameraTransform.GetUp() * deltaDragMouse.y;
     if (held->InvertsInput())
         force = force * -1.0f;
     const Engine::Vector3 cameraPosition = cameraTransform.GetPosition();

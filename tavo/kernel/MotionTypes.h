@@ -41,7 +41,8 @@ struct EnumTraits<Tavo::MoveMethod> {
 template <>
 struct EnumTraits<Tavo::TransformType> {
     static std::span<const EnumName> Names() {
-        static constexpr EnumName names[] = {{0, "Translate"}, {1, "Rotate"}, {2, "Scale"}, {3, "CopyMarker"}};
+        static constexpr EnumName names[] = {
+            {0, "Translate"}, {1, "Rotate"}, {2, "Scale"}, {3, "CopyMarker"}};
         return names;
     }
 };

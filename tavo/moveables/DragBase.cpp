@@ -132,7 +132,8 @@ bool DragBase::IsOnScreen() const {
     if (!camera)
         return false;
     const Engine::Transform* point = GrabPoint();
-    const Engine::Vector3 world = point ? point->GetPosition() : GetSceneObject().GetTransform().GetPosition();
+    const Engine::Vector3 world =
+        point ? point->GetPosition() : GetSceneObject().GetTransform().GetPosition();
     const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
     const auto width = static_cast<float>(Engine::Screen::Width());
     const auto height = static_cast<float>(Engine::Screen::Height());
@@ -144,7 +145,8 @@ bool DragBase::IsCloseToCamera(float maxDistance) const {
     if (!camera)
         return false;
     const Engine::Transform* point = GrabPoint();
-    const Engine::Vector3 world = point ? point->GetPosition() : GetSceneObject().GetTransform().GetPosition();
+    const Engine::Vector3 world =
+        point ? point->GetPosition() : GetSceneObject().GetTransform().GetPosition();
     return (world - camera->GetSceneObject().GetTransform().GetPosition()).Magnitude() < maxDistance;
 }
 
@@ -194,7 +196,8 @@ void DragBase::Start() {
     Engine::SceneObject& object = GetSceneObject();
     Engine::World& world = Engine::World::Instance();
     if (!grabPoint_.Get()) {
-        Engine::SceneObject* point = world.CreateObject(object.GetName() + " (Grab point)", object.GetScene(), &object);
+        Engine::SceneObject* point =
+            world.CreateObject(object.GetName() + " (Grab point)", object.GetScene(), &object);
         grabPoint_ = point;
     }
     if (moveSoundClip.Get() && !moveSound_.Get()) {

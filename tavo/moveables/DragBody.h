@@ -16,7 +16,7 @@ public:
     float angularDrag = 2.0f;  // angular damping per second
     bool isKinematic = false;  // moved only by placement, never by forces
     // Run-time state.
-    Engine::Vector3 velocity;     // world units per second
+    Engine::Vector3 velocity;      // world units per second
     float angularVelocity = 0.0f;  // degrees per second about the view axis
 
     void ClearVelocity() {

@@ -44,6 +44,37 @@ void TrackSnapData::VisitFields(Engine::FieldVisitor& v) {
     v.Field("id", id);
 }
 
+TrackPose DragTrack::PoseAt(float value, const Moveable_Drag& draggable) const {
+    (void)value;
+    TrackPose pose;
+    pose.position = draggable.GetSceneObject().GetTransform().GetPosition();
+    return pose;
+}
+
+float DragTrack::Length(const Moveable_Drag& draggable) const {
+    (void)draggable;
+    return 0.0f;
+}
+
+Engine::Vector3 DragTrack::TangentAt(const Moveable_Drag& draggable) const {
+    (void)draggable;
+    return GetSceneObject().GetTransform().GetUp();
+}
+
+float DragTrack::GetScreenPointProportionAlong(Engine::Vector2 screenPoint) const {
+    (void)screenPoint;
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
+float DragTrack::GetDecimalAlong(const Moveable_Drag& draggable) const {
+    (void)draggable;
+    return 0.0f;
+}
+
+std::string DragTrack::ShapeProblem() const {
+    return "a plain DragTrack has no shape; use DragTrack_Straight, DragTrack_Curved or DragTrack_Hinge";
+}
+
 bool DragTrack::SnapPointIsInside(const TrackSnapData& point) {
     return std::isfinite(point.positionAlong) && point.positionAlong >= 0.0f && point.positionAlong <= 1.0f &&
            std::isfinite(point.width) && point.width >= 0.0f;
@@ -62,15 +93,16 @@ float DragTrack::LimitValue(float value) const {
 bool DragTrack::Connect(Moveable_Drag& draggable) {
     const std::string problem = ShapeProblem();
     if (!problem.empty()) {
-        TavoDebug::LogWarning("The track " + GetSceneObject().GetName() + " has no ends (" + problem + "), so " +
-                                  draggable.GetSceneObject().GetName() + " stays where it is.",
+        TavoDebug::LogWarning("The track " + GetSceneObject().GetName() + " has no ends (" + problem +
+                                  "), so " + draggable.GetSceneObject().GetName() + " stays where it is.",
                               this);
         return false;
     }
     for (const TrackSnapData& point : allTrackSnapData) {
         if (!SnapPointIsInside(point))
             TavoDebug::LogWarning("The snap point " + std::to_string(point.id) + " of the track " +
-                                      GetSceneObject().GetName() + " is at " + std::to_string(point.positionAlong) +
+                                      GetSceneObject().GetName() + " is at " +
+                                      std::to_string(point.positionAlong) +
                                       ", outside the track (0 to 1), so it is never used.",
                                   this);
     }
@@ -202,7 +234,8 @@ void DragTrack::SnapToNearest(Moveable_Drag& draggable) const {
         if (!SnapPointIsInside(point))
             continue;
         const float distance = point.positionAlong - draggable.trackValue;
-        const float score = std::fabs(distance) <= point.width ? distance : std::numeric_limits<float>::infinity();
+        const float score =
+            std::fabs(distance) <= point.width ? distance : std::numeric_limits<float>::infinity();
         if (score < best) {
             best = score;
             chosen = &point;

@@ -49,21 +49,21 @@ public:
     bool onlySnapOnPlayerRelease = false;
     bool preventEndToEndJumping = false;
 
-    // --- The track's shape (per kind) -----------------------------------------------------------
+    // --- The track's shape (per kind; a plain DragTrack has none, so nothing connects to it) ---
     // The placement of an object at `value` (0..1; a looping track wraps it).
-    virtual TrackPose PoseAt(float value, const Moveable_Drag& draggable) const = 0;
+    virtual TrackPose PoseAt(float value, const Moveable_Drag& draggable) const;
     // World units travelled from 0 to 1 at the object's grab point; 0 for a track without ends.
-    virtual float Length(const Moveable_Drag& draggable) const = 0;
+    virtual float Length(const Moveable_Drag& draggable) const;
     // The world direction in which the value grows, at the object's grab point.
-    virtual Engine::Vector3 TangentAt(const Moveable_Drag& draggable) const = 0;
+    virtual Engine::Vector3 TangentAt(const Moveable_Drag& draggable) const;
     // The pointer's place along the track on screen: 0 at its start, 1 at its end (may be outside
     // 0..1). NaN when it cannot be read: a straight track seen end-on, a turning track whose
     // centre is under the pointer, or no camera.
-    virtual float GetScreenPointProportionAlong(Engine::Vector2 screenPoint) const = 0;
+    virtual float GetScreenPointProportionAlong(Engine::Vector2 screenPoint) const;
     // The value the object's current placement is at.
-    virtual float GetDecimalAlong(const Moveable_Drag& draggable) const = 0;
+    virtual float GetDecimalAlong(const Moveable_Drag& draggable) const;
     // Why the track has no ends ("" when it is sound).
-    virtual std::string ShapeProblem() const = 0;
+    virtual std::string ShapeProblem() const;
     virtual bool Loops() const { return false; }
     virtual bool UsesEndColliders() const { return false; }
     // The object's collider radius shapes how it turns on this track (rolling).

@@ -37,12 +37,14 @@ Engine::Vector3 DragTrack_Curved::TangentAt(const Moveable_Drag& draggable) cons
 }
 
 float DragTrack_Curved::GetScreenPointProportionAlong(Engine::Vector2 screenPoint) const {
-    return detail::TurnProportionOnScreen(GetSceneObject().GetTransform(), radius, maxAngle, doLoop, screenPoint);
+    return detail::TurnProportionOnScreen(GetSceneObject().GetTransform(), radius, maxAngle, doLoop,
+                                          screenPoint);
 }
 
 float DragTrack_Curved::GetDecimalAlong(const Moveable_Drag& draggable) const {
     const Engine::Transform& t = GetSceneObject().GetTransform();
-    const Engine::Vector3 direction = draggable.GetSceneObject().GetTransform().GetPosition() - t.GetPosition();
+    const Engine::Vector3 direction =
+        draggable.GetSceneObject().GetTransform().GetPosition() - t.GetPosition();
     return LimitValue(detail::TurnProportionOfDirection(t, direction, maxAngle, doLoop));
 }
 

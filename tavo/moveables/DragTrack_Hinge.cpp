@@ -36,17 +36,20 @@ Engine::Vector3 DragTrack_Hinge::TangentAt(const Moveable_Drag& draggable) const
     lever.z = 0.0f;
     if (lever.Magnitude() < 1e-4f)
         lever = detail::TurnAt(t, draggable.trackValue, maxAngle, doLoop) * Engine::Vector3::Up();
-    const Engine::Vector3 ahead = t.GetRotation() * detail::ClockwiseTurn(1.0f) * t.GetRotation().Inverse() * lever;
+    const Engine::Vector3 ahead =
+        t.GetRotation() * detail::ClockwiseTurn(1.0f) * t.GetRotation().Inverse() * lever;
     return (ahead - lever).Normalized();
 }
 
 float DragTrack_Hinge::GetScreenPointProportionAlong(Engine::Vector2 screenPoint) const {
-    return detail::TurnProportionOnScreen(GetSceneObject().GetTransform(), radius, maxAngle, doLoop, screenPoint);
+    return detail::TurnProportionOnScreen(GetSceneObject().GetTransform(), radius, maxAngle, doLoop,
+                                          screenPoint);
 }
 
 float DragTrack_Hinge::GetDecimalAlong(const Moveable_Drag& draggable) const {
     const Engine::Transform& t = GetSceneObject().GetTransform();
-    const Engine::Vector3 facing = draggable.GetSceneObject().GetTransform().GetRotation() * Engine::Vector3::Up();
+    const Engine::Vector3 facing =
+        draggable.GetSceneObject().GetTransform().GetRotation() * Engine::Vector3::Up();
     return LimitValue(detail::TurnProportionOfDirection(t, facing, maxAngle, doLoop));
 }
 

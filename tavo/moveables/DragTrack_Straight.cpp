@@ -22,14 +22,15 @@ TrackPose DragTrack_Straight::PoseAt(float value, const Moveable_Drag& draggable
             break;
         case DragRotationType::Roll: {
             const float radius = draggable.colliderRadius > 0.0f ? draggable.colliderRadius : 0.5f;
-            pose.rotation = t.GetRotation() * Engine::Quaternion::AngleAxis(
-                                                  -distance / radius * Engine::MathUtil::Rad2Deg, Engine::Vector3::Forward());
+            pose.rotation = t.GetRotation() *
+                            Engine::Quaternion::AngleAxis(-distance / radius * Engine::MathUtil::Rad2Deg,
+                                                          Engine::Vector3::Forward());
             pose.setsRotation = true;
             break;
         }
         case DragRotationType::Screw:
-            pose.rotation =
-                t.GetRotation() * Engine::Quaternion::AngleAxis(distance * screwThread * 360.0f, Engine::Vector3::Up());
+            pose.rotation = t.GetRotation() * Engine::Quaternion::AngleAxis(distance * screwThread * 360.0f,
+                                                                            Engine::Vector3::Up());
             pose.setsRotation = true;
             break;
     }

@@ -47,7 +47,8 @@ float TurnProportionOnScreen(const Engine::Transform& track, float radius, float
         return nan;
     const Engine::Vector3 centre = track.GetPosition();
     const float reach = radius > 0.0f ? radius : 1.0f;
-    const Engine::Vector3 start = centre + TurnAt(track, 0.0f, maxAngle, loops) * Engine::Vector3::Up() * reach;
+    const Engine::Vector3 start =
+        centre + TurnAt(track, 0.0f, maxAngle, loops) * Engine::Vector3::Up() * reach;
     const Engine::Vector3 ahead =
         centre + track.GetRotation() * ClockwiseTurn(1.0f) * Engine::Vector3::Up() * reach;
     const Engine::Vector3 c = camera->WorldToScreenPoint(centre);
@@ -67,14 +68,13 @@ float TurnProportionOnScreen(const Engine::Transform& track, float radius, float
     return TurningProportion((angleOf(toPointer) - angleOf(toStart)) * sense, maxAngle, loops);
 }
 
-float TurnProportionOfDirection(const Engine::Transform& track, const Engine::Vector3& direction, float maxAngle,
-                                bool loops) {
+float TurnProportionOfDirection(const Engine::Transform& track, const Engine::Vector3& direction,
+                                float maxAngle, bool loops) {
     const Engine::Vector3 local = track.GetRotation().Inverse() * direction;
     if (std::fabs(local.x) < 1e-6f && std::fabs(local.y) < 1e-6f)
         return 0.0f;
-    const float degrees = -Engine::Vector3::SignedAngle(Engine::Vector3::Up(),
-                                                        Engine::Vector3(local.x, local.y, 0.0f),
-                                                        Engine::Vector3::Forward());
+    const float degrees = -Engine::Vector3::SignedAngle(
+        Engine::Vector3::Up(), Engine::Vector3(local.x, local.y, 0.0f), Engine::Vector3::Forward());
     const float proportion = TurningProportion(degrees, maxAngle, loops);
     return std::isfinite(proportion) ? proportion : 0.0f;
 }

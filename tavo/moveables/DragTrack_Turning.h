@@ -23,7 +23,7 @@ Engine::Quaternion TurnAt(const Engine::Transform& track, float value, float max
 float TurnProportionOnScreen(const Engine::Transform& track, float radius, float maxAngle, bool loops,
                              Engine::Vector2 screenPoint);
 // The value of a direction from the centre (world), as above.
-float TurnProportionOfDirection(const Engine::Transform& track, const Engine::Vector3& direction, float maxAngle,
-                                bool loops);
+float TurnProportionOfDirection(const Engine::Transform& track, const Engine::Vector3& direction,
+                                float maxAngle, bool loops);
 
 }  // namespace Tavo::detail

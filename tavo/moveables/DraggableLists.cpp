@@ -16,7 +16,8 @@
 namespace Tavo::detail {
 
 void RunDraggableList(DragBase& draggable, ActionListSource source, const Engine::Handle<ActionList>& list,
-                      const Engine::AssetRef<ActionListAsset>& asset, int parameterID, bool skipWhileRunning) {
+                      const Engine::AssetRef<ActionListAsset>& asset, int parameterID,
+                      bool skipWhileRunning) {
     if (!draggable.IsOn())
         return;
     Engine::SceneObject& object = draggable.GetSceneObject();
@@ -49,8 +50,8 @@ void RunDraggableList(DragBase& draggable, ActionListSource source, const Engine
             if (constantID != 0)
                 parameter->SetValue(&object, constantID);
             else
-                TavoDebug::LogWarning("Cannot set the value of parameter " + std::to_string(parameterID) + " ('" +
-                                          parameter->label + "') as " + object.GetName() +
+                TavoDebug::LogWarning("Cannot set the value of parameter " + std::to_string(parameterID) +
+                                          " ('" + parameter->label + "') as " + object.GetName() +
                                           " has no Constant ID component.",
                                       &draggable);
         }

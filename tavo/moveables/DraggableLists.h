@@ -7,11 +7,11 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Handle.h"
 #include "tavo/actions/ActionEnums.h"
+#include "tavo/actions/ActionList.h"
+#include "tavo/actions/ActionListAsset.h"
 
 namespace Tavo {
 
-class ActionList;
-class ActionListAsset;
 class DragBase;
 
 namespace detail {

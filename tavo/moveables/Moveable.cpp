@@ -62,9 +62,9 @@ void Moveable::SetWorldScale(const Engine::Vector3& scale) {
         object.SetParent(parent, true);
 }
 
-void Moveable::Move(const Engine::Vector3& vector, MoveMethod moveMethod, bool worldSpace, float transitionTime,
-                    TransformType transformType, bool eulerRotation, const Engine::AnimationCurve* timeCurve,
-                    bool clearExisting) {
+void Moveable::Move(const Engine::Vector3& vector, MoveMethod moveMethod, bool worldSpace,
+                    float transitionTime, TransformType transformType, bool eulerRotation,
+                    const Engine::AnimationCurve* timeCurve, bool clearExisting) {
     ClearVelocity();
     inWorldSpace = worldSpace;
     Engine::Transform& t = GetSceneObject().GetTransform();
@@ -128,9 +128,9 @@ void Moveable::Move(const Engine::Vector3& vector, MoveMethod moveMethod, bool w
             break;
         case TransformType::Scale:
             if (inWorldSpace)
-                TavoDebug::LogWarning(
-                    "Cannot change the world-space scale value of " + GetSceneObject().GetName() + " over time.",
-                    this);
+                TavoDebug::LogWarning("Cannot change the world-space scale value of " +
+                                          GetSceneObject().GetName() + " over time.",
+                                      this);
             startScale = t.GetLocalScale();
             endScale = vector;
             same = startScale == endScale;
@@ -158,8 +158,8 @@ void Moveable::Move(const Engine::Vector3& vector, MoveMethod moveMethod, bool w
     }
 }
 
-void Moveable::Move(const Engine::Transform& marker, MoveMethod moveMethod, bool worldSpace, float transitionTime,
-                    const Engine::AnimationCurve* timeCurve) {
+void Moveable::Move(const Engine::Transform& marker, MoveMethod moveMethod, bool worldSpace,
+                    float transitionTime, const Engine::AnimationCurve* timeCurve) {
     ClearVelocity();
     inWorldSpace = worldSpace;
     Engine::SceneObject& object = GetSceneObject();
@@ -233,7 +233,8 @@ void Moveable::Update() {
             SetPosition(endPosition);
             positionChangeTime = 0.0f;
         } else {
-            const float w = Interpolate(positionStartTime, positionChangeTime, positionMethod, &positionTimeCurve, now);
+            const float w =
+                Interpolate(positionStartTime, positionChangeTime, positionMethod, &positionTimeCurve, now);
             SetPosition(MotionLerp(startPosition, endPosition, w));
         }
     }
@@ -242,7 +243,8 @@ void Moveable::Update() {
             SetRotation(doEulerRotation ? Engine::Quaternion::Euler(endEulerRotation) : endRotation);
             rotateChangeTime = 0.0f;
         } else {
-            const float w = Interpolate(rotateStartTime, rotateChangeTime, rotateMethod, &rotateTimeCurve, now);
+            const float w =
+                Interpolate(rotateStartTime, rotateChangeTime, rotateMethod, &rotateTimeCurve, now);
             if (doEulerRotation)
                 SetRotation(Engine::Quaternion::Euler(MotionLerp(startEulerRotation, endEulerRotation, w)));
             else

@@ -12,9 +12,9 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/moveables/DragBody.h"
-#include "tavo/moveables/DraggableLists.h"
 #include "tavo/moveables/DragTrack.h"
 #include "tavo/moveables/DragTrack_Hinge.h"
+#include "tavo/moveables/DraggableLists.h"
 
 namespace Tavo {
 
@@ -62,9 +62,9 @@ void Moveable_Drag::Start() {
         if (dragMode == DragMode::RotateOnly && moveWithBody)
             moveWithBody = false;
         else if (dragMode != DragMode::RotateOnly)
-            TavoDebug::LogWarning("A DragBody component is required on the draggable " + object.GetName() +
-                                      " for it to move.",
-                                  this);
+            TavoDebug::LogWarning(
+                "A DragBody component is required on the draggable " + object.GetName() + " for it to move.",
+                this);
     }
     if (const auto* circle = GetComponent<Engine::CircleCollider2D>()) {
         colliderRadius = circle->GetRadius() * object.GetTransform().GetLocalScale().x;
@@ -77,8 +77,8 @@ void Moveable_Drag::Start() {
         return;
     DragTrack* ownTrack = track.Get();
     if (!ownTrack) {
-        TavoDebug::LogWarning("The draggable " + object.GetName() + " is locked to a track, but none is assigned.",
-                              this);
+        TavoDebug::LogWarning(
+            "The draggable " + object.GetName() + " is locked to a track, but none is assigned.", this);
         return;
     }
     connected_ = ownTrack->Connect(*this);
@@ -149,10 +149,11 @@ void Moveable_Drag::ApplyDragForce(const Engine::Vector3& force, Engine::Vector2
             }
             const float reading = ownTrack->GetScreenPointProportionAlong(screenMousePosition);
             if (!std::isfinite(reading)) {
-                WarnOnceAbout(kDragWarnNoTrackReading,
-                              "The finger's place along the track of " + GetSceneObject().GetName() +
-                                  " cannot be read on screen (the track is seen end-on or the finger is on its "
-                                  "centre), so it does not move for now.");
+                WarnOnceAbout(
+                    kDragWarnNoTrackReading,
+                    "The finger's place along the track of " + GetSceneObject().GetName() +
+                        " cannot be read on screen (the track is seen end-on or the finger is on its "
+                        "centre), so it does not move for now.");
                 return;
             }
             if (offsetPending_) {
@@ -186,9 +187,10 @@ void Moveable_Drag::ApplyRotateTorque(const Engine::Vector3& force) {
     lever.z = 0.0f;
     const float divisor = std::sqrt(lever.Magnitude()) * 2.4f * rotationFactor;
     if (!(std::fabs(divisor) > 1e-6f) || !std::isfinite(divisor)) {
-        WarnOnceAbout(kDragWarnNoLever, GetSceneObject().GetName() +
-                                            " cannot be turned: it was grabbed at its centre or its rotationFactor "
-                                            "is 0, so it does not turn for now.");
+        WarnOnceAbout(kDragWarnNoLever,
+                      GetSceneObject().GetName() +
+                          " cannot be turned: it was grabbed at its centre or its rotationFactor "
+                          "is 0, so it does not turn for now.");
         return;
     }
     // Turning about the view axis, where a positive angle turns anticlockwise on screen, as a
@@ -199,8 +201,8 @@ void Moveable_Drag::ApplyRotateTorque(const Engine::Vector3& force) {
     DragBody* body = Body();
     if (moveWithBody && body) {
         if (!(body->mass > 0.0f)) {
-            WarnOnceAbout(kDragWarnNoMass,
-                          "The body of " + GetSceneObject().GetName() + " has no mass, so forces do not move it.");
+            WarnOnceAbout(kDragWarnNoMass, "The body of " + GetSceneObject().GetName() +
+                                               " has no mass, so forces do not move it.");
             return;
         }
         body->angularVelocity += torque / body->mass * DragFixedStep();
@@ -224,8 +226,8 @@ void Moveable_Drag::ApplyPlaneForce(const Engine::Vector3& force) {
     if (!body || body->isKinematic)
         return;
     if (!(body->mass > 0.0f)) {
-        WarnOnceAbout(kDragWarnNoMass,
-                      "The body of " + GetSceneObject().GetName() + " has no mass, so forces do not move it.");
+        WarnOnceAbout(kDragWarnNoMass, "The body of " + GetSceneObject().GetName() +
+                                           " has no mass, so forces do not move it.");
         return;
     }
     body->velocity = body->velocity + push / body->mass * DragFixedStep();
@@ -258,7 +260,8 @@ void Moveable_Drag::_FixedUpdate() {
     if (dragMode == DragMode::MoveAlongPlane && body && !body->isKinematic) {
         if (body->velocity.SqrMagnitude() > 0.0f)
             t.SetPosition(t.GetPosition() + body->velocity * step);
-        body->velocity = body->velocity * DragBody::Damped(1.0f, isHeld ? kDragHeldDamping : body->drag, step);
+        body->velocity =
+            body->velocity * DragBody::Damped(1.0f, isHeld ? kDragHeldDamping : body->drag, step);
     }
 }
 

@@ -21,13 +21,13 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Handle.h"
 #include "tavo/actions/ActionEnums.h"
+#include "tavo/actions/ActionList.h"
+#include "tavo/actions/ActionListAsset.h"
 #include "tavo/moveables/DragBase.h"
 #include "tavo/moveables/MoveableEnums.h"
 
 namespace Tavo {
 
-class ActionList;
-class ActionListAsset;
 class DragTrack;
 
 class Moveable_Drag : public DragBase {

@@ -22,8 +22,8 @@ void Moveable_PickUp::Grab(const Engine::Vector3& grabPosition) {
     ClearVelocity();
     Engine::Transform& t = GetSceneObject().GetTransform();
     t.SetPosition(t.GetPosition() + Engine::Vector3::Up() * initialLift);
-    detail::RunDraggableList(*this, actionListSource, interactionOnGrab, actionListAssetOnGrab, moveParameterID,
-                             true);
+    detail::RunDraggableList(*this, actionListSource, interactionOnGrab, actionListAssetOnGrab,
+                             moveParameterID, true);
 }
 
 void Moveable_PickUp::LetGo(bool ignoreEvents) {
@@ -36,8 +36,8 @@ void Moveable_PickUp::LetGo(bool ignoreEvents) {
             body->ClearVelocity();
     }
     if (!ignoreEvents)
-        detail::RunDraggableList(*this, actionListSource, interactionOnDrop, actionListAssetOnDrop, dropParameterID,
-                                 false);
+        detail::RunDraggableList(*this, actionListSource, interactionOnDrop, actionListAssetOnDrop,
+                                 dropParameterID, false);
     DragBase::LetGo(ignoreEvents);
 }
 
@@ -49,7 +49,8 @@ void Moveable_PickUp::ApplyDragForce(const Engine::Vector3& force, Engine::Vecto
     if (!body || body->isKinematic)
         return;
     if (!(body->mass > 0.0f)) {
-        WarnOnce(warnedNoMass_, "The body of " + GetSceneObject().GetName() + " has no mass, so forces do not move it.");
+        WarnOnce(warnedNoMass_,
+                 "The body of " + GetSceneObject().GetName() + " has no mass, so forces do not move it.");
         return;
     }
     const Engine::Vector3 push = Engine::Vector3::ClampMagnitude(force * speedFactor, maxSpeed);

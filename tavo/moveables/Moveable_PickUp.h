@@ -13,12 +13,11 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Handle.h"
 #include "tavo/actions/ActionEnums.h"
+#include "tavo/actions/ActionList.h"
+#include "tavo/actions/ActionListAsset.h"
 #include "tavo/moveables/DragBase.h"
 
 namespace Tavo {
-
-class ActionList;
-class ActionListAsset;
 
 class Moveable_PickUp final : public DragBase {
 public:

@@ -1,7 +1,6 @@
 #include "tavo/moveables/MoveablesTypes.h"
 
 #include "engine/core/reflect/TypeRegistry.h"
-#include "tavo/moveables/DragBase.h"
 #include "tavo/moveables/DragBody.h"
 #include "tavo/moveables/DragTrack.h"
 #include "tavo/moveables/DragTrack_Curved.h"
@@ -18,9 +17,8 @@ void RegisterMoveablesTypes(Engine::TypeRegistry& registry) {
     using Engine::TypeKind;
     registry.Register<Moveable>("Moveable", TypeKind::Component).Base<Engine::Component>();
     registry.Register<DragBody>("DragBody", TypeKind::Component).Base<Engine::Component>();
-    registry.Register<DragBase>("DragBase", TypeKind::Component).Base<Moveable>();
-    registry.Register<Moveable_Drag>("Moveable_Drag", TypeKind::Component).Base<DragBase>();
-    registry.Register<Moveable_PickUp>("Moveable_PickUp", TypeKind::Component).Base<DragBase>();
+    registry.Register<Moveable_Drag>("Moveable_Drag", TypeKind::Component).Base<Moveable>();
+    registry.Register<Moveable_PickUp>("Moveable_PickUp", TypeKind::Component).Base<Moveable>();
     registry.Register<DragTrack>("DragTrack", TypeKind::Component).Base<Engine::Component>();
     registry.Register<DragTrack_Straight>("DragTrack_Straight", TypeKind::Component).Base<DragTrack>();
     registry.Register<DragTrack_Curved>("DragTrack_Curved", TypeKind::Component).Base<DragTrack>();

@@ -67,8 +67,8 @@ std::string RememberMoveable::SaveData() {
 }
 
 void RememberMoveable::LoadData(const std::string& stringData) {
-    const std::optional<RememberRecord> record =
-        ReadRecord(stringData, "MoveableData", {"isOn", "LocX", "LocY", "LocZ", "ScaleX", "ScaleY", "ScaleZ"});
+    const std::optional<RememberRecord> record = ReadRecord(
+        stringData, "MoveableData", {"isOn", "LocX", "LocY", "LocZ", "ScaleX", "ScaleY", "ScaleZ"});
     if (!record)
         return;
     MoveableData data;

@@ -75,7 +75,8 @@ protected:
         std::vector<Engine::Vector2> path;
         for (float d = 0.0f; d <= degrees; d += 10.0f) {
             const float r = d * std::numbers::pi_v<float> / 180.0f;
-            path.push_back({kStudyDialCentre.x + 60.0f * std::sin(r), kStudyDialCentre.y + 60.0f * std::cos(r)});
+            path.push_back(
+                {kStudyDialCentre.x + 60.0f * std::sin(r), kStudyDialCentre.y + 60.0f * std::cos(r)});
         }
         return path;
     }
@@ -147,7 +148,8 @@ TEST_F(StudyPlayTest, TheDrawerDraggedOpenGivesThePageOnceAndTheDialClicksIntoIt
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "A torn page lies inside."), 1);
     // Nothing about the draggables went wrong (the pictures are not decoded in this run).
     for (const Engine::LogRecord& record : log.Records()) {
-        if (record.level != Engine::LogLevel::Info && record.message.find("cannot read the picture") == std::string::npos)
+        if (record.level != Engine::LogLevel::Info &&
+            record.message.find("cannot read the picture") == std::string::npos)
             ADD_FAILURE() << record.message;
     }
 }

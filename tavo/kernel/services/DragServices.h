@@ -47,7 +47,8 @@ public:
     // press that drags nothing, one grab attempt per press (canDragMoveable is cleared); while the
     // drag state is Moveable the held object stays held only while on screen and within the
     // settings' moveableRaycastLength of the camera; in any other drag state it is let go.
-    void UpdateDrag(MouseState mouseState, DragState dragState, Engine::Vector2 pointer, bool& canDragMoveable);
+    void UpdateDrag(MouseState mouseState, DragState dragState, Engine::Vector2 pointer,
+                    bool& canDragMoveable);
     // An object held: let go of it. Otherwise, with canDragMoveable (then cleared): the draggable
     // whose collider is under the pointer (not on the deactivated layer) that CanBeGrabbed is
     // grabbed there and OnGrabMoveable is raised.

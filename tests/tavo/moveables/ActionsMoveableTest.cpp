@@ -37,9 +37,12 @@ TEST_F(ActionsMoveableTest, TheTrackCheckComparesThePositionWithStrictMarginsAnd
         bool expected;
     };
     const CheckCase cases[] = {
-        {Tavo::IntCondition::EqualTo, 0.52f, 0.05f, true},    {Tavo::IntCondition::EqualTo, 0.5f, 0.0f, false},
-        {Tavo::IntCondition::NotEqualTo, 0.5f, 0.0f, false},  {Tavo::IntCondition::NotEqualTo, 0.6f, 0.05f, true},
-        {Tavo::IntCondition::LessThan, 0.6f, 0.05f, true},    {Tavo::IntCondition::MoreThan, 0.6f, 0.05f, false},
+        {Tavo::IntCondition::EqualTo, 0.52f, 0.05f, true},
+        {Tavo::IntCondition::EqualTo, 0.5f, 0.0f, false},
+        {Tavo::IntCondition::NotEqualTo, 0.5f, 0.0f, false},
+        {Tavo::IntCondition::NotEqualTo, 0.6f, 0.05f, true},
+        {Tavo::IntCondition::LessThan, 0.6f, 0.05f, true},
+        {Tavo::IntCondition::MoreThan, 0.6f, 0.05f, false},
     };
     for (const CheckCase& c : cases) {
         Tavo::ActionTrackCheck check;

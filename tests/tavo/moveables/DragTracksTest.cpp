@@ -9,10 +9,10 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/core/World.h"
-#include "engine/input/InputEvents.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/World.h"
+#include "engine/input/InputEvents.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "tavo/audio/Sound.h"
 #include "tavo/interaction/PlayerInput.h"
@@ -50,7 +50,7 @@ struct ScriptedDrag {
     Tavo::DragMovementCalculation calculation;
     std::vector<Tavo::TrackSnapData> snaps;
     std::vector<Engine::Vector2> path;
-    float lowest;   // the position along the track (with whole turns) after the release
+    float lowest;  // the position along the track (with whole turns) after the release
     float highest;
     int snapReached;  // the snap point whose event was raised; -1 none
 };
@@ -117,28 +117,82 @@ TEST_F(DragTracksTest, AScriptedDragLeavesTheObjectWhereTheFingerTookItAndSnapsW
     const std::vector<Tavo::TrackSnapData> openSnap{{1.0f, 0.15f, 0}};
     const std::vector<Tavo::TrackSnapData> notches{{0.0f, 0.1f, 0}, {0.5f, 0.1f, 1}, {1.0f, 0.1f, 2}};
     const std::vector<ScriptedDrag> drags{
-        {"straight, finger past the end", DragTestTrack::Straight, Calc::CursorPosition, openSnap,
-         {{640, 260}, {640, 300}, {640, 350}, {640, 400}, {640, 450}}, 0.999f, 1.0f, 0},
-        {"straight, halfway, outside the region", DragTestTrack::Straight, Calc::CursorPosition, openSnap,
-         {{640, 260}, {640, 300}, {640, 335}}, 0.47f, 0.53f, -1},
-        {"straight, let go inside the region", DragTestTrack::Straight, Calc::CursorPosition, openSnap,
-         {{640, 260}, {640, 320}, {640, 380}, {640, 395}}, 0.999f, 1.0f, 0},
-        {"straight, finger off the track's side follows its projection", DragTestTrack::Straight,
-         Calc::CursorPosition, {}, {{640, 260}, {700, 300}, {800, 335}}, 0.47f, 0.53f, -1},
-        {"straight, pushed by the finger's speed", DragTestTrack::Straight, Calc::DragVector, {},
-         {{640, 260}, {640, 290}, {640, 320}, {640, 350}, {640, 380}}, 0.2f, 1.0f, -1},
-        {"straight, pushed down against the lower end", DragTestTrack::Straight, Calc::DragVector, {},
-         {{640, 260}, {640, 230}, {640, 200}, {640, 170}}, 0.0f, 0.0f, -1},
-        {"curved, halfway round the arc", DragTestTrack::Curved, Calc::CursorPosition, {},
-         DragTestArc(150, 0, 45, 9), 0.47f, 0.53f, -1},
-        {"hinge, a quarter turn", DragTestTrack::Hinge, Calc::CursorPosition, notches, DragTestArc(100, 0, 90, 15),
-         0.3f, 0.367f, -1},
+        {"straight, finger past the end",
+         DragTestTrack::Straight,
+         Calc::CursorPosition,
+         openSnap,
+         {{640, 260}, {640, 300}, {640, 350}, {640, 400}, {640, 450}},
+         0.999f,
+         1.0f,
+         0},
+        {"straight, halfway, outside the region",
+         DragTestTrack::Straight,
+         Calc::CursorPosition,
+         openSnap,
+         {{640, 260}, {640, 300}, {640, 335}},
+         0.47f,
+         0.53f,
+         -1},
+        {"straight, let go inside the region",
+         DragTestTrack::Straight,
+         Calc::CursorPosition,
+         openSnap,
+         {{640, 260}, {640, 320}, {640, 380}, {640, 395}},
+         0.999f,
+         1.0f,
+         0},
+        {"straight, finger off the track's side follows its projection",
+         DragTestTrack::Straight,
+         Calc::CursorPosition,
+         {},
+         {{640, 260}, {700, 300}, {800, 335}},
+         0.47f,
+         0.53f,
+         -1},
+        {"straight, pushed by the finger's speed",
+         DragTestTrack::Straight,
+         Calc::DragVector,
+         {},
+         {{640, 260}, {640, 290}, {640, 320}, {640, 350}, {640, 380}},
+         0.2f,
+         1.0f,
+         -1},
+        {"straight, pushed down against the lower end",
+         DragTestTrack::Straight,
+         Calc::DragVector,
+         {},
+         {{640, 260}, {640, 230}, {640, 200}, {640, 170}},
+         0.0f,
+         0.0f,
+         -1},
+        {"curved, halfway round the arc",
+         DragTestTrack::Curved,
+         Calc::CursorPosition,
+         {},
+         DragTestArc(150, 0, 45, 9),
+         0.47f,
+         0.53f,
+         -1},
+        {"hinge, a quarter turn", DragTestTrack::Hinge, Calc::CursorPosition, notches,
+         DragTestArc(100, 0, 90, 15), 0.3f, 0.367f, -1},
         {"hinge, let go near the middle notch", DragTestTrack::Hinge, Calc::CursorPosition, notches,
          DragTestArc(100, 0, 120, 15), 0.499f, 0.501f, 1},
-        {"hinge, turned back past its start", DragTestTrack::Hinge, Calc::CursorPosition, {},
-         DragTestArc(100, 0, -40, 10), 0.0f, 0.0f, -1},
-        {"looping hinge, two turns and a quarter", DragTestTrack::HingeLoop, Calc::CursorPosition, {},
-         DragTestArc(100, 0, 810, 10), 2.22f, 2.28f, -1},
+        {"hinge, turned back past its start",
+         DragTestTrack::Hinge,
+         Calc::CursorPosition,
+         {},
+         DragTestArc(100, 0, -40, 10),
+         0.0f,
+         0.0f,
+         -1},
+        {"looping hinge, two turns and a quarter",
+         DragTestTrack::HingeLoop,
+         Calc::CursorPosition,
+         {},
+         DragTestArc(100, 0, 810, 10),
+         2.22f,
+         2.28f,
+         -1},
     };
     for (const ScriptedDrag& drag : drags) {
         SCOPED_TRACE(drag.name);
@@ -159,7 +213,8 @@ TEST_F(DragTracksTest, AScriptedDragLeavesTheObjectWhereTheFingerTookItAndSnapsW
 }
 
 TEST_F(DragTracksTest, TheTrackPlacesTheObjectAndTheHingeTurnsIt) {
-    Tavo::Moveable_Drag* straight = Build(DragTestTrack::Straight, Tavo::DragMovementCalculation::DragVector, {});
+    Tavo::Moveable_Drag* straight =
+        Build(DragTestTrack::Straight, Tavo::DragMovementCalculation::DragVector, {});
     straight->AutoMoveAlongTrack(0.5f, 0.0f, false);
     const Engine::Vector3 at = straight->GetSceneObject().GetTransform().GetPosition();
     EXPECT_NEAR(at.x, 0.0f, 1e-4f);
@@ -374,7 +429,8 @@ TEST_F(DragTracksTest, GrabbingWhileAnObjectIsHeldLetsGoOfItInstead) {
     auto* input = Tavo::KickStarter::playerInput<Tavo::PlayerInput>();
     ASSERT_NE(input, nullptr);
     int drops = 0;
-    Tavo::EventManager::OnDropMoveable.Subscribe(Tavo::SubscriberKey(&drops), [&drops](Tavo::DragBase*) { ++drops; });
+    Tavo::EventManager::OnDropMoveable.Subscribe(Tavo::SubscriberKey(&drops),
+                                                 [&drops](Tavo::DragBase*) { ++drops; });
     bool canDrag = true;
     input->dragHold.Grab({640, 260}, canDrag);
     EXPECT_TRUE(input->IsDragObjectHeld(knob));

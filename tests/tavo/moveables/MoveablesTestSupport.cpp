@@ -25,7 +25,8 @@ void MoveablesFixture::TearDown() {
 
 template <class T>
 T* MoveablesFixture::Make(const std::string& name, Engine::Vector3 position, float eulerZ) {
-    Engine::SceneObject* object = Engine::World::Instance().CreateObject(name, Engine::World::Instance().GetActiveScene());
+    Engine::SceneObject* object =
+        Engine::World::Instance().CreateObject(name, Engine::World::Instance().GetActiveScene());
     object->GetTransform().SetPosition(position);
     object->GetTransform().SetEulerAngles(Engine::Vector3(0, 0, eulerZ));
     return object->AddComponent<T>();
@@ -33,17 +34,19 @@ T* MoveablesFixture::Make(const std::string& name, Engine::Vector3 position, flo
 
 template Tavo::DragTrack_Straight* MoveablesFixture::Make<Tavo::DragTrack_Straight>(const std::string&,
                                                                                     Engine::Vector3, float);
-template Tavo::DragTrack_Curved* MoveablesFixture::Make<Tavo::DragTrack_Curved>(const std::string&, Engine::Vector3,
-                                                                                float);
-template Tavo::DragTrack_Hinge* MoveablesFixture::Make<Tavo::DragTrack_Hinge>(const std::string&, Engine::Vector3,
-                                                                              float);
+template Tavo::DragTrack_Curved* MoveablesFixture::Make<Tavo::DragTrack_Curved>(const std::string&,
+                                                                                Engine::Vector3, float);
+template Tavo::DragTrack_Hinge* MoveablesFixture::Make<Tavo::DragTrack_Hinge>(const std::string&,
+                                                                              Engine::Vector3, float);
 template Tavo::Moveable_Drag* MoveablesFixture::Make<Tavo::Moveable_Drag>(const std::string&, Engine::Vector3,
                                                                           float);
 
-Tavo::Moveable_Drag* MoveablesFixture::MakeDraggable(const std::string& name, Tavo::DragTrack* track, float radius,
-                                                     float mass) {
-    const Engine::Vector3 at = track ? track->GetSceneObject().GetTransform().GetPosition() : Engine::Vector3();
-    Engine::SceneObject* object = Engine::World::Instance().CreateObject(name, Engine::World::Instance().GetActiveScene());
+Tavo::Moveable_Drag* MoveablesFixture::MakeDraggable(const std::string& name, Tavo::DragTrack* track,
+                                                     float radius, float mass) {
+    const Engine::Vector3 at =
+        track ? track->GetSceneObject().GetTransform().GetPosition() : Engine::Vector3();
+    Engine::SceneObject* object =
+        Engine::World::Instance().CreateObject(name, Engine::World::Instance().GetActiveScene());
     object->GetTransform().SetPosition(at);
     object->SetLayer(8);  // "Hotspot"
     object->AddComponent<Engine::CircleCollider2D>()->SetRadius(radius);

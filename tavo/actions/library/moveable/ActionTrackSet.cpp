@@ -9,8 +9,10 @@ ActionTrackSet::ActionTrackSet() {
     category = ActionCategory::Moveable;
     title = "Set track position";
     description =
-        "Moves a Draggable object along its track automatically to a specific point. The effect will be disabled "
-        "once the object reaches the intended point, or the Action is run again with the speed value set as a "
+        "Moves a Draggable object along its track automatically to a specific point. The effect will be "
+        "disabled "
+        "once the object reaches the intended point, or the Action is run again with the speed value set as "
+        "a "
         "negative number.";
 }
 

@@ -1,11 +1,15 @@
 #include "tavo/moveables/Moveable_Drag.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathUtil.h"
+#include "engine/math/Rect.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "tavo/kernel/EventManager.h"
@@ -236,6 +240,10 @@ void Moveable_Drag::ApplyPlaneForce(const Engine::Vector3& force) {
 void Moveable_Drag::_FixedUpdate() {
     const float step = DragFixedStep();
     if (DragTrack* ownTrack = ConnectedTrack()) {
+        if (hasAutoMove_ && MetNewBlocker()) {
+            OnCollide();
+            StopAutoMove(false);
+        }
         if (hasAutoMove_)
             ownTrack->ApplyAutoForce(activeAutoMove_.targetValue, activeAutoMove_.speed, *this);
         ownTrack->StepDraggable(*this, step);
@@ -328,6 +336,7 @@ void Moveable_Drag::AutoMoveAlongTrack(float targetValue, float speed, bool remo
             isHeld = false;
         activeAutoMove_ = AutoMoveTrackData{targetValue, speed / 6000.0f, layerMask, snapID};
         hasAutoMove_ = true;
+        autoMoveStartContacts_ = BlockingContacts();
     } else {
         hasAutoMove_ = false;
         trackSpeed = 0.0f;
@@ -357,6 +366,43 @@ bool Moveable_Drag::CheckForEnd(bool beAccurate) {
     return beAccurate ? gap < 0.001f : gap < 0.01f;
 }
 
+std::vector<Engine::Handle<Engine::Collider2D>> Moveable_Drag::BlockingContacts() const {
+    std::vector<Engine::Handle<Engine::Collider2D>> contacts;
+    const Engine::Physics2D* physics = Engine::Physics2D::CurrentOrNull();
+    const auto* own = GetComponent<Engine::Collider2D>();
+    if (!physics || !own || activeAutoMove_.blockLayerMask == 0)
+        return contacts;
+    const Engine::Rect bounds = own->GetBounds();
+    const Engine::Vector2 centre(bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f);
+    const float radius = 0.5f * std::min(bounds.width, bounds.height);
+    std::array<Engine::Collider2D*, 16> found{};
+    const int count = physics->OverlapCircle(centre, radius, activeAutoMove_.blockLayerMask, found);
+    const Engine::Transform& self = GetSceneObject().GetTransform();
+    for (int i = 0; i < count; ++i) {
+        Engine::Collider2D* other = found[static_cast<std::size_t>(i)];
+        if (!other || other->IsTrigger() || !other->IsActiveAndEnabled())
+            continue;
+        bool isOwn = false;
+        for (const Engine::Transform* t = &other->GetSceneObject().GetTransform(); t && !isOwn;
+             t = t->GetParent())
+            isOwn = t == &self;
+        if (!isOwn)
+            contacts.emplace_back(other);
+    }
+    return contacts;
+}
+
+bool Moveable_Drag::MetNewBlocker() const {
+    for (const Engine::Handle<Engine::Collider2D>& contact : BlockingContacts()) {
+        bool known = false;
+        for (const Engine::Handle<Engine::Collider2D>& before : autoMoveStartContacts_)
+            known = known || before == contact;
+        if (!known)
+            return true;
+    }
+    return false;
+}
+
 bool Moveable_Drag::IsAutoMoving(bool beAccurate) {
     if (!hasAutoMove_)
         return false;
@@ -369,6 +415,7 @@ void Moveable_Drag::StopAutoMove(bool snapToTarget) {
     if (!hasAutoMove_)
         return;
     hasAutoMove_ = false;
+    autoMoveStartContacts_.clear();
     if (snapToTarget) {
         if (DragTrack* ownTrack = ConnectedTrack())
             ownTrack->SetPositionAlong(activeAutoMove_.targetValue, *this);

@@ -17,6 +17,7 @@
 // drop list when the player lets go. Neither runs while the object is turned off.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Handle.h"
@@ -25,6 +26,10 @@
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/moveables/DragBase.h"
 #include "tavo/moveables/MoveableEnums.h"
+
+namespace Engine {
+class Collider2D;
+}
 
 namespace Tavo {
 
@@ -78,7 +83,9 @@ public:
     void AutoMoveAlongTrack(float targetValue, float speed, bool removePlayerControl);
     // Speed > 0 starts an automatic move (with removePlayerControl the player no longer holds
     // it); speed <= 0 cancels any and places the object at the target at once. Needs LockToTrack
-    // and a track (else a warning and nothing happens).
+    // and a track (else a warning and nothing happens). The move stops where it is (a collision)
+    // when the object comes to touch a solid collider on a layer of layerMask that it was not
+    // already touching when the move began.
     void AutoMoveAlongTrack(float targetValue, float speed, bool removePlayerControl, std::uint32_t layerMask,
                             int snapID);
     // No move stored: false. beAccurate: whether a move is stored. Otherwise whether it is stored
@@ -114,6 +121,10 @@ public:
 
 private:
     bool CheckForEnd(bool beAccurate);
+    // The solid colliders on the move's blocking layers the object touches now, its own excluded.
+    std::vector<Engine::Handle<Engine::Collider2D>> BlockingContacts() const;
+    // A blocking collider touched that was not touched when the move began.
+    bool MetNewBlocker() const;
     void ApplyRotateTorque(const Engine::Vector3& force);
     void ApplyPlaneForce(const Engine::Vector3& force);
     void PlaySlideSound();
@@ -121,6 +132,7 @@ private:
 
     AutoMoveTrackData activeAutoMove_;
     bool hasAutoMove_ = false;
+    std::vector<Engine::Handle<Engine::Collider2D>> autoMoveStartContacts_;
     bool offsetPending_ = false;  // grabbed where the track could not be read
     bool placedByLoad_ = false;
     bool connected_ = false;

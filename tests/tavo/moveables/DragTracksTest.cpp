@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "tavo/audio/Sound.h"
 #include "tavo/interaction/PlayerInput.h"
@@ -291,6 +292,29 @@ TEST_F(DragTracksTest, AnAutomaticMoveClosesInOverTimeAndEndsExactlyAtItsTarget)
     knob->AutoMoveAlongTrack(0.25f, -1.0f, false);
     EXPECT_FALSE(knob->HasAutoMove());
     EXPECT_FLOAT_EQ(knob->trackValue, 0.25f);
+}
+
+TEST_F(DragTracksTest, AnAutomaticMoveStopsWhereItRunsIntoABlockingLayerButNotAtWhatItStartedIn) {
+    Tavo::Moveable_Drag* knob = Build(DragTestTrack::Straight, Tavo::DragMovementCalculation::DragVector, {});
+    Engine::SceneObject* wall =
+        Engine::World::Instance().CreateObject("Wall", Engine::World::Instance().GetActiveScene());
+    wall->GetTransform().SetPosition({0, 0, 0});  // 0.67 along the track; the knob's radius is 0.4
+    wall->AddComponent<Engine::BoxCollider2D>()->SetSize({2, 0.2f});
+    knob->AutoMoveAlongTrack(1.0f, 100.0f, true, 1u, -1);
+    RunFrames(120);
+    EXPECT_FALSE(knob->HasAutoMove());
+    EXPECT_GT(knob->trackValue, 0.2f);
+    EXPECT_LT(knob->trackValue, 0.5f);
+    EXPECT_EQ(knob->numCollisions, 1);
+
+    // Touching the wall already when it starts, the move goes on past it; another layer never
+    // blocks.
+    knob->AutoMoveAlongTrack(1.0f, 100.0f, true, 1u, -1);
+    RunFrames(120);
+    EXPECT_FLOAT_EQ(knob->trackValue, 1.0f);
+    knob->AutoMoveAlongTrack(0.0f, 100.0f, true, 1u << 8, -1);
+    RunFrames(120);
+    EXPECT_FLOAT_EQ(knob->trackValue, 0.0f);
 }
 
 TEST_F(DragTracksTest, ABodyWithoutMassIsSkippedWithOneWarning) {

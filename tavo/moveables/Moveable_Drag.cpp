@@ -60,8 +60,22 @@ float Moveable_Drag::GetPositionAlong() const {
 }
 
 void Moveable_Drag::Start() {
-    DragBase::Start();
     Engine::SceneObject& object = GetSceneObject();
+    // The authored children, before the grab point and the sound are added beneath.
+    struct ChildPlacement {
+        Engine::Handle<Engine::SceneObject> child;
+        Engine::Vector3 position;
+        Engine::Quaternion rotation;
+    };
+    std::vector<ChildPlacement> children;
+    if (retainOriginalTransform) {
+        for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
+            Engine::SceneObject* child = object.GetChild(i);
+            children.push_back(
+                {child, child->GetTransform().GetPosition(), child->GetTransform().GetRotation()});
+        }
+    }
+    DragBase::Start();
     if (!Body()) {
         if (dragMode == DragMode::RotateOnly && moveWithBody)
             moveWithBody = false;
@@ -88,6 +102,17 @@ void Moveable_Drag::Start() {
     connected_ = ownTrack->Connect(*this);
     if (!connected_ || placedByLoad_)
         return;
+    if (retainOriginalTransform) {
+        // Put on the track where it stands while its children stay where they were authored, so
+        // they keep that placement relative to the track from then on.
+        ownTrack->SnapToTrack(*this, true);
+        for (const ChildPlacement& placement : children) {
+            if (Engine::SceneObject* child = placement.child.Get()) {
+                child->GetTransform().SetPosition(placement.position);
+                child->GetTransform().SetRotation(placement.rotation);
+            }
+        }
+    }
     if (setOnStart)
         ownTrack->SetPositionAlong(trackValueOnStart, *this);
     else

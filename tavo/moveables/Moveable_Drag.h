@@ -5,11 +5,12 @@
 //      "trackValueOnStart": 0, "actionListSource": "InScene", "interactionOnDrop": "Drawer dropped"}
 //
 // Fields (data names, defaults), beyond DragBase's: dragMode (LockToTrack), track (none),
-// retainOriginalTransform (false), setOnStart (true) and trackValueOnStart (0): placed there when
-// the scene starts, else at the value nearest where it stands; actionListSource (InScene: the
-// lists interactionOnMove and interactionOnDrop; AssetFile: actionListAssetOnMove and
-// actionListAssetOnDrop), moveParameterID and dropParameterID (-1: a SceneObject parameter of
-// that list that receives this object); alignMovement (AlignToCamera) and plane (none) for plane
+// retainOriginalTransform (false: with it, the children keep where they were authored while the
+// object is first put on its track, which a turning track would otherwise turn), setOnStart (true) and
+// trackValueOnStart (0): placed there when the scene starts, else at the value nearest where it stands;
+// actionListSource (InScene: the lists interactionOnMove and interactionOnDrop; AssetFile:
+// actionListAssetOnMove and actionListAssetOnDrop), moveParameterID and dropParameterID (-1: a SceneObject
+// parameter of that list that receives this object); alignMovement (AlignToCamera) and plane (none) for plane
 // drags; noGravityWhenHeld (true); moveWithBody (true: RotateOnly turns by the body's spin, else
 // by turning the object directly); toruqeDamping (2: how fast a direct turn dies away).
 //

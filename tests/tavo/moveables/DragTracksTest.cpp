@@ -24,6 +24,7 @@
 #include "tavo/moveables/DragTrack_Hinge.h"
 #include "tavo/moveables/DragTrack_Straight.h"
 #include "tavo/moveables/Moveable_Drag.h"
+#include "tavo/moveables/Moveable_PickUp.h"
 #include "tests/tavo/moveables/MoveablesTestSupport.h"
 
 namespace TavoTest {
@@ -229,6 +230,34 @@ TEST_F(DragTracksTest, TheTrackPlacesTheObjectAndTheHingeTurnsIt) {
     // A quarter turn clockwise on screen: the dial's top now points right.
     EXPECT_NEAR(facing.x, 1.0f, 1e-3f);
     EXPECT_NEAR(facing.y, 0.0f, 1e-3f);
+}
+
+TEST_F(DragTracksTest, RetainingTheOriginalTransformKeepsTheChildrenWhereTheyWereAuthored) {
+    for (const bool retain : {false, true}) {
+        SCOPED_TRACE(retain ? "retained" : "turned with the object");
+        auto* hinge = Make<Tavo::DragTrack_Hinge>("Track", {0, 0, 0});
+        hinge->maxAngle = 90.0f;
+        Tavo::Moveable_Drag* lid = MakeDraggable("Lid", hinge, 0.5f);
+        // Authored turned a little back past the hinge's start, which placing on the track undoes.
+        lid->GetSceneObject().GetTransform().SetEulerAngles({0, 0, 30});
+        Engine::SceneObject* label = Engine::World::Instance().CreateObject(
+            "Label", lid->GetSceneObject().GetScene(), &lid->GetSceneObject());
+        label->GetTransform().SetPosition({0, 1, 0});
+        lid->retainOriginalTransform = retain;
+        lid->setOnStart = false;
+        RunFrames(2);
+        const Engine::Vector3 at = label->GetTransform().GetPosition();
+        EXPECT_NEAR(lid->trackValue, 0.0f, 1e-4f);
+        EXPECT_NEAR(lid->GetSceneObject().GetTransform().GetUp().x, 0.0f, 1e-3f);
+        if (retain) {
+            EXPECT_NEAR(at.x, 0.0f, 1e-3f);
+            EXPECT_NEAR(at.y, 1.0f, 1e-3f);
+        } else {
+            EXPECT_NEAR(at.x, 0.5f, 1e-3f);  // turned back 30 degrees with the lid
+        }
+        Engine::World::Instance().DestroyImmediate(&lid->GetSceneObject());
+        Engine::World::Instance().DestroyImmediate(&hinge->GetSceneObject());
+    }
 }
 
 TEST_F(DragTracksTest, OfTheRegionsHoldingTheValueTheLowestPointWinsAndAnOutsidePointNever) {
@@ -446,6 +475,59 @@ TEST_F(DragTracksTest, SlidingPlaysTheSlideSoundAndHittingTheEndTheCollisionSoun
     knob->LetGo(true);
     RunFrames(120);
     EXPECT_FALSE(knob->MoveSound()->IsPlaying());
+}
+
+TEST_F(DragTracksTest, APlaneDragFollowsTheFingerAndNeedsItsPlaneWhenAlignedToOne) {
+    Tavo::Moveable_Drag* crate = MakeDraggable("Crate", nullptr);
+    crate->dragMode = Tavo::DragMode::MoveAlongPlane;
+    RunFrames(2);
+    DragAlong({{640, 360}, {660, 370}, {680, 380}, {700, 390}, {720, 400}}, 5, 300);  // to rest
+    const Engine::Vector3 moved = crate->GetSceneObject().GetTransform().GetPosition();
+    EXPECT_GT(moved.x, 0.2f);
+    EXPECT_GT(moved.y, 0.1f);
+    EXPECT_GT(moved.x, moved.y);  // the way the finger went
+
+    crate->alignMovement = Tavo::AlignDragMovement::AlignToPlane;
+    const Engine::Vector2 at(640 + moved.x * 100, 360 + moved.y * 100);
+    DragAlong({at, {at.x + 30, at.y}, {at.x + 60, at.y}}, 5, 30);
+    EXPECT_NEAR(crate->GetSceneObject().GetTransform().GetPosition().x, moved.x, 1e-4f);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "No alignment plane assigned to Crate"), 1);
+}
+
+TEST_F(DragTracksTest, APickUpIsLiftedCarriedAndThrownOnlyWhenThrowingIsAllowed) {
+    struct ThrowCase {
+        bool allowThrow;
+        bool keepsMoving;
+    };
+    for (const ThrowCase c : {ThrowCase{false, false}, ThrowCase{true, true}}) {
+        SCOPED_TRACE(c.allowThrow ? "thrown" : "dropped");
+        Engine::SceneObject* object =
+            Engine::World::Instance().CreateObject("Box", Engine::World::Instance().GetActiveScene());
+        object->AddComponent<Engine::CircleCollider2D>()->SetRadius(0.4f);
+        object->AddComponent<Tavo::DragBody>();
+        auto* box = object->AddComponent<Tavo::Moveable_PickUp>();
+        box->allowThrow = c.allowThrow;
+        RunFrames(2);
+        const std::vector<Engine::InputEvent> down{Engine::InputEvents::TouchDown{0, {640, 360}}};
+        GetRuntime().QueueInput(down);
+        RunFrames(2);
+        EXPECT_TRUE(box->isHeld);
+        EXPECT_NEAR(object->GetTransform().GetPosition().y, 0.05f, 1e-4f);
+        for (float x = 660; x <= 760; x += 20) {
+            const std::vector<Engine::InputEvent> move{Engine::InputEvents::TouchMove{0, {x, 365}}};
+            GetRuntime().QueueInput(move);
+            RunFrames(1);
+        }
+        const std::vector<Engine::InputEvent> up{Engine::InputEvents::TouchUp{0, {760, 365}}};
+        GetRuntime().QueueInput(up);
+        RunFrames(1);
+        EXPECT_FALSE(box->isHeld);
+        const float releasedAt = object->GetTransform().GetPosition().x;
+        EXPECT_GT(releasedAt, 0.1f);
+        RunFrames(10);
+        EXPECT_EQ(object->GetTransform().GetPosition().x > releasedAt + 0.01f, c.keepsMoving);
+        Engine::World::Instance().DestroyImmediate(object);
+    }
 }
 
 TEST_F(DragTracksTest, GrabbingWhileAnObjectIsHeldLetsGoOfItInstead) {

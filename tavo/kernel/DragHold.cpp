@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/physics2d/Physics2D.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/ContentStore.h"
 #include "engine/scene/Project.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/Resources.h"
@@ -33,6 +35,20 @@ std::uint32_t DragHoldGrabMask() {
         return Engine::LayerMask::AllLayers;
     const int deactivated = store->GetProject().LayerIndex(settings->deactivatedLayer);
     return deactivated >= 0 ? ~Engine::LayerMask::Of(deactivated) : Engine::LayerMask::AllLayers;
+}
+
+// A finger (or the mouse) over a user-interface graphic grabs nothing behind it.
+bool DragHoldPointerOverUserInterface() {
+    const Engine::EventSystem* eventSystem = Engine::EventSystem::Current();
+    if (!eventSystem)
+        return false;
+    if (eventSystem->IsPointerOverUI(Engine::kMousePointerId))
+        return true;
+    for (const Engine::Touch& touch : Engine::Input::Current().State().Touches()) {
+        if (eventSystem->IsPointerOverUI(touch.fingerId))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -65,7 +81,7 @@ void DragHold::Grab(Engine::Vector2 pointer, bool& canDragMoveable) {
     canDragMoveable = false;
     const Engine::Camera* camera = KickStarter::CameraMain();
     Engine::Physics2D* physics = Engine::Physics2D::CurrentOrNull();
-    if (!camera || !physics)
+    if (!camera || !physics || DragHoldPointerOverUserInterface())
         return;
     const Engine::Vector3 cameraPosition = camera->GetSceneObject().GetTransform().GetPosition();
     // The scene plane (z = 0), as the hotspots are found.

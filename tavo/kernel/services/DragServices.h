@@ -49,9 +49,10 @@ public:
     // settings' moveableRaycastLength of the camera; in any other drag state it is let go.
     void UpdateDrag(MouseState mouseState, DragState dragState, Engine::Vector2 pointer,
                     bool& canDragMoveable);
-    // An object held: let go of it. Otherwise, with canDragMoveable (then cleared): the draggable
-    // whose collider is under the pointer (not on the deactivated layer) that CanBeGrabbed is
-    // grabbed there and OnGrabMoveable is raised.
+    // An object held: let go of it. Otherwise, with canDragMoveable (then cleared) and the
+    // pointer not over a user-interface graphic: the draggable whose collider is under the pointer
+    // (not on the deactivated layer) that CanBeGrabbed is grabbed there and OnGrabMoveable is
+    // raised.
     void Grab(Engine::Vector2 pointer, bool& canDragMoveable);
     // The held object lets go (with its drop list and event) and is forgotten.
     void LetGo();

@@ -113,8 +113,10 @@ void DragTrack::SetPositionAlong(float value, Moveable_Drag& draggable) const {
     const float limited = LimitValue(value);
     const TrackPose pose = PoseAt(limited, draggable);
     Engine::Transform& t = draggable.GetSceneObject().GetTransform();
-    t.SetPosition(pose.position);
-    if (pose.setsRotation)
+    // An object at rest is not placed again: a placement marks the scene changed and redrawn.
+    if (!(t.GetPosition() == pose.position))
+        t.SetPosition(pose.position);
+    if (pose.setsRotation && !(t.GetRotation() == pose.rotation))
         t.SetRotation(pose.rotation);
     draggable.trackValue = limited;
 }
@@ -169,7 +171,8 @@ void DragTrack::ApplyAutoForce(float targetValue, float speed, Moveable_Drag& dr
 
 void DragTrack::StepDraggable(Moveable_Drag& draggable, float seconds) const {
     DragBody* body = draggable.Body();
-    if (!body || body->isKinematic)
+    // At rest nothing moves; the frame's UpdateDraggable keeps it on the track.
+    if (!body || body->isKinematic || draggable.trackSpeed == 0.0f)
         return;
     const float before = draggable.trackValue;
     float value = before + draggable.trackSpeed * seconds;

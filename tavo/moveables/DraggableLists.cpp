@@ -18,7 +18,8 @@ namespace Tavo::detail {
 void RunDraggableList(DragBase& draggable, ActionListSource source, const Engine::Handle<ActionList>& list,
                       const Engine::AssetRef<ActionListAsset>& asset, int parameterID,
                       bool skipWhileRunning) {
-    if (!draggable.IsOn())
+    const bool hasList = source == ActionListSource::InScene ? list.Get() != nullptr : asset.Get() != nullptr;
+    if (!hasList || !draggable.IsOn())
         return;
     Engine::SceneObject& object = draggable.GetSceneObject();
     const ConstantID* id = object.GetComponent<ConstantID>();

@@ -265,10 +265,6 @@ void Moveable_Drag::ApplyPlaneForce(const Engine::Vector3& force) {
 void Moveable_Drag::_FixedUpdate() {
     const float step = DragFixedStep();
     if (DragTrack* ownTrack = ConnectedTrack()) {
-        if (hasAutoMove_ && MetNewBlocker()) {
-            OnCollide();
-            StopAutoMove(false);
-        }
         if (hasAutoMove_)
             ownTrack->ApplyAutoForce(activeAutoMove_.targetValue, activeAutoMove_.speed, *this);
         ownTrack->StepDraggable(*this, step);
@@ -303,6 +299,12 @@ void Moveable_Drag::UpdateMovement() {
         ownTrack->UpdateDraggable(*this);
         if (trackSpeed != 0.0f)
             RunInteraction(true);
+        // Once a frame, after every object's physics steps: a query after each object's own step
+        // would rebuild the physics index once per moving object.
+        if (hasAutoMove_ && MetNewBlocker()) {
+            OnCollide();
+            StopAutoMove(false);
+        }
         if (hasAutoMove_ && CheckForEnd(true))
             StopAutoMove(true);
         CheckHingeEndSound();

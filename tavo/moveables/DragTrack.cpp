@@ -176,6 +176,11 @@ void DragTrack::StepDraggable(Moveable_Drag& draggable, float seconds) const {
         return;
     const float before = draggable.trackValue;
     float value = before + draggable.trackSpeed * seconds;
+    // A runaway speed (a body of almost no mass) stops rather than carry the value off.
+    if (!std::isfinite(value) || std::fabs(value - before) > 1000.0f) {
+        draggable.trackSpeed = 0.0f;
+        return;
+    }
     if (!draggable.HasAutoMove()) {
         const float damping = draggable.isHeld ? kTrackHeldDamping : body->drag;
         draggable.trackSpeed = DragBody::Damped(draggable.trackSpeed, damping, seconds);

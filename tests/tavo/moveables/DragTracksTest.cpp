@@ -13,8 +13,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
+#include "engine/log/Log.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "tavo/actions/ListKinds.h"
+#include "tavo/actions/library/actionList/ActionComment.h"
 #include "tavo/audio/Sound.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/EventManager.h"
@@ -528,6 +531,36 @@ TEST_F(DragTracksTest, APickUpIsLiftedCarriedAndThrownOnlyWhenThrowingIsAllowed)
         EXPECT_EQ(object->GetTransform().GetPosition().x > releasedAt + 0.01f, c.keepsMoving);
         Engine::World::Instance().DestroyImmediate(object);
     }
+}
+
+TEST_F(DragTracksTest, TheDropListRunsOnReleaseWithTheObjectAsItsParameterUnlessTurnedOff) {
+    const Engine::LogLevel previous = Engine::Log::MinimumLevel();
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+    Tavo::Moveable_Drag* knob =
+        Build(DragTestTrack::Straight, Tavo::DragMovementCalculation::CursorPosition, {});
+    Engine::SceneObject* holder =
+        Engine::World::Instance().CreateObject("Dropped", Engine::World::Instance().GetActiveScene());
+    auto* list = holder->AddComponent<Tavo::Interaction>();
+    list->actionListType = Tavo::ActionListType::RunInBackground;
+    list->useParameters = true;
+    list->parameters = {Tavo::ActionParameter(0)};
+    auto comment = std::make_shared<Tavo::ActionComment>();
+    comment->commentText = "The knob was let go.";
+    list->actions = {comment};
+    knob->interactionOnDrop = list;
+    knob->dropParameterID = 0;
+
+    DragAlong({{640, 260}, {640, 300}}, 5, 5);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "The knob was let go."), 1);
+    const Tavo::ActionParameter* parameter = list->GetParameter(0);
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->sceneObjectValue.Get(), &knob->GetSceneObject());
+
+    knob->TurnOff();
+    knob->LetGo(false);
+    RunFrames(2);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "The knob was let go."), 1);
+    Engine::Log::SetMinimumLevel(previous);
 }
 
 TEST_F(DragTracksTest, GrabbingWhileAnObjectIsHeldLetsGoOfItInstead) {

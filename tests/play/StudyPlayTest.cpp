@@ -3,22 +3,28 @@
 // where they were left across a trip to the hall and back, and across a save and its load.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "backends/headless/HeadlessServices.h"
+#include "backends/sdl/SdlServices.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
 #include "engine/log/Log.h"
 #include "engine/log/ScopedLogCapture.h"
+#include "engine/platform/PlatformHooks.h"
 #include "engine/render/Screen.h"
 #include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/moveables/Moveable_Drag.h"
 #include "tavo/save/SaveSystem.h"
+#include "tests/app/CommandRunner.h"
+#include "tests/app/ScreenshotCompare.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -177,6 +183,42 @@ TEST_F(StudyPlayTest, ASaveLoadsBackTheDrawerAndTheDialAsTheyWere) {
     RunFrames(20);
     ASSERT_TRUE(RunUntil("Study"));
     ExpectOpenAndTurned();
+}
+
+TEST(StudyPlay, ThePlayerBinaryOpensTheDrawerAndTurnsTheDialFromAReplay) {
+    // Screenshots are read back with the desktop's picture codec.
+    Engine::SdlServices desktop;
+    Engine::ScopedPlatformHooks hooks{desktop};
+    const std::string stem = std::filesystem::temp_directory_path() / ("study-" + std::to_string(::getpid()));
+    const auto run = [&](const std::string& replay, const std::string& shot) {
+        return App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) +
+                                        " --headless --scene Study --frames 200 " + replay +
+                                        " --screenshot " + shot);
+    };
+    const App::Testing::CommandResult played =
+        run("--replay tests/fixtures/replays/study_drawer_dial.replay", stem + "-played.png");
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const char* lines[] = {"Entered the close-up of the desk",
+                           "The drawer slides open. A torn page lies inside.",
+                           "The dial clicks into its middle notch."};
+    std::size_t at = 0;
+    for (const char* line : lines) {
+        at = played.output.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << played.output;
+    }
+    EXPECT_EQ(played.output.find("[Warning]"), std::string::npos) << played.output;
+    EXPECT_EQ(played.output.find("[Error]"), std::string::npos) << played.output;
+
+    const App::Testing::CommandResult untouched = run("", stem + "-untouched.png");
+    ASSERT_EQ(untouched.exitCode, 0) << untouched.output;
+    const Engine::Image open = App::Testing::ReadScreenshot(stem + "-played.png");
+    const Engine::Image closed = App::Testing::ReadScreenshot(stem + "-untouched.png");
+    // The open drawer stands out of the desk at x 426 to 554, y 216 to 264 (from the bottom).
+    EXPECT_GT(App::Testing::DifferingPixels(open, closed, 430, 216, 550, 264), 1500);
+    // The dial's needle has turned from straight up to down and to the right.
+    EXPECT_GT(App::Testing::DifferingPixels(open, closed, 900, 220, 980, 360), 500);
+    std::filesystem::remove(stem + "-played.png");
+    std::filesystem::remove(stem + "-untouched.png");
 }
 
 }  // namespace

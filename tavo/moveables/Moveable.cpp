@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "tavo/camera/CameraEasing.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/TavoDebug.h"
 
@@ -16,6 +17,25 @@ double MoveableNow() {
 
 bool MoveableRotationsMatch(const Engine::Quaternion& a, const Engine::Quaternion& b) {
     return Engine::Quaternion::Angle(a, b) < 1e-3f;
+}
+
+// The eased weight of a channel that started at `start` and lasts `duration` (above 0), now.
+float MoveableWeight(double start, float duration, MoveMethod method, const Engine::AnimationCurve& curve,
+                     double now) {
+    const auto weight = static_cast<float>((now - start) / duration);
+    return CameraEasing::Interpolate(weight, method, &curve);
+}
+
+// The ordinary blend for weights 0 to 1; beyond them it extrapolates.
+Engine::Vector3 MoveableBlend(const Engine::Vector3& from, const Engine::Vector3& to, float w) {
+    return Engine::Vector3::LerpUnclamped(from, to, w);
+}
+
+// Spherical for weights 0 to 1; beyond them through the Euler angles.
+Engine::Quaternion MoveableBlend(const Engine::Quaternion& from, const Engine::Quaternion& to, float w) {
+    if (w >= 0.0f && w <= 1.0f)
+        return Engine::Quaternion::Slerp(from, to, w);
+    return Engine::Quaternion::Euler(Engine::Vector3::LerpUnclamped(from.EulerAngles(), to.EulerAngles(), w));
 }
 
 }  // namespace
@@ -64,7 +84,7 @@ void Moveable::SetWorldScale(const Engine::Vector3& scale) {
 
 void Moveable::Move(const Engine::Vector3& vector, MoveMethod moveMethod, bool worldSpace,
                     float transitionTime, TransformType transformType, bool eulerRotation,
-                    const Engine::AnimationCurve* timeCurve, bool clearExisting) {
+                    const Engine::AnimationCurve& timeCurve, bool clearExisting) {
     ClearVelocity();
     inWorldSpace = worldSpace;
     Engine::Transform& t = GetSceneObject().GetTransform();
@@ -96,7 +116,7 @@ void Moveable::Move(const Engine::Vector3& vector, MoveMethod moveMethod, bool w
         return;
     }
     const bool custom = moveMethod == MoveMethod::CustomCurve;
-    const Engine::AnimationCurve curve = custom && timeCurve ? *timeCurve : Engine::AnimationCurve();
+    const Engine::AnimationCurve curve = custom ? timeCurve : Engine::AnimationCurve();
     const double now = MoveableNow();
     bool same = false;
     switch (transformType) {
@@ -158,8 +178,9 @@ void Moveable::Move(const Engine::Vector3& vector, MoveMethod moveMethod, bool w
     }
 }
 
-void Moveable::Move(const Engine::Transform& marker, MoveMethod moveMethod, bool worldSpace,
-                    float transitionTime, const Engine::AnimationCurve* timeCurve) {
+void Moveable::Move(Engine::SceneObject& markerObject, MoveMethod moveMethod, bool worldSpace,
+                    float transitionTime, const Engine::AnimationCurve& timeCurve) {
+    const Engine::Transform& marker = markerObject.GetTransform();
     ClearVelocity();
     inWorldSpace = worldSpace;
     Engine::SceneObject& object = GetSceneObject();
@@ -196,7 +217,7 @@ void Moveable::Move(const Engine::Transform& marker, MoveMethod moveMethod, bool
         return;
     }
     const bool custom = moveMethod == MoveMethod::CustomCurve;
-    const Engine::AnimationCurve curve = custom && timeCurve ? *timeCurve : Engine::AnimationCurve();
+    const Engine::AnimationCurve curve = custom ? timeCurve : Engine::AnimationCurve();
     const double now = MoveableNow();
     endPosition = targetPosition;
     endRotation = targetRotation;
@@ -234,8 +255,8 @@ void Moveable::Update() {
             positionChangeTime = 0.0f;
         } else {
             const float w =
-                Interpolate(positionStartTime, positionChangeTime, positionMethod, &positionTimeCurve, now);
-            SetPosition(MotionLerp(startPosition, endPosition, w));
+                MoveableWeight(positionStartTime, positionChangeTime, positionMethod, positionTimeCurve, now);
+            SetPosition(MoveableBlend(startPosition, endPosition, w));
         }
     }
     if (rotateChangeTime > 0.0f) {
@@ -244,11 +265,12 @@ void Moveable::Update() {
             rotateChangeTime = 0.0f;
         } else {
             const float w =
-                Interpolate(rotateStartTime, rotateChangeTime, rotateMethod, &rotateTimeCurve, now);
+                MoveableWeight(rotateStartTime, rotateChangeTime, rotateMethod, rotateTimeCurve, now);
             if (doEulerRotation)
-                SetRotation(Engine::Quaternion::Euler(MotionLerp(startEulerRotation, endEulerRotation, w)));
+                SetRotation(
+                    Engine::Quaternion::Euler(MoveableBlend(startEulerRotation, endEulerRotation, w)));
             else
-                SetRotation(MotionLerp(startRotation, endRotation, w));
+                SetRotation(MoveableBlend(startRotation, endRotation, w));
         }
     }
     if (scaleChangeTime > 0.0f) {
@@ -256,8 +278,8 @@ void Moveable::Update() {
             t.SetLocalScale(endScale);
             scaleChangeTime = 0.0f;
         } else {
-            const float w = Interpolate(scaleStartTime, scaleChangeTime, scaleMethod, &scaleTimeCurve, now);
-            t.SetLocalScale(MotionLerp(startScale, endScale, w));
+            const float w = MoveableWeight(scaleStartTime, scaleChangeTime, scaleMethod, scaleTimeCurve, now);
+            t.SetLocalScale(MoveableBlend(startScale, endScale, w));
         }
     }
 }

@@ -14,12 +14,13 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "tavo/kernel/MotionTypes.h"
+#include "tavo/camera/CameraEnums.h"
+#include "tavo/kernel/services/MoveableServices.h"
 #include "tavo/moveables/MoveableData.h"
 
 namespace Tavo {
 
-class Moveable : public Engine::Component {
+class Moveable : public Engine::Component, public IMoveable {
 public:
     float positionChangeTime = 0.0f;
     double positionStartTime = 0.0;
@@ -44,18 +45,19 @@ public:
     Engine::Vector3 startScale{1, 1, 1}, endScale{1, 1, 1};
 
     // Moves, rotates (to `vector` as Euler angles) or scales over transitionTime seconds.
-    // `timeCurve` is kept only for CustomCurve (nullptr: none). CopyMarker does nothing here.
+    // `timeCurve` is kept only for CustomCurve (one without keys makes the move instant).
+    // CopyMarker does nothing here.
     void Move(const Engine::Vector3& vector, MoveMethod moveMethod, bool worldSpace, float transitionTime,
-              TransformType transformType, bool eulerRotation, const Engine::AnimationCurve* timeCurve,
-              bool clearExisting);
+              TransformType transformType, bool eulerRotation, const Engine::AnimationCurve& timeCurve,
+              bool clearExisting) override;
     // Takes the marker's placement (position, rotation, scale) over transitionTime seconds.
-    void Move(const Engine::Transform& marker, MoveMethod moveMethod, bool worldSpace, float transitionTime,
-              const Engine::AnimationCurve* timeCurve);
+    void Move(Engine::SceneObject& marker, MoveMethod moveMethod, bool worldSpace, float transitionTime,
+              const Engine::AnimationCurve& timeCurve) override;
     // The position channel for Translate and CopyMarker, rotation for Rotate, scale for Scale.
-    bool IsMoving(TransformType transformType) const;
+    bool IsMoving(TransformType transformType) const override;
     bool IsMoving() const { return positionChangeTime > 0 || rotateChangeTime > 0 || scaleChangeTime > 0; }
     // Every running channel takes its end value at once; all stop.
-    void EndMovement();
+    void EndMovement() override;
     // Every channel stops where it is.
     void StopMoving();
     void Kill() { StopMoving(); }

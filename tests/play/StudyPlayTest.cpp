@@ -175,7 +175,9 @@ TEST_F(StudyPlayTest, ASaveLoadsBackTheDrawerAndTheDialAsTheyWere) {
     auto* saves = Tavo::KickStarter::saveSystem<Tavo::SaveSystem>();
     ASSERT_NE(saves, nullptr);
     saves->SaveGame(3);
-    RunFrames(5);
+    for (int i = 0; i < 120 && saves->IsSaving(); ++i)
+        RunFrames(1);
+    ASSERT_FALSE(saves->IsSaving());
     DragAlong(DrawerPull(490, 330));
     DragAlong(DialTurn(30));
     ASSERT_LT(Draggable("Drawer")->trackValue, 0.5f);

@@ -23,6 +23,16 @@ public:
     virtual void OnInitGameEngine(bool assignFadeTexture) = 0;
     // The transform of the game camera the main camera is attached to; nullptr when none.
     virtual Engine::Transform* GetAttachedCameraTransform() const = 0;
+    // Covers the screen at once (a fade-out of no duration), cancelling a pending fade; the scene
+    // changer calls it before an instant scene change. The default does nothing (no fades).
+    virtual void FadeOutInstantly() {}
+    // Fades the screen in over that many seconds, cancelling a pending fade (a PlayerStart with
+    // fadeInOnStart). The default does nothing.
+    virtual void FadeInOver(float seconds) { (void)seconds; }
+    // Reads the whole screen (at the end of the frame) into the transition overlay, hands it to the
+    // scene changer (ISceneChanger::SetTransitionTexture) and covers the screen with it. The
+    // default does nothing.
+    virtual void TakeOverlayScreenshot() {}
 };
 
 // A registered game camera (_Camera).

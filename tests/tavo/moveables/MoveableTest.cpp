@@ -29,33 +29,40 @@ protected:
 
 TEST_F(MoveableTest, ATimedMoveToWhereItAlreadyIsEndsAtOnceAndClearsTheOtherChannels) {
     Tavo::Moveable* crate = NewMoveable();
-    crate->Move({0, 0, 90}, MoveMethod::Linear, true, 2.0f, TransformType::Rotate, false, nullptr, false);
+    crate->Move({0, 0, 90}, MoveMethod::Linear, true, 2.0f, TransformType::Rotate, false,
+                Engine::AnimationCurve(), false);
     ASSERT_TRUE(crate->IsMoving(TransformType::Rotate));
-    crate->Move({0, 0, 0}, MoveMethod::Linear, true, 2.0f, TransformType::Translate, false, nullptr, true);
+    crate->Move({0, 0, 0}, MoveMethod::Linear, true, 2.0f, TransformType::Translate, false,
+                Engine::AnimationCurve(), true);
     EXPECT_FALSE(crate->IsMoving(TransformType::Translate));
     EXPECT_FALSE(crate->IsMoving(TransformType::Rotate));
 }
 
 TEST_F(MoveableTest, AnInstantChangeWithoutClearingLeavesTheOtherChannelsRunning) {
     Tavo::Moveable* crate = NewMoveable();
-    crate->Move({2, 2, 1}, MoveMethod::Linear, false, 1.0f, TransformType::Scale, false, nullptr, false);
-    crate->Move({1, 0, 0}, MoveMethod::Linear, true, 0.0f, TransformType::Translate, false, nullptr, false);
+    crate->Move({2, 2, 1}, MoveMethod::Linear, false, 1.0f, TransformType::Scale, false,
+                Engine::AnimationCurve(), false);
+    crate->Move({1, 0, 0}, MoveMethod::Linear, true, 0.0f, TransformType::Translate, false,
+                Engine::AnimationCurve(), false);
     EXPECT_TRUE(crate->IsMoving(TransformType::Scale));
     EXPECT_NEAR(crate->GetSceneObject().GetTransform().GetPosition().x, 1.0f, 1e-5f);
-    crate->Move({3, 0, 0}, MoveMethod::Linear, true, 0.0f, TransformType::Translate, false, nullptr, true);
+    crate->Move({3, 0, 0}, MoveMethod::Linear, true, 0.0f, TransformType::Translate, false,
+                Engine::AnimationCurve(), true);
     EXPECT_FALSE(crate->IsMoving(TransformType::Scale));
 }
 
 TEST_F(MoveableTest, APositionChangeFollowsItsEasingOnGameTimeAndEndsAtItsTarget) {
     Tavo::Moveable* crate = NewMoveable();
-    crate->Move({2, 0, 0}, MoveMethod::Linear, true, 1.0f, TransformType::Translate, false, nullptr, true);
+    crate->Move({2, 0, 0}, MoveMethod::Linear, true, 1.0f, TransformType::Translate, false,
+                Engine::AnimationCurve(), true);
     RunFrames(30);  // half a second
     EXPECT_NEAR(crate->GetSceneObject().GetTransform().GetPosition().x, 1.0f, 0.05f);
     RunFrames(40);
     EXPECT_FLOAT_EQ(crate->GetSceneObject().GetTransform().GetPosition().x, 2.0f);
     EXPECT_FALSE(crate->IsMoving());
     // Smooth starts slower than linear.
-    crate->Move({0, 0, 0}, MoveMethod::Smooth, true, 1.0f, TransformType::Translate, false, nullptr, true);
+    crate->Move({0, 0, 0}, MoveMethod::Smooth, true, 1.0f, TransformType::Translate, false,
+                Engine::AnimationCurve(), true);
     RunFrames(12);
     EXPECT_GT(crate->GetSceneObject().GetTransform().GetPosition().x, 1.65f);
 }
@@ -64,7 +71,8 @@ TEST_F(MoveableTest, ARotationInProgressIsSavedAsItsTargetAndLoadedComponentByCo
     Tavo::Moveable* crate = NewMoveable();
     auto* remember = crate->GetSceneObject().AddComponent<Tavo::RememberMoveable>();
     remember->constantID = 31;
-    crate->Move({0, 0, 60}, MoveMethod::Linear, true, 5.0f, TransformType::Rotate, false, nullptr, true);
+    crate->Move({0, 0, 60}, MoveMethod::Linear, true, 5.0f, TransformType::Rotate, false,
+                Engine::AnimationCurve(), true);
     RunFrames(3);
     const std::string text = remember->SaveData();
     const Engine::Quaternion target = Engine::Quaternion::Euler(0, 0, 60);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "tavo/actions/library/object/ActionTransform.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/moveables/DragTrack_Hinge.h"
@@ -65,6 +66,27 @@ TEST_F(MoveableTest, APositionChangeFollowsItsEasingOnGameTimeAndEndsAtItsTarget
                 Engine::AnimationCurve(), true);
     RunFrames(12);
     EXPECT_GT(crate->GetSceneObject().GetTransform().GetPosition().x, 1.65f);
+}
+
+TEST_F(MoveableTest, TheTransformActionMovesItAndWaitsUntilItArrives) {
+    Tavo::Moveable* crate = NewMoveable();
+    Tavo::ActionTransform transform;
+    transform.linkedProp.object = &crate->GetSceneObject();
+    transform.newVector = {0, 2, 0};
+    transform.inWorldSpace = true;
+    transform.transitionTime = 0.5f;
+    transform.willWait = true;
+    transform.AssignValues(nullptr);
+    EXPECT_LT(transform.Run(), 0.0f);
+    int frames = 0;
+    while (transform.isRunning && frames < 120) {
+        RunFrames(1);
+        transform.Run();
+        ++frames;
+    }
+    EXPECT_GE(frames, 25);
+    EXPECT_LE(frames, 35);
+    EXPECT_FLOAT_EQ(crate->GetSceneObject().GetTransform().GetPosition().y, 2.0f);
 }
 
 TEST_F(MoveableTest, ARotationInProgressIsSavedAsItsTargetAndLoadedComponentByComponent) {

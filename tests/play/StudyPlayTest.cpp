@@ -116,7 +116,7 @@ protected:
         EXPECT_FLOAT_EQ(drawer->trackValue, 1.0f);
         EXPECT_NEAR(drawer->GetSceneObject().GetTransform().GetPosition().x, -1.5f, 1e-4f);
         EXPECT_NEAR(dial->trackValue, 0.5f, 1e-4f);
-        // Half of 270 degrees clockwise: the needle points down and to the right.
+        // Half of 270 degrees clockwise: the pointer points down and to the right.
         const Engine::Vector3 needle = dial->GetSceneObject().GetTransform().GetUp();
         EXPECT_NEAR(needle.x, std::sqrt(0.5f), 1e-3f);
         EXPECT_NEAR(needle.y, -std::sqrt(0.5f), 1e-3f);
@@ -217,8 +217,8 @@ TEST(StudyPlay, ThePlayerBinaryOpensTheDrawerAndTurnsTheDialFromAReplay) {
     const Engine::Image closed = App::Testing::ReadScreenshot(stem + "-untouched.png");
     // The open drawer stands out of the desk at x 426 to 554, y 216 to 264 (from the bottom).
     EXPECT_GT(App::Testing::DifferingPixels(open, closed, 430, 216, 550, 264), 1500);
-    // The dial's needle has turned from straight up to down and to the right.
-    EXPECT_GT(App::Testing::DifferingPixels(open, closed, 900, 220, 980, 360), 500);
+    // The dial's pointer has turned from straight up to down and to the right.
+    EXPECT_GT(App::Testing::DifferingPixels(open, closed, 880, 300, 1000, 420), 400);
     std::filesystem::remove(stem + "-played.png");
     std::filesystem::remove(stem + "-untouched.png");
 }

@@ -65,6 +65,16 @@ Engine::Transform* MainCamera::GetAttachedCameraTransform() const {
     return attached ? &attached->GetTransform() : nullptr;
 }
 
+Engine::SceneObject* MainCamera::GetAttachedCameraObject() const {
+    _Camera* attached = attachedCamera.Get();
+    return attached ? &attached->GetSceneObject() : nullptr;
+}
+
+Engine::SceneObject* MainCamera::GetTransitionFromCameraObject() const {
+    _Camera* from = transitionFromCamera.Get();
+    return from && transitionTimer > 0.0f ? &from->GetSceneObject() : nullptr;
+}
+
 bool MainCamera::InGameplay() const {
     const StateHandler* handler = KickStarter::stateHandler();
     return handler && handler->IsInGameplay();
@@ -112,10 +122,7 @@ void MainCamera::OnOccupyPlayerStart(Player*, PlayerStart* playerStart) {
         if (auto* camera = object->GetComponent<_Camera>())
             SetGameCamera(camera, 0.0f, MoveMethod::Linear, nullptr, false, true);
     }
-    if (playerStart->fadeInOnStart) {
-        FadeOut(0.0f);
-        FadeIn(playerStart->fadeSpeed);
-    }
+    // The start's fade-in is asked by the start itself (FadeInOver).
 }
 
 // --- The late update ---------------------------------------------------------------------------------------

@@ -47,7 +47,7 @@ class PlayerStart;
 struct PlayerData;
 enum class LoadingGame : int;
 
-class MainCamera final : public Engine::Component, public IMainCamera {
+class MainCamera final : public Engine::Component, public IMainCamera, public IMainCameraViews {
 public:
     // --- Authored ------------------------------------------------------------------------------
     Engine::AssetRef<Engine::Texture> fadeTexture;
@@ -146,8 +146,18 @@ public:
     void SetDefaultFadeTexture(const Engine::Texture* texture);
     // The texture fades draw now.
     const Engine::Texture* GetActualFadeTexture() const;
-    // Reads the screen at the end of this frame into "OverlayTexture" and covers the screen with it.
-    void TakeOverlayScreenshot();
+    // Reads the screen at the end of this frame into "OverlayTexture", hands it to the scene changer
+    // as the transition texture and covers the screen with it.
+    void TakeOverlayScreenshot() override;
+    void FadeOutInstantly() override { FadeOut(0.0f); }
+    void FadeInOver(float seconds) override {
+        FadeOut(0.0f);
+        FadeIn(seconds);
+    }
+
+    // --- Views (IMainCameraViews) ----------------------------------------------------------------
+    Engine::SceneObject* GetAttachedCameraObject() const override;
+    Engine::SceneObject* GetTransitionFromCameraObject() const override;
 
     // --- Cameras ---------------------------------------------------------------------------------
     // Attaches a game camera, at once or over transitionTime seconds with the move method (and
@@ -231,7 +241,7 @@ private:
     const Engine::Texture* defaultFadeTexture_ = nullptr;
     const Engine::Texture* tempFadeTexture_ = nullptr;
     std::unique_ptr<Engine::Texture> blackTexture_;
-    std::unique_ptr<Engine::Texture> overlayTexture_;
+    std::shared_ptr<Engine::Texture> overlayTexture_;
     std::unique_ptr<Engine::Texture> crossfadeTexture_;
     bool crossfadePending_ = false;
     std::uint64_t crossfadeRequest_ = 0;

@@ -9,6 +9,7 @@
 #include "tavo/camera/MainCamera.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/TavoDebug.h"
+#include "tavo/scenes/SceneChanger.h"
 
 namespace Tavo {
 
@@ -151,6 +152,8 @@ void MainCamera::TakeOverlayScreenshot() {
                 return;
             camera->overlayTexture_ = std::move(capture);
             camera->tempFadeTexture_ = camera->overlayTexture_.get();
+            if (SceneChanger* changer = KickStarter::sceneChanger())
+                changer->SetTransitionTexture(camera->overlayTexture_);
             camera->FadeOut(0.0f, true, CameraFadePauseBehaviour::Cancel);
         },
         "OverlayTexture");

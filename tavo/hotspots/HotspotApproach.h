@@ -1,7 +1,8 @@
 #pragma once
-// How the player reaches a hotspot before its interaction runs. The player character implements
-// this (turning, walking to the marker); until a scene has one, PlayerInteraction runs every
-// interaction at once, as if the player were already there.
+// How the player reaches a hotspot before its interaction runs. The player character (Player)
+// implements this: it turns, or walks to the hotspot or its walk-to marker; PlayerInteraction runs
+// the interaction once IsApproaching turns false. In a scene without a player every interaction
+// runs at once, as if the player were already there.
 
 namespace Tavo {
 

@@ -8,6 +8,7 @@
 #include "tavo/interaction/PlayerCursor.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/interaction/PlayerInteraction.h"
+#include "tavo/interaction/PlayerMovement.h"
 #include "tavo/interaction/PlayerQTE.h"
 
 namespace Tavo {
@@ -18,6 +19,7 @@ void RegisterInteractionTypes(Engine::TypeRegistry& registry) {
     registry.Register<CursorManager>("CursorManager", TypeKind::Asset).Base<Engine::Asset>();
     registry.Register<PlayerInput>("PlayerInput", TypeKind::Component).Base<Engine::Component>();
     registry.Register<PlayerInteraction>("PlayerInteraction", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<PlayerMovement>("PlayerMovement", TypeKind::Component).Base<Engine::Component>();
     registry.Register<PlayerCursor>("PlayerCursor", TypeKind::Component).Base<Engine::Component>();
     registry.Register<ClickMarker>("ClickMarker", TypeKind::Component).Base<Engine::Component>();
     registry.Register<HotspotLabel>("HotspotLabel", TypeKind::Component).Base<Engine::Component>();

@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "tavo/kernel/services/InteractionServices.h"
 
+namespace Engine {
+class Texture;
+}
+
 namespace Tavo {
 
 class PlayerCursor final : public Engine::Component, public IPlayerCursor {
@@ -28,8 +32,13 @@ public:
     // Reads the cycle inputs ("CycleCursors", "CycleCursorsBack") during gameplay with the
     // choose-interaction-then-hotspot method.
     void UpdateCursor() override;
-    // The cursor picture is not drawn by the framework: touch play shows none.
-    void DrawCursor() override {}
+    // Draws the cursor's picture centred on the pointer, at its own size, in the immediate drawing
+    // pass (the main loop calls it only with software cursor rendering). Touch play shows none.
+    void DrawCursor() override;
+    // The picture shown now: none on touch, when hidden, or (OnlyWhenPaused) outside a pause; in a
+    // cutscene the waitIcon; else the chosen icon's texture, the mouseOverIcon over a hotspot, or the
+    // pointerIcon. nullptr for none.
+    const Engine::Texture* CurrentPicture() const;
 
 private:
     void Cycle(int step);

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "tavo/actions/ActionListManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
@@ -30,7 +31,20 @@ void PlayerInput::OnInitGameEngine() {
 
 void PlayerInput::UpdateInput() {
     UpdateTimeCurve();
+    EndCutsceneOnInput();
     UpdateClicks();
+}
+
+void PlayerInput::EndCutsceneOnInput() {
+    const StateHandler* stateHandler = KickStarter::stateHandler();
+    if (!stateHandler || !KickStarter::settingsManager() || stateHandler->gameState() != GameState::Cutscene)
+        return;
+    // The skip key is optional: a project without an "EndCutscene" input has none, and no warning.
+    const std::string skip = "EndCutscene";
+    if (!Engine::Input::Current().Named().FindButtonDown(skip).value_or(false) && !SimulatedButtonDown(skip))
+        return;
+    if (auto* lists = KickStarter::actionListManager<ActionListManager>())
+        lists->EndCutscene();
 }
 
 void PlayerInput::UpdateTimeCurve() {

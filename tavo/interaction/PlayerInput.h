@@ -16,6 +16,7 @@
 //   with no drag, once the lock-out has run out, is LetGo for one frame; otherwise Normal.
 // - A click stays recent for clickDelay seconds of real time (lastclickTime); it was a double
 //   click when lastClickWasDouble.
+// - In a cutscene the "EndCutscene" input skips the cutscene.
 // - Drags: dragVector is the pointer (y from the top) minus the drag start; deltaDragMouse is the
 //   pointer's speed in pixels per second, kept from the previous frame when the frame took no
 //   time (time scale 0).
@@ -34,6 +35,11 @@ namespace Tavo {
 
 class SettingsManager;
 struct MainData;
+
+// Each direction lock blocks the input direction of its own name: up blocks y > 0, down y < 0,
+// left x < 0 and right x > 0. Non-finite components count as 0.
+Engine::Vector2 ApplyDirectionLocks(Engine::Vector2 raw, bool upLocked, bool downLocked, bool leftLocked,
+                                    bool rightLocked);
 
 // Overrides the cursor lock.
 enum class ForceGameplayCursor : int { None = 0, KeepLocked = 1, KeepUnlocked = 2 };
@@ -70,6 +76,8 @@ public:
     DragHold dragHold;  // the draggable the finger holds
     bool resetMouseDelta = false;
     bool mouseIsOnScreen = true;
+    Engine::Vector2 moveKeys;  // direction input, length at most 1 (x right, y up)
+    bool playerIsControlledRunning = false;
     // A simulated input (from menus), seen by one query or dropped 0.1 s later.
     std::string menuButtonInput;
     float menuButtonValue = 0.0f;
@@ -79,10 +87,17 @@ public:
     void DetectConversationInputs() override {}
     // Plays the time curve, runs the click timers and records this frame's click.
     void UpdateInput() override;
-    void UpdateDirectInput(bool isInGameplay) override { (void)isInGameplay; }
+    // This frame's direction input (moveKeys) and running flag (playerIsControlledRunning) for
+    // direct, first-person, drag and straight-to-cursor movement: cleared outside gameplay,
+    // untouched with PointAndClick movement. The raw direction is the "Horizontal" and "Vertical"
+    // axes, or on touch (and with Drag movement) the drag vector with y pointing up; the active
+    // player's direction locks then apply (ApplyDirectionLocks) and its length is kept at most 1.
+    void UpdateDirectInput(bool isInGameplay) override;
     void _FixedUpdate() override { dragHold.FixedStep(dragState, deltaDragMouse, mousePosition); }
     void DetectConversationNumerics() override {}
-    void DrawDragLine() override {}
+    // With the settings' drawDragLine, while the player is dragged: a line (dragLineWidth pixels,
+    // dragLineColor) from the drag start to the pointer, in the immediate drawing pass.
+    void DrawDragLine() override;
     MouseState GetMouseState() const override { return mouseState; }
     bool IsInConversation(bool alsoPendingOption) const override {
         (void)alsoPendingOption;
@@ -111,6 +126,14 @@ public:
     bool IsMouseOnScreen() const { return mouseIsOnScreen; }
     bool LastClickWasDouble() const { return lastClickWasDouble; }
     bool CanClick() const { return clickTime <= 0.0f; }
+    // The drag is faster than the walk threshold (dragSpeed > dragWalkThreshold x 10; a threshold
+    // of 0 or less: any drag).
+    bool IsDragMoveSpeedOverWalkThreshold() const;
+    // Ends a drag of the player: the drag vector and speed become 0.
+    void ResetDragMovement() {
+        dragVector = Engine::Vector2();
+        dragSpeed = 0.0f;
+    }
     bool CanDoubleClick() const { return doubleClickTime > 0.0f && clickTime <= 0.0f; }
     // Always, except on touch with the state Normal (no finger on the screen), unless an item is
     // dragged with drag-and-drop or the touch cursor is offset.
@@ -158,6 +181,9 @@ public:
 
 private:
     void UpdateTimeCurve();
+    // In a cutscene, the "EndCutscene" input (when the project has one) skips it, as the
+    // action-list manager's EndCutscene does.
+    void EndCutsceneOnInput();
 
     // The game's time scale; set only through SetTimeScale, so it always follows IsUsableTimeScale.
     float timeScale = 1.0f;

@@ -4,7 +4,6 @@
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
-#include "tavo/kernel/PlayerMovement.h"
 #include "tavo/kernel/References.h"
 #include "tavo/kernel/SceneSettings.h"
 #include "tavo/kernel/SettingsManager.h"
@@ -24,7 +23,6 @@ void RegisterKernelTypes(Engine::TypeRegistry& registry) {
     registry.Register<KickStarter>("KickStarter", TypeKind::Component).Base<Engine::Component>();
     registry.Register<EventManager>("EventManager", TypeKind::Component).Base<Engine::Component>();
     registry.Register<SceneSettings>("SceneSettings", TypeKind::Component).Base<Engine::Component>();
-    registry.Register<PlayerMovement>("PlayerMovement", TypeKind::Component).Base<Engine::Component>();
     registry.Register<ConstantID>("ConstantID", TypeKind::Component).Base<Engine::Component>();
 }
 

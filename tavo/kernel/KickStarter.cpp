@@ -10,7 +10,6 @@
 #include "engine/scene/ContentStore.h"
 #include "engine/scene/SceneTemplate.h"
 #include "tavo/kernel/EventManager.h"
-#include "tavo/kernel/PlayerMovement.h"
 #include "tavo/kernel/Resources.h"
 #include "tavo/kernel/SceneSettings.h"
 #include "tavo/kernel/SettingsManager.h"
@@ -165,9 +164,6 @@ StateHandler* KickStarter::stateHandler() {
 }
 SceneSettings* KickStarter::sceneSettings() {
     return Service<SceneSettings>(ServiceSlot::sceneSettings);
-}
-PlayerMovement* KickStarter::playerMovement() {
-    return Service<PlayerMovement>(ServiceSlot::playerMovement);
 }
 EventManager* KickStarter::eventManager() {
     return Service<EventManager>(ServiceSlot::eventManager);
@@ -450,9 +446,14 @@ void KickStarter::PreparePlayer() {
         }
     }
 
+    // A scene without walkable ground, in a game whose settings name no player, is playerless by
+    // design (a title screen, a menu scene); only a scene someone should walk in warns.
+    const SceneSettings* scene = sceneSettings();
+    const bool expectsPlayer =
+        (settings && (settings->player || !settings->players.empty())) || (scene && scene->navMesh.Get());
     if (IPlayer* active = player<IPlayer>()) {
         active->EndPathAndHalt();
-    } else if (settings && settings->movementMethod != MovementMethod::None) {
+    } else if (settings && settings->movementMethod != MovementMethod::None && expectsPlayer) {
         TavoDebug::LogWarning("No Player found - this can be assigned in the Settings Manager.");
     }
 }

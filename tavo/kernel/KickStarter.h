@@ -197,7 +197,10 @@ public:
 
     // --- Scene services (game-engine object) -----------------------------------------------------
     static SceneSettings* sceneSettings();
-    static PlayerMovement* playerMovement();
+    template <class T = PlayerMovement>
+    static T* playerMovement() {
+        return Service<T>(ServiceSlot::playerMovement);
+    }
     static EventManager* eventManager();
     static KickStarter* kickStarter();
     template <class T = MenuSystem>

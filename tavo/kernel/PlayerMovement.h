@@ -1,16 +1,15 @@
 #pragma once
-// PlayerMovement: turns input into movement of the player character; a scene service on the
-// game-engine object, updated by the main loop during gameplay. The movement methods arrive with
-// the player character; until a player exists there is nothing to move.
-
-#include "engine/core/Component.h"
+// IPlayerMovement: what the main loop calls on the player-movement service (PlayerMovement, in
+// tavo/interaction), a scene service on the game-engine object.
 
 namespace Tavo {
 
-class PlayerMovement final : public Engine::Component {
+class IPlayerMovement {
 public:
-    // The main loop's movement step.
-    void UpdatePlayerMovement() {}
+    virtual ~IPlayerMovement() = default;
+    // The main loop's movement step: only during gameplay, with movement on and a movement method
+    // other than None.
+    virtual void UpdatePlayerMovement() = 0;
 };
 
 }  // namespace Tavo

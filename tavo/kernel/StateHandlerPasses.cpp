@@ -116,7 +116,7 @@ void StateHandler::Update() {
 
     // 11. Player movement, only during gameplay.
     if (!movementIsOff_ && IsInGameplay() && settings && settings->movementMethod != MovementMethod::None) {
-        if (PlayerMovement* movement = KickStarter::playerMovement())
+        if (auto* movement = KickStarter::playerMovement<IPlayerMovement>())
             movement->UpdatePlayerMovement();
     }
 

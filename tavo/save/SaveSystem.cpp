@@ -252,7 +252,8 @@ void SaveSystem::ClearAllData() {
 PlayerData* SaveSystem::GetPlayerData(int playerID) {
     if (PlayerData* record = saveData.FindPlayer(playerID))
         return record;
-    if (playerID < 0)
+    // -1 is "no player"; IDs below it are players placed by hand in a scene, which keep a record too.
+    if (playerID == -1)
         return nullptr;
     PlayerData& record = saveData.playerData.emplace_back();
     record.playerID = playerID;

@@ -124,7 +124,7 @@ public:
     void SetCurrentPlayerID(int id) override { saveData.mainData.currentPlayerID = id; }
     void SpawnAllPlayers() override {}
     void ClearAllData() override;
-    // The record of that player, made (and appended) when missing; nullptr for a negative ID.
+    // The record of that player, made (and appended) when missing; nullptr for -1 (no player).
     PlayerData* GetPlayerData(int playerID);
     int GetPlayerSceneIndex(int playerID) const;
 

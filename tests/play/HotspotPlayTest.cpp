@@ -46,6 +46,10 @@ protected:
         Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
         ASSERT_TRUE(OpenContent("../../content/sample"));
         ASSERT_TRUE(OpenScene("Room"));
+        // The room's case-notes list saves and loads a game as the room opens, which starts the
+        // scene afresh (and stops a walk to a hotspot): the taps come after it.
+        for (int frame = 0; frame < 600 && !log.Contains("Loaded slot 1."); ++frame)
+            RunFrames(1);
         RunFrames(5);
     }
     void TearDown() override {
@@ -76,6 +80,7 @@ TEST_F(HotspotPlayTest, EachTapRunsThatHotspotsInteraction) {
         const char* line;
     };
     const TapCase taps[] = {
+        // The detective walks to the lamp first.
         {kLampPoint, "The lamp clicks off."},
         // The desk's use interaction is disabled, so a tap examines it.
         {kDeskPoint, "The desk's drawer is locked; scratches surround the keyhole."},
@@ -85,6 +90,8 @@ TEST_F(HotspotPlayTest, EachTapRunsThatHotspotsInteraction) {
     for (const TapCase& tap : taps) {
         log.Clear();
         Tap(tap.point);
+        for (int frame = 0; frame < 60 * 10 && !log.Contains(tap.line); ++frame)
+            RunFrames(1);
         EXPECT_TRUE(log.Contains(tap.line)) << tap.line;
         EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
     }
@@ -114,8 +121,8 @@ TEST_F(HotspotPlayTest, AHeldFingerSelectsTheLampAndTheStateIsNormalAgainAfterAT
     ASSERT_NE(interaction, nullptr);
     const std::vector<Engine::InputEvent> down{Engine::InputEvents::TouchDown{0, kLampPoint}};
     GetRuntime().QueueInput(down);
-    RunFrames(1);  // the touch begins: a tap, which runs the lamp's use interaction
-    EXPECT_TRUE(log.Contains("The lamp clicks off."));
+    RunFrames(1);  // the touch begins: a tap, which sends the detective to the lamp
+    EXPECT_NE(interaction->GetHotspotMovingTo(), nullptr);
     RunFrames(20);  // still held: the lamp is selected again and labelled
     ASSERT_NE(interaction->GetActiveHotspot(), nullptr);
     EXPECT_EQ(interaction->GetActiveHotspot()->GetName(0), "ランプ");

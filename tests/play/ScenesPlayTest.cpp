@@ -96,9 +96,10 @@ protected:
 
 TEST_F(ScenesPlayTest, TheDoorLeadsThroughTheLoadingSceneToTheHallAndTheStudyIsAsItWasLeft) {
     ASSERT_TRUE(Shown("Lamp"));
-    RunFrames(3);     // past the click lock-out of the scene's start
-    Tap({930, 280});  // the lamp
-    RunFrames(1);
+    RunFrames(60);    // past the room's own save and load of its case notes
+    Tap({930, 280});  // the lamp: the detective walks there, then switches it off
+    for (int frame = 0; frame < 60 * 10 && Shown("Lamp"); ++frame)
+        RunFrames(1);
     EXPECT_FALSE(Shown("Lamp"));
     EXPECT_FALSE(Shown("LampGlow"));
 
@@ -162,7 +163,7 @@ TEST(ScenesPlay, ThePlayerBinaryWalksToTheHallAndBackAndTheLampStaysOff) {
         std::filesystem::temp_directory_path() / ("scenes-door-" + std::to_string(::getpid()) + ".png");
     const App::Testing::CommandResult run =
         App::Testing::RunCommand(std::string(TAVO_PLAY_BINARY) +
-                                 " --headless --scene Room --frames 320 --replay "
+                                 " --headless --scene Room --frames 600 --replay "
                                  "tests/fixtures/replays/scenes_door.replay --screenshot " +
                                  shot.string());
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -24,6 +24,10 @@
 #include "tavo/actions/library/character/ActionCharPortrait.h"
 #include "tavo/actions/library/character/ActionCharRename.h"
 #include "tavo/actions/library/character/ActionCharRender.h"
+#include "tavo/actions/library/character/ActionPlayerCheck.h"
+#include "tavo/actions/library/character/ActionPlayerLock.h"
+#include "tavo/actions/library/character/ActionPlayerSwitch.h"
+#include "tavo/actions/library/character/ActionPlayerTeleportInactive.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/dialogue/ActionConversation.h"
 #include "tavo/actions/library/dialogue/ActionDialogOption.h"
@@ -186,6 +190,10 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionCharPortrait>(registry, "ActionCharPortrait");
     RegisterAction<ActionCharRename>(registry, "ActionCharRename");
     RegisterAction<ActionCharRender>(registry, "ActionCharRender");
+    RegisterAction<ActionPlayerCheck>(registry, "ActionPlayerCheck");
+    RegisterAction<ActionPlayerLock>(registry, "ActionPlayerLock");
+    RegisterAction<ActionPlayerSwitch>(registry, "ActionPlayerSwitch");
+    RegisterAction<ActionPlayerTeleportInactive>(registry, "ActionPlayerTeleportInactive");
     // Object
     RegisterAction<ActionVisible>(registry, "ActionVisible");
     RegisterAction<ActionVisibleCheck>(registry, "ActionVisibleCheck");

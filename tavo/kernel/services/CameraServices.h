@@ -2,8 +2,9 @@
 // What the kernel calls on the camera subsystem (tavo/camera).
 
 namespace Engine {
+class SceneObject;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Tavo {
 
@@ -35,6 +36,16 @@ public:
     virtual void TakeOverlayScreenshot() {}
 };
 
+// Which game cameras the main camera looks through, for components whose look depends on the
+// camera in use (LimitVisibility).
+class IMainCameraViews {
+public:
+    virtual ~IMainCameraViews() = default;
+    // The game camera the main camera is attached to; nullptr when none.
+    virtual Engine::SceneObject* GetAttachedCameraObject() const = 0;
+    // The game camera a running transition started from; nullptr when none is running.
+    virtual Engine::SceneObject* GetTransitionFromCameraObject() const = 0;
+};
 // A registered game camera (_Camera).
 class ICamera {
 public:

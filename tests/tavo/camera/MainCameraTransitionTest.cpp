@@ -97,7 +97,9 @@ TEST_F(MainCameraTransitionTest, APlayerStartAttachesItsCameraAndFadesIn) {
     start->cameraOnStart = &entry.GetSceneObject();
     start->fadeInOnStart = true;
     start->fadeSpeed = 1.0f;
-    // The hub announces this only with a player; the player class arrives separately.
+    // Placing the player asks for the fade-in (before it looks for a player), and the hub's
+    // announcement attaches the start's camera.
+    start->PlacePlayerAt();
     Tavo::EventManager::OnOccupyPlayerStart.Raise(nullptr, start);
     EXPECT_EQ(Main().attachedCamera.Get(), &entry);
     EXPECT_NEAR(MainX(), 7.0f, 1e-4f);

@@ -214,8 +214,15 @@ TEST_F(KickStarterTest, APlayerPlacedByHandIsTheSceneOnlyPlayer) {
     EXPECT_FALSE(local->GetSceneObject().SurvivesSceneChanges());
 }
 
-TEST_F(KickStarterTest, PreparingWithoutAPlayerWarnsUnlessThereIsNoMovement) {
+TEST_F(KickStarterTest, PreparingWithoutAPlayerWarnsInAWalkableSceneUnlessThereIsNoMovement) {
     Engine::ScopedLogCapture capture;
+    // No walkable ground and no player in the settings: a playerless scene by design.
+    settings.movementMethod = MovementMethod::PointAndClick;
+    KickStarter::PreparePlayer();
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 0);
+
+    auto* sceneSettings = gameEngine->AddComponent<SceneSettings>();
+    sceneSettings->navMesh = Engine::World::Instance().CreateObject("Floor", scene);
     settings.movementMethod = MovementMethod::None;
     KickStarter::PreparePlayer();
     EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 0);

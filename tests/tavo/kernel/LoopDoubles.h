@@ -55,6 +55,11 @@ struct FakeInput final : Engine::Component, Tavo::IPlayerInput {
     void OnInitGameEngine() override { Note("Input.OnInitGameEngine"); }
 };
 
+struct FakeMovement final : Engine::Component, Tavo::IPlayerMovement {
+    int updates = 0;
+    void UpdatePlayerMovement() override { ++updates; }
+};
+
 struct FakeQTE final : Engine::Component, Tavo::IPlayerQTE {
     void UpdateQTE() override { Note("QTE.UpdateQTE"); }
 };
@@ -216,7 +221,7 @@ protected:
         gameEngine = world.CreateObject("GameEngine", scene);
         kickStarter = gameEngine->AddComponent<Tavo::KickStarter>();
         gameEngine->AddComponent<Tavo::EventManager>();
-        gameEngine->AddComponent<Tavo::PlayerMovement>();
+        gameEngine->AddComponent<FakeMovement>();
         input = gameEngine->AddComponent<FakeInput>();
         qte = gameEngine->AddComponent<FakeQTE>();
         interaction = gameEngine->AddComponent<FakeInteraction>();

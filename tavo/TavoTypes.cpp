@@ -7,6 +7,7 @@
 #include "tavo/characters/CharactersTypes.h"
 #include "tavo/conversations/ConversationsTypes.h"
 #include "tavo/display/DisplayTypes.h"
+#include "tavo/documents/DocumentsTypes.h"
 #include "tavo/interaction/InteractionTypes.h"
 #include "tavo/inventory/InventoryTypes.h"
 #include "tavo/kernel/KernelTypes.h"
@@ -43,6 +44,7 @@ void RegisterTavoTypes(Engine::TypeRegistry& registry) {
     RegisterMoveablesTypes(registry);
     RegisterSaveTypes(registry);
     RegisterLocalisationTypes(registry);
+    RegisterDocumentsTypes(registry);
 }
 
 }  // namespace Tavo

@@ -254,6 +254,7 @@ void Sound::HoldWhilePaused() {
 }
 
 void Sound::_Update() {
+    SoundVolumes::RefreshSpeechDucking();
     HoldWhilePaused();
     const float step = FrameStep();
     if (step < 0.0f)

@@ -4,6 +4,7 @@
 // and ducking while speech audio plays. The options record writes the option volumes here; the
 // speech subsystem reports whether speech audio plays.
 
+#include <cstdint>
 #include <string_view>
 
 #include "tavo/kernel/EventTypes.h"
@@ -23,6 +24,7 @@ struct SoundVolumeState {
     float musicDucking = 0.0f;
     float sfxDucking = 0.0f;
     bool speechAudioPlaying = false;
+    std::int64_t duckingCheckedFrame = -1;  // the frame RefreshSpeechDucking last looked
 };
 
 class SoundVolumes {
@@ -45,6 +47,16 @@ public:
     // Under MixerGroups, sets the mixer's named parameter to the volume in decibels. False when it
     // did nothing (Sources, no mixer, or no such parameter, which warns).
     static bool SetMixerVolume(Engine::AudioMixer* mixer, std::string_view parameter, float volume);
+
+    // The player's option volume of a type (Other is ignored): takes the settings' volumeControl,
+    // keeps the volume for the volume model and, under MixerGroups, sets the attenuation parameter
+    // of the type's mixer (musicMixerGroup etc., an AudioMixer asset) in decibels.
+    static void ApplyOptionVolume(SoundType type, float volume);
+    // Once per frame (any sound's update may call it): takes the speech settings' ducking shares and
+    // whether a line's voice plays; when that changes, every registered sound recomputes its volume.
+    static void RefreshSpeechDucking();
+    // All three, then every registered sound recomputes its volume (options loaded or switched).
+    static void ApplyOptionVolumes(float musicVolume, float sfxVolume, float speechVolume);
 };
 
 }  // namespace Tavo

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "tavo/audio/MusicCrossfade.h"
+#include "tavo/audio/SoundVolumes.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
@@ -401,6 +402,7 @@ void Soundtrack::UpdateQueue() {
 }
 
 void Soundtrack::_Update() {
+    SoundVolumes::RefreshSpeechDucking();
     HoldWhilePaused();
     const float step = FrameStep();
     if (step < 0.0f)

@@ -43,6 +43,10 @@ void Char::Awake() {
 }
 
 void Char::OnEnable() {
+    RegisterWithStateHandler();
+}
+
+void Char::RegisterWithStateHandler() {
     if (StateHandler* handler = KickStarter::stateHandler())
         handler->Register(static_cast<IChar*>(this));
 }

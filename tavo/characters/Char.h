@@ -208,11 +208,14 @@ public:
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     void Awake() override;
-    void Start() override { OnEnable(); }
+    // Registers again (the state handler may have come up after OnEnable); only the registration,
+    // so a subclass's OnEnable work (subscriptions) is not done twice.
+    void Start() override { RegisterWithStateHandler(); }
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
+    void RegisterWithStateHandler();
     // Whether the path is walked as the player walks it (0 → last, then end).
     virtual bool IsPlayerControlled() const { return false; }
     // Called at the start of each Step, before the path is followed.

@@ -18,6 +18,7 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/Resources.h"
 #include "tavo/kernel/StateHandler.h"
+#include "tavo/kernel/services/DocumentServices.h"
 #include "tavo/menus/MenuGameQueries.h"
 #include "tavo/menus/MenuSystem.h"
 #include "tavo/menus/PlayerMenus.h"
@@ -270,6 +271,14 @@ bool Menu::TurnOnMenu(bool doFade) {
     return true;
 }
 
+void Menu::CloseViewedDocument() {
+    // A menu that shows the open document closes it as it goes.
+    if (appearType != AppearType::OnViewDocument)
+        return;
+    if (auto* documents = KickStarter::runtimeDocuments<IDocumentViewer>())
+        documents->CloseDocument();
+}
+
 bool Menu::TurnOffMenu(bool doFade) {
     if (isLocked || !isEnabled_)
         return false;
@@ -302,6 +311,7 @@ bool Menu::TurnOffMenu(bool doFade) {
         RunList(actionListOnTurnOff);
         if (PlayerMenus* menus = KickStarter::playerMenus())
             menus->DeselectInputBoxOf(*this);
+        CloseViewedDocument();
     }
     NotifyPauseRecordForMenu();
     return true;
@@ -317,6 +327,7 @@ void Menu::ForceOff(bool ignoreActionList) {
     transitionProgress_ = 0.0f;
     ApplyTransition();
     Disable();
+    CloseViewedDocument();
     NotifyPauseRecordForMenu();
 }
 

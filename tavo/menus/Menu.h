@@ -172,6 +172,7 @@ public:
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
 private:
+    void CloseViewedDocument();
     // The fade amount f of the current progress (1 hidden .. 0 shown).
     float FadeAmount() const;
     void ApplyTransition();

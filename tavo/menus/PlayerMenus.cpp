@@ -13,6 +13,7 @@
 #include "tavo/kernel/MainData.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
+#include "tavo/kernel/services/DocumentServices.h"
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/MenuAppearRules.h"
 #include "tavo/menus/MenuGameQueries.h"
@@ -288,6 +289,8 @@ MenuAppearContext PlayerMenus::AppearContextNow() const {
     context.loading = IsGameLoadingForMenus();
     if (const auto* lists = KickStarter::actionListManager<IActionListManager>())
         context.gameplayBlocked = lists->IsGameplayBlocked();
+    if (const auto* documents = KickStarter::runtimeDocuments<IDocumentViewer>())
+        context.documentOpen = documents->GetActiveDocumentID() >= 0;
     return context;
 }
 

@@ -15,7 +15,9 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/InteractionServices.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/speech/SpeechManager.h"
+#include "tavo/speech/SpokenLinesOwner.h"
 #include "tavo/variables/RuntimeVariables.h"
 
 namespace Tavo {
@@ -42,9 +44,15 @@ Engine::AudioClip* DialogFindVoiceClip(const SpeechManager& settings, int lineID
     if (!store || lineID < 0 || speakerName.empty() || !settings.searchAudioFiles)
         return nullptr;
     const SpeechLine* line = settings.GetLine(lineID);
-    const std::string name =
+    std::string name =
         "Speech/" +
         (line && !line->customFilename.empty() ? line->customFilename : speakerName + std::to_string(lineID));
+    // The voice language may have its own recording of the line.
+    if (const auto* languages = KickStarter::runtimeLanguages<ITextLanguages>()) {
+        name = languages->GetVoiceResourceName(name);
+        if (name.empty())
+            return nullptr;
+    }
     if (!store->Exists(name)) {
         TavoDebug::LogWarning("Cannot find the audio file '" + name + "' of the speech line " +
                               std::to_string(lineID) +
@@ -75,7 +83,7 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, const std::string& tex
         TavoDebug::LogWarning("Cannot start dialog '" + text + "' because no Speech Manager is assigned.");
         return nullptr;
     }
-    if (!spokenLines_.MarkLineAsSpoken(lineID, settings))
+    if (!SpokenLines().MarkLineAsSpoken(lineID, settings))
         return nullptr;
 
     // At most one living line per speaker.
@@ -86,7 +94,7 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, const std::string& tex
 
     Speech::Request request;
     request.speaker = speaker;
-    request.text = text;
+    request.text = DisplayText(text, lineID, Tavo_TextType::Speech);
     request.isBackground = isBackground;
     request.lineID = lineID;
     request.noAnimation = noAnimation;
@@ -126,6 +134,17 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, int lineID, bool isBac
         return nullptr;
     }
     return StartDialog(speaker, line->text, isBackground, lineID, noAnimation);
+}
+
+bool Dialog::IsSpeechAudioPlaying() const {
+    return std::any_of(speechList_.begin(), speechList_.end(),
+                       [](const auto& speech) { return speech->isAlive && speech->IsPlayingAudio(); });
+}
+
+SpokenOnceLines& Dialog::SpokenLines() {
+    if (auto* owner = KickStarter::runtimeLanguages<ISpokenLinesOwner>())
+        return owner->SpokenLines();
+    return spokenLines_;
 }
 
 Speech* Dialog::GetLatestSpeech() const {

@@ -107,11 +107,13 @@ public:
         pendingOptionConversation_ = conversation;
     }
     bool IsInConversation(bool alsoPendingOption) const override;
+    bool IsSpeechAudioPlaying() const override;
     // Clears the shown conversation and raises OnEndConversation for it; nothing without one.
     void EndConversation();
 
     // The memory of speak-once lines.
-    SpokenOnceLines& SpokenLines() { return spokenLines_; }
+    // The speak-once memory in use: the game-wide one (ISpokenLinesOwner) when there is one.
+    SpokenOnceLines& SpokenLines();
 
     void _Update() override;
     void _LateUpdate() override;

@@ -11,6 +11,7 @@ void SpeechLine::VisitFields(Engine::FieldVisitor& v) {
     v.Field("owner", owner);
     v.Field("text", text);
     v.Field("description", description);
+    v.Field("textType", textType);
     v.Field("translationText", translationText);
     v.Field("tagID", tagID);
     v.Field("onlyPlaySpeechOnce", onlyPlaySpeechOnce);
@@ -51,12 +52,26 @@ void SpeechManager::VisitFields(Engine::FieldVisitor& v) {
     v.Field("separateLinePause", separateLinePause);
     v.Field("resetExpressionsEachLine", resetExpressionsEachLine);
     v.Field("lipSyncMode", lipSyncMode);
+    v.Field("sfxDucking", sfxDucking);
+    v.Field("musicDucking", musicDucking);
     v.Field("lines", lines);
+    v.Field("languages", languages);
+    v.Field("languageIsRightToLeft", languageIsRightToLeft);
+    v.Field("translatableTextTypes", translatableTextTypes);
+    v.Field("referenceSpeechFiles", referenceSpeechFiles);
+    v.Field("translateAudio", translateAudio);
+    v.Field("fallbackAudio", fallbackAudio);
 }
 
 }  // namespace Tavo
 
 namespace Engine {
+std::span<const EnumName> EnumTraits<Tavo::ReferenceSpeechFiles>::Names() {
+    static constexpr EnumName names[] = {
+        {0, "ByDirectReference"}, {1, "ByNamingConvention"}, {2, "ByAssetBundle"}};
+    return names;
+}
+
 std::span<const EnumName> EnumTraits<Tavo::LipSyncMode>::Names() {
     static constexpr EnumName names[] = {{0, "Off"},           {1, "FromSpeechText"}, {2, "FromPhonemeFile"},
                                          {3, "FromTimedFile"}, {4, "FromShapeFile"},  {5, "OutsideTool5"},

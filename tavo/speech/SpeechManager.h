@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "tavo/kernel/services/LanguageServices.h"
 
 namespace Tavo {
+
+// How speech audio of a line is found for a voice language.
+enum class ReferenceSpeechFiles : int { ByDirectReference = 0, ByNamingConvention = 1, ByAssetBundle = 2 };
 
 // How mouths move while a line is spoken; only Off and FromSpeechText are drawn by this build.
 enum class LipSyncMode : int {
@@ -30,7 +34,8 @@ struct SpeechLine {
     std::string owner;  // the speaker's object name; "" for narration
     std::string text;
     std::string description;
-    std::string translationText;
+    Tavo_TextType textType = Tavo_TextType::Speech;
+    std::vector<std::string> translationText;  // entry k - 1 is language k
     int tagID = -1;
     bool onlyPlaySpeechOnce = false;
     std::string customFilename;  // audio resource name; "" looks up "Speech/<owner><lineID>"
@@ -64,7 +69,18 @@ public:
     float separateLinePause = 1.0f;
     bool resetExpressionsEachLine = true;
     LipSyncMode lipSyncMode = LipSyncMode::Off;
+    // The shares by which sound effects and music are lowered while a line's voice plays (0..1).
+    float sfxDucking = 0.0f;
+    float musicDucking = 0.0f;
     std::vector<SpeechLine> lines;
+    // Languages: entry 0 names the language the texts are written in.
+    std::vector<std::string> languages{"Original"};
+    std::vector<bool> languageIsRightToLeft{false};
+    // Tavo_TextTypeFlags: the text types that are translated (all by default).
+    int translatableTextTypes = (1 << 14) - 1;
+    ReferenceSpeechFiles referenceSpeechFiles = ReferenceSpeechFiles::ByNamingConvention;
+    bool translateAudio = false;  // speech audio differs per voice language
+    bool fallbackAudio = true;    // a missing translated file plays the original-language audio
 
     // The catalogue line with that ID; nullptr when none.
     const SpeechLine* GetLine(int lineID) const;
@@ -77,6 +93,10 @@ public:
 namespace Engine {
 template <>
 struct EnumTraits<Tavo::LipSyncMode> {
+    static std::span<const EnumName> Names();
+};
+template <>
+struct EnumTraits<Tavo::ReferenceSpeechFiles> {
     static std::span<const EnumName> Names();
 };
 }  // namespace Engine

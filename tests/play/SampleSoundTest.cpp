@@ -1,10 +1,14 @@
 // The sample played headless from its first scene: once the room is reached its music plays
-// (silently, through the frame-clock device) and loops, with positions that are the same in every
-// run, and the subtitle's typewriter clicks once per character while it types.
+// through the music engine (silently, through the frame-clock device) and loops, advancing by the
+// same number of samples in every run, and the subtitle's typewriter clicks once per character while
+// it types. The room saves the case notes and loads them back as it starts; the music resumes
+// from the save, so positions are measured once that load is over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/audio/AudioChannel.h"
@@ -12,6 +16,7 @@
 #include "engine/ui/Typewriter.h"
 #include "tavo/audio/Sound.h"
 #include "tavo/audio/SoundVolumes.h"
+#include "tavo/kernel/EventManager.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -43,6 +48,20 @@ protected:
         Engine::SceneObject* found = Engine::World::Instance().FindObject(object);
         return found ? found->GetComponent<Engine::AudioChannel>() : nullptr;
     }
+    // Plays on until the room's case notes have been saved, scribbled over and loaded back.
+    bool SettleAfterTheCaseNotesLoad() {
+        bool loaded = false;
+        struct LoadWatch {
+            bool* loaded;
+            void Finished() { *loaded = true; }
+        } watch{&loaded};
+        Tavo::EventManager::OnFinishLoading.Subscribe(&watch, &LoadWatch::Finished);
+        for (int frame = 0; frame < 1200 && !loaded; ++frame)
+            platform_->RunFrame();
+        Tavo::EventManager::OnFinishLoading.Unsubscribe(&watch, &LoadWatch::Finished);
+        platform_->RunFrames(2);
+        return loaded;
+    }
     // The music's play position after `frames` more frames.
     std::int64_t MusicPositionAfter(int frames) {
         platform_->RunFrames(frames);
@@ -58,17 +77,22 @@ private:
 TEST_F(SampleSoundTest, TheRoomsMusicLoopsWithTheSamePositionsInEveryRun) {
     const int arrival = PlayUntilTheRoom();
     ASSERT_GT(arrival, 0);
+    ASSERT_TRUE(SettleAfterTheCaseNotesLoad());
     Engine::AudioChannel* music = Channel("Music");
     ASSERT_NE(music->GetClip(), nullptr);
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_TRUE(music->GetClip()->IsStreamed());
     EXPECT_NEAR(music->GetClip()->Length(), 4.0, 1e-9);
-    // 22050 Hz music on a 48 kHz output: 367.5 samples per 1/60 s frame.
+    // 22050 Hz music on a 48 kHz output: 367.5 samples per 1/60 s frame; the loop is 88200 samples.
+    const auto advance = [](std::int64_t from, std::int64_t to) { return (to - from + 88200) % 88200; };
+    const std::int64_t start = music->GetTimeSamples();
     const std::int64_t afterOneSecond = MusicPositionAfter(60);
-    EXPECT_NEAR(static_cast<double>(afterOneSecond), 60 * 367.5, 400.0);
+    EXPECT_NEAR(static_cast<double>(advance(start, afterOneSecond)), 60 * 367.5, 400.0);
     const std::int64_t afterFiveSeconds = MusicPositionAfter(240);  // past the 4 s loop point
     EXPECT_TRUE(Channel("Music")->IsPlaying());
-    EXPECT_NEAR(static_cast<double>(afterFiveSeconds), static_cast<double>(afterOneSecond), 1.0);
+    // Four more seconds are one whole loop: the music is back where it was.
+    const std::int64_t looped = advance(afterOneSecond, afterFiveSeconds);
+    EXPECT_LE(std::min(looped, 88200 - looped), 1);
 
     Engine::AudioChannel* typing = Channel("TypingSound");
     ASSERT_NE(typing, nullptr);
@@ -79,8 +103,12 @@ TEST_F(SampleSoundTest, TheRoomsMusicLoopsWithTheSamePositionsInEveryRun) {
 
     const int secondArrival = PlayUntilTheRoom();
     EXPECT_EQ(secondArrival, arrival);
-    EXPECT_EQ(MusicPositionAfter(60), afterOneSecond);
-    EXPECT_EQ(MusicPositionAfter(240), afterFiveSeconds);
+    ASSERT_TRUE(SettleAfterTheCaseNotesLoad());
+    const std::int64_t secondStart = Channel("Music")->GetTimeSamples();
+    const std::int64_t secondAfterOneSecond = MusicPositionAfter(60);
+    EXPECT_EQ(advance(secondStart, secondAfterOneSecond), advance(start, afterOneSecond));
+    EXPECT_EQ(advance(secondAfterOneSecond, MusicPositionAfter(240)),
+              advance(afterOneSecond, afterFiveSeconds));
 }
 
 TEST_F(SampleSoundTest, TheSubtitleClicksWhileItTypesAndFallsQuietAfter) {
@@ -115,7 +143,7 @@ TEST_F(SampleSoundTest, TheSubtitleClicksWhileItTypesAndFallsQuietAfter) {
 
 TEST_F(SampleSoundTest, TheRoomsMusicPlaysThroughASoundAtTheMusicVolume) {
     ASSERT_GT(PlayUntilTheRoom(), 0);
-    RunFrame();
+    ASSERT_TRUE(SettleAfterTheCaseNotesLoad());
     Engine::SceneObject* object = Engine::World::Instance().FindObject("Music");
     auto* sound = object->GetComponent<Tavo::Sound>();
     ASSERT_NE(sound, nullptr);

@@ -34,6 +34,7 @@
 #include "tavo/actions/library/dialogue/ActionSpeech.h"
 #include "tavo/actions/library/dialogue/ActionSpeechBackground.h"
 #include "tavo/actions/library/dialogue/ActionSpeechControl.h"
+#include "tavo/actions/library/document/ActionDocument.h"
 #include "tavo/actions/library/engine/ActionPause.h"
 #include "tavo/actions/library/engine/ActionPlatformCheck.h"
 #include "tavo/actions/library/engine/ActionSystemLock.h"
@@ -82,6 +83,7 @@
 #include "tavo/actions/library/scene/ActionSceneAdd.h"
 #include "tavo/actions/library/scene/ActionSceneCheck.h"
 #include "tavo/actions/library/scene/ActionSceneSwitch.h"
+#include "tavo/actions/library/sound/ActionFootstepSounds.h"
 #include "tavo/actions/library/sound/ActionMixerSnapshot.h"
 #include "tavo/actions/library/sound/ActionSound.h"
 #include "tavo/actions/library/sound/ActionSoundShot.h"
@@ -145,6 +147,7 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionAmbience>(registry, "ActionAmbience");
     RegisterAction<ActionVolume>(registry, "ActionVolume");
     RegisterAction<ActionMixerSnapshot>(registry, "ActionMixerSnapshot");
+    RegisterAction<ActionFootstepSounds>(registry, "ActionFootstepSounds");
     RegisterAction<ActionPlatformCheck>(registry, "ActionPlatformCheck");
     RegisterAction<ActionSystemLock>(registry, "ActionSystemLock");
     RegisterAction<ActionTimescale>(registry, "ActionTimescale");
@@ -174,6 +177,10 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionContainerCheck>(registry, "ActionContainerCheck");
     RegisterAction<ActionContainerOpen>(registry, "ActionContainerOpen");
     RegisterAction<ActionContainerSet>(registry, "ActionContainerSet");
+    // Document
+    RegisterAction<ActionDocumentCheck>(registry, "ActionDocumentCheck");
+    RegisterAction<ActionDocumentCollection>(registry, "ActionDocumentCollection");
+    RegisterAction<ActionDocumentOpen>(registry, "ActionDocumentOpen");
     // Objective
     RegisterAction<ActionObjectiveSet>(registry, "ActionObjectiveSet");
     RegisterAction<ActionObjectiveCheck>(registry, "ActionObjectiveCheck");

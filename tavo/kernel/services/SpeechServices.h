@@ -22,6 +22,8 @@ public:
         (void)alsoPendingOption;
         return false;
     }
+    // A living line's voice is playing (sound effects and music are lowered meanwhile).
+    virtual bool IsSpeechAudioPlaying() const { return false; }
 };
 
 // What a speech needs of the character that speaks it. A component on the speaker's object that

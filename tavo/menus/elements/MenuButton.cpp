@@ -5,6 +5,7 @@
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/RunActionListAsset.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/MenuSystem.h"
 #include "tavo/menus/PlayerMenus.h"
@@ -26,13 +27,25 @@ bool MenuButton::BindUI(Menu& menu, Engine::SceneObject& canvasRoot) {
     clicked_.Subscribe(*button, &Engine::Button::Clicked,
                        [this, &menu] { ProcessClickUI(menu, 0, MouseState::SingleClick); });
     if (!label.empty()) {
-        if (auto* text = object->GetComponentInChildren<Engine::Text>(true))
-            text->SetText(label);
+        if (auto* text = object->GetComponentInChildren<Engine::Text>(true)) {
+            labelText_ = text;
+            text->SetText(GetLabel(0, 0));
+        }
     }
     return true;
 }
 
+void MenuButton::PreDisplay(Menu& menu) {
+    (void)menu;
+    if (Engine::Text* text = labelText_.Get()) {
+        const std::string shown = GetLabel(0, 0);
+        if (text->text != shown)
+            text->SetText(shown);
+    }
+}
+
 void MenuButton::UnbindUI() {
+    labelText_ = nullptr;
     clicked_.Reset();
     MenuElement::UnbindUI();
 }
@@ -40,7 +53,7 @@ void MenuButton::UnbindUI() {
 std::string MenuButton::GetLabel(int slot, int languageNumber) const {
     (void)slot;
     (void)languageNumber;
-    return label;
+    return DisplayText(label, lineID, Tavo_TextType::MenuElement);
 }
 
 void MenuButton::ProcessClick(Menu& menu, int slot, MouseState mouseState) {

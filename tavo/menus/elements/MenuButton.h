@@ -16,6 +16,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/menus/MenuElement.h"
 #include "tavo/menus/elements/UiSubscription.h"
@@ -50,10 +51,13 @@ public:
     void UnbindUI() override;
     void ProcessClick(Menu& menu, int slot, MouseState mouseState) override;
     std::string GetLabel(int slot, int languageNumber) const override;
+    // The bound Text follows the label in the option language.
+    void PreDisplay(Menu& menu) override;
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
 private:
     UiSubscription<Engine::Button> clicked_;
+    Engine::Handle<Engine::Text> labelText_;
 };
 
 }  // namespace Tavo

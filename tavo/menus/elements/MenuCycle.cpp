@@ -2,6 +2,7 @@
 
 #include "tavo/actions/RunActionListAsset.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/MenuSystem.h"
 #include "tavo/variables/GVar.h"
@@ -45,6 +46,12 @@ void MenuCycle::PreDisplay(Menu& menu) {
     (void)menu;
     if (cycleType == MenuCycleType::Variable && GlobalVariables::GetVariable(varID))
         selected = GlobalVariables::GetIntegerValue(varID);
+    if (cycleType == MenuCycleType::Language) {
+        if (const auto* languages = KickStarter::runtimeLanguages<ITextLanguages>()) {
+            optionsArray = languages->GetLanguageNames();
+            selected = languages->GetTextLanguage();
+        }
+    }
     ShowLabel();
 }
 
@@ -53,7 +60,10 @@ void MenuCycle::ProcessClick(Menu& menu, int slot, MouseState mouseState) {
         return;
     const int count = static_cast<int>(optionsArray.size());
     selected = ((selected % count) + count + 1) % count;
-    if (cycleType == MenuCycleType::Variable) {
+    if (cycleType == MenuCycleType::Language) {
+        if (auto* languages = KickStarter::runtimeLanguages<ITextLanguages>())
+            languages->SetTextLanguage(selected);
+    } else if (cycleType == MenuCycleType::Variable) {
         if (const GVar* variable = GlobalVariables::GetVariable(varID)) {
             if (variable->type == VariableType::PopUp)
                 GlobalVariables::SetPopupValue(varID, selected);
@@ -76,9 +86,10 @@ std::string MenuCycle::GetLabel(int slot, int languageNumber) const {
     const int count = static_cast<int>(optionsArray.size());
     const std::string option =
         count > 0 ? optionsArray[static_cast<std::size_t>(((selected % count) + count) % count)] : "";
-    if (label.empty())
+    const std::string shownLabel = DisplayText(label, lineID, Tavo_TextType::MenuElement);
+    if (shownLabel.empty())
         return option;
-    return option.empty() ? label : label + " : " + option;
+    return option.empty() ? shownLabel : shownLabel + " : " + option;
 }
 
 void MenuCycle::VisitFields(Engine::FieldVisitor& v) {

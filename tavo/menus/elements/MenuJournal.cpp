@@ -4,9 +4,40 @@
 
 #include "engine/ui/Text.h"
 #include "tavo/actions/RunActionListAsset.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/services/DocumentServices.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/menus/Menu.h"
 
 namespace Tavo {
+
+namespace {
+
+IDocumentViewer* JournalDocumentViewer() {
+    return KickStarter::runtimeDocuments<IDocumentViewer>();
+}
+
+}  // namespace
+
+int MenuJournal::PageCount() const {
+    if (journalType == JournalType::DisplayActiveDocument) {
+        const IDocumentViewer* documents = JournalDocumentViewer();
+        return documents ? documents->GetActivePageCount() : 0;
+    }
+    return static_cast<int>(pages.size());
+}
+
+int MenuJournal::GetNumSlots() const {
+    return PageCount() == 0 ? 0 : 1;
+}
+
+void MenuJournal::OnMenuTurnOn(Menu& menu) {
+    (void)menu;
+    if (journalType != JournalType::DisplayActiveDocument)
+        return;
+    if (const IDocumentViewer* documents = JournalDocumentViewer())
+        SetPage(documents->GetActiveLastOpenPage());
+}
 
 void JournalPage::VisitFields(Engine::FieldVisitor& v) {
     v.Field("lineID", lineID);
@@ -46,12 +77,16 @@ void MenuJournal::RemoveAllPages() {
 }
 
 void MenuJournal::SetPage(int pageNumber) {
-    const int count = static_cast<int>(pages.size());
+    const int count = PageCount();
     showPage = count == 0 ? 1 : std::clamp(pageNumber, 1, count);
+    if (journalType == JournalType::DisplayActiveDocument) {
+        if (IDocumentViewer* documents = JournalDocumentViewer())
+            documents->SetActiveLastOpenPage(showPage);
+    }
 }
 
 void MenuJournal::TurnPages(int amount, bool loop) {
-    const int count = static_cast<int>(pages.size());
+    const int count = PageCount();
     if (count == 0)
         return;
     int target = showPage + amount;
@@ -121,11 +156,16 @@ void MenuJournal::PreDisplay(Menu& menu) {
 std::string MenuJournal::GetLabel(int slot, int languageNumber) const {
     (void)slot;
     (void)languageNumber;
+    if (journalType == JournalType::DisplayActiveDocument) {
+        const IDocumentViewer* documents = JournalDocumentViewer();
+        return documents ? documents->GetActivePageText(showPage) : std::string();
+    }
     const MenuJournal& shown = Shown();
     const int index = shown.showPage - 1;
     if (index < 0 || index >= static_cast<int>(shown.pages.size()))
         return {};
-    return shown.pages[static_cast<std::size_t>(index)].text;
+    const JournalPage& page = shown.pages[static_cast<std::size_t>(index)];
+    return DisplayText(page.text, page.lineID, Tavo_TextType::JournalEntry);
 }
 
 void MenuJournal::OnAfterLoad() {

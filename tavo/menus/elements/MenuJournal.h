@@ -7,9 +7,10 @@
 //      "linkedUiID": 110}
 //
 // Fields: "journalType" (NewJournal 0 default, DisplayExistingJournal 1: shows the journal titled
-// "otherJournalTitle" of the same menu, DisplayActiveDocument 2: not available yet), "pages" (each
-// "lineID" (-1: not saved) and "text"), "showPage" (1), "startFromPage" (false: a new page turns
-// the journal to it), "actionListOnAddPage" (asset), "otherJournalTitle". Bound to a Text.
+// "otherJournalTitle" of the same menu, DisplayActiveDocument 2: the pages of the open document, reopening at
+// its last open page), "pages" (each "lineID" (-1: not saved) and "text"), "showPage" (1), "startFromPage"
+// (false: a new page turns the journal to it), "actionListOnAddPage" (asset), "otherJournalTitle". Bound to a
+// Text.
 
 #include <string>
 #include <vector>
@@ -59,7 +60,11 @@ public:
     // ID; unknown IDs give empty pages) and turns to the saved page.
     void LoadPages(const std::vector<int>& lineIDs, int page);
 
-    int GetNumSlots() const override { return pages.empty() ? 0 : 1; }
+    // The pages there are: the open document's with DisplayActiveDocument.
+    int PageCount() const;
+    int GetNumSlots() const override;
+    // A document journal opens at the document's last open page.
+    void OnMenuTurnOn(Menu& menu) override;
     bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot) override;
     void UnbindUI() override;
     void PreDisplay(Menu& menu) override;

@@ -2,6 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
+#include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/services/DocumentServices.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/menus/Menu.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/GlobalVariables.h"
@@ -35,8 +38,13 @@ void MenuLabel::UnbindUI() {
 bool MenuLabel::WorkOutText(std::string& text) const {
     switch (labelType) {
         case MenuLabelType::Normal:
-            text = label;
+            text = DisplayText(label, lineID, Tavo_TextType::MenuElement);
             return true;
+        case MenuLabelType::DocumentTitle: {
+            const auto* documents = KickStarter::runtimeDocuments<IDocumentViewer>();
+            text = documents ? documents->GetActiveDocumentTitle() : std::string();
+            return true;
+        }
         case MenuLabelType::GlobalVariable: {
             const GVar* variable = GlobalVariables::GetVariable(variableID);
             if (!variable) {
@@ -46,7 +54,8 @@ bool MenuLabel::WorkOutText(std::string& text) const {
                 }
                 return false;
             }
-            text = variable->GetValue(0);
+            const auto* languages = KickStarter::runtimeLanguages<ITextLanguages>();
+            text = variable->GetValue(languages ? languages->GetTextLanguage() : 0);
             return !text.empty() || updateIfEmpty || shownText_.empty();
         }
         default:

@@ -1,5 +1,6 @@
 #include "tavo/save/Options.h"
 
+#include "tavo/audio/SoundVolumes.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
@@ -72,6 +73,7 @@ void Options::LoadPrefs() {
         TavoDebug::LogWarning("Voice language set to an invalid index - reverting to original language.");
     if (data_.language != before.language || data_.voiceLanguage != before.voiceLanguage)
         SavePrefs(false);
+    SoundVolumes::ApplyOptionVolumes(data_.musicVolume, data_.sfxVolume, data_.speechVolume);
 }
 
 std::unique_ptr<OptionsData> Options::LoadPrefsFromID(int id, bool showLog, bool doSave) {
@@ -348,6 +350,7 @@ void Options::SetVolume(SoundType type, float value) {
     else
         data_.musicVolume = value;
     SavePrefs(true);
+    SoundVolumes::ApplyOptionVolume(type, value);
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnChangeVolume(type, value);
 }

@@ -53,6 +53,16 @@ protected:
     Tavo::SettingsManager settings;
 };
 
+TEST_F(PlayerActionsTest, APlayerThatStartedAndWentAwayLeavesNoSubscriptionBehind) {
+    const std::size_t before = Tavo::EventManager::OnSetPlayer.SubscriberCount();
+    Tavo::Player& player = MakePlayer("Leaving", 0, {});
+    RunFrames(2);  // through Start, where characters register again
+    EXPECT_EQ(Tavo::EventManager::OnSetPlayer.SubscriberCount(), before + 1);
+    Engine::World::Instance().Destroy(&player.GetSceneObject());
+    RunFrames(1);
+    EXPECT_EQ(Tavo::EventManager::OnSetPlayer.SubscriberCount(), before);
+}
+
 TEST_F(PlayerActionsTest, APlayersHotspotsAreOnOnlyWhileSomeoneElseIsPlayed) {
     Tavo::Player& a = MakePlayer("A", 0, {});
     Tavo::Player& b = MakePlayer("B", 1, {});

@@ -15,10 +15,12 @@
 #include "tavo/actions/library/scene/ActionNavMesh.h"
 #include "tavo/characters/FollowSortingMap.h"
 #include "tavo/characters/NPC.h"
+#include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/levelstorage/RememberNavMesh2D.h"
 #include "tavo/navigation/NavigationEngine_PolygonCollider.h"
 #include "tavo/navigation/NavigationManager.h"
+#include "tests/tavo/support/EventRecorder.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace {
@@ -228,6 +230,15 @@ TEST_F(NavigationSceneTest, MoveToPointWalksACharacterToItsMarkerAndSkippingPuts
 }
 
 TEST_F(NavigationSceneTest, ANodeCommandThatPausesTheCharacterHoldsItUntilTheListEnds) {
+    // The room's opening list saves and loads the game; the load puts the assistant back on her
+    // round, so the errand starts once it is over (the save is written off the frame, so how many
+    // frames that takes varies).
+    TavoTest::EventRecorder loads;
+    loads.Record(Tavo::EventManager::OnFinishLoading);
+    for (int frame = 0; frame < 1200 && loads.Count("OnFinishLoading") == 0; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(loads.Count("OnFinishLoading"), 1);
+    RunFrames(2);
     auto* assistant = Engine::World::Instance().FindByPath("Assistant")->GetComponent<Tavo::NPC>();
     assistant->Halt();
     assistant->Teleport({-4.0f, -3.0f, 0});

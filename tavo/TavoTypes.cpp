@@ -14,6 +14,7 @@
 #include "tavo/levelstorage/LevelStorageTypes.h"
 #include "tavo/localisation/LocalisationTypes.h"
 #include "tavo/menus/MenusTypes.h"
+#include "tavo/moveables/MoveablesTypes.h"
 #include "tavo/navigation/NavigationTypes.h"
 #include "tavo/save/SaveTypes.h"
 #include "tavo/scenes/ScenesTypes.h"
@@ -40,6 +41,7 @@ void RegisterTavoTypes(Engine::TypeRegistry& registry) {
     RegisterAudioTypes(registry);
     RegisterScenesTypes(registry);
     RegisterLevelStorageTypes(registry);
+    RegisterMoveablesTypes(registry);
     RegisterSaveTypes(registry);
     RegisterLocalisationTypes(registry);
     RegisterDocumentsTypes(registry);

@@ -28,6 +28,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "tavo/kernel/SettingsEnums.h"
+#include "tavo/kernel/services/DragServices.h"
 #include "tavo/kernel/services/InteractionServices.h"
 
 namespace Tavo {
@@ -72,6 +73,7 @@ public:
     bool cursorIsLocked = false;
     ForceGameplayCursor forceGameplayCursor = ForceGameplayCursor::None;
     bool canDragMoveable = false;
+    DragHold dragHold;  // the draggable the finger holds
     bool resetMouseDelta = false;
     bool mouseIsOnScreen = true;
     Engine::Vector2 moveKeys;  // direction input, length at most 1 (x right, y up)
@@ -91,7 +93,7 @@ public:
     // axes, or on touch (and with Drag movement) the drag vector with y pointing up; the active
     // player's direction locks then apply (ApplyDirectionLocks) and its length is kept at most 1.
     void UpdateDirectInput(bool isInGameplay) override;
-    void _FixedUpdate() override {}
+    void _FixedUpdate() override { dragHold.FixedStep(dragState, deltaDragMouse, mousePosition); }
     void DetectConversationNumerics() override {}
     // With the settings' drawDragLine, while the player is dragged: a line (dragLineWidth pixels,
     // dragLineColor) from the drag start to the pointer, in the immediate drawing pass.
@@ -102,7 +104,9 @@ public:
         return false;
     }
     float GetTimeScale() const override { return timeScale; }
-    void LetGoOfDraggedObject() override {}
+    void LetGoOfDraggedObject() override { dragHold.LetGo(); }
+    // False when either is missing, else whether it is the held object.
+    bool IsDragObjectHeld(const DragBase* dragBase) const { return dragHold.IsDragObjectHeld(dragBase); }
     // The time scale, the active inputs' states, the keyboard-menus switch.
     void SaveMainData(MainData& mainData) const;
     // Restores what SaveMainData wrote (a time scale that cannot be used is ignored); a cursor

@@ -66,6 +66,7 @@ void PlayerInput::UpdateClicks() {
         lastMousePosition = mousePosition;
         resetMouseDelta = false;
     }
+    dragHold.UpdateDrag(mouseState, dragState, mousePosition, canDragMoveable);
     UpdateDrag(static_cast<float>(Engine::Time::DeltaTime()));
     TestActiveInputs();
 }
@@ -216,6 +217,8 @@ void PlayerInput::SetDragState(const SettingsManager* settings) {
             dragState = DragState::Inventory;
         else if (dragState != DragState::Inventory)
             dragState = DragState::PreInventory;
+    } else if (dragHold.IsHeld()) {
+        dragState = DragState::Moveable;
     } else {
         const MovementMethod method = settings->movementMethod;
         const bool dragMoves = method == MovementMethod::Drag || method == MovementMethod::StraightToCursor ||

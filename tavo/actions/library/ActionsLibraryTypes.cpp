@@ -56,6 +56,9 @@
 #include "tavo/actions/library/menu/ActionMenuCheck.h"
 #include "tavo/actions/library/menu/ActionMenuElements.h"
 #include "tavo/actions/library/menu/ActionMenuState.h"
+#include "tavo/actions/library/moveable/ActionMoveableCheck.h"
+#include "tavo/actions/library/moveable/ActionTrackCheck.h"
+#include "tavo/actions/library/moveable/ActionTrackSet.h"
 #include "tavo/actions/library/object/ActionEvent.h"
 #include "tavo/actions/library/object/ActionInstantiate.h"
 #include "tavo/actions/library/object/ActionParent.h"
@@ -217,6 +220,10 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionAnim>(registry, "ActionAnim");
     RegisterAction<ActionBlendShape>(registry, "ActionBlendShape");
     RegisterAction<ActionRename>(registry, "ActionRename");
+    // Moveable
+    RegisterAction<ActionMoveableCheck>(registry, "ActionMoveableCheck");
+    RegisterAction<ActionTrackCheck>(registry, "ActionTrackCheck");
+    RegisterAction<ActionTrackSet>(registry, "ActionTrackSet");
     // Media
     RegisterAction<ActionMovie>(registry, "ActionMovie");
     RegisterAction<ActionTimeline>(registry, "ActionTimeline");

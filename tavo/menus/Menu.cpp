@@ -493,6 +493,11 @@ void Menu::VisitFields(Engine::FieldVisitor& v) {
     v.Field("actionListOnTurnOn", actionListOnTurnOn);
     v.Field("actionListOnTurnOff", actionListOnTurnOff);
     v.Field("hideDuringSaveScreenshots", hideDuringSaveScreenshots);
+    v.Field("speechMenuType", speechMenuType);
+    v.Field("speechMenuLimit", speechMenuLimit);
+    v.Field("limitToCharacters", limitToCharacters);
+    v.Field("forceSubtitles", forceSubtitles);
+    v.Field("oneMenuPerSpeech", oneMenuPerSpeech);
     v.Field("positionType", positionType);
     v.Field("manualPosition", manualPosition);
     v.Field("sizeType", sizeType);

@@ -29,6 +29,7 @@
 #include "tavo/kernel/services/MenuServices.h"
 #include "tavo/menus/MenuElement.h"
 #include "tavo/menus/MenuEnums.h"
+#include "tavo/speech/Dialog.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -63,6 +64,20 @@ public:
     Engine::AssetRef<ActionListAsset> actionListOnTurnOn;
     Engine::AssetRef<ActionListAsset> actionListOnTurnOff;
     bool hideDuringSaveScreenshots = true;
+
+    // --- Speech menus (WhenSpeechPlays) ----------------------------------------------------------
+    // Which lines the menu shows: by kind of speaker, blocking or background, and (for the
+    // Specific kinds) the speakers' names separated by ";".
+    SpeechMenuType speechMenuType = SpeechMenuType::All;
+    SpeechMenuLimit speechMenuLimit = SpeechMenuLimit::All;
+    std::string limitToCharacters;
+    // Shown even with the subtitles option off.
+    bool forceSubtitles = false;
+    // A copy of the menu is made for every line (each with its own canvas), so lines spoken at the
+    // same time each have a subtitle.
+    bool oneMenuPerSpeech = false;
+    // Set on a per-line copy (run state, not authored).
+    bool isDuplicate = false;
 
     // --- Layout of Native menus (percent of the screen) -----------------------------------------
     MenuPositionType positionType = MenuPositionType::Centred;
@@ -123,6 +138,18 @@ public:
     bool IsClickable() const;
     float TransitionProgress() const { return transitionProgress_; }
     GameState GameStateWhenTurnedOn() const { return gameStateWhenTurnedOn_; }
+
+    // --- Speech ----------------------------------------------------------------------------------
+    // The line this menu shows (a per-line copy's own line); nullptr when none. The dialog manager
+    // owns it: PlayerMenus forgets it before it is removed, and reads it only while it still lives.
+    Speech* GetSpeech() const { return speech_; }
+    void SetSpeech(Speech* speech) { speech_ = speech; }
+    // The line may show in this menu (its kind, blocking or background, and speaker fit).
+    bool CanShowSpeech(const Speech& speech) const;
+    // An authored menu that shows nothing itself: a copy of it is made for each line.
+    bool IsCopiedPerSpeech() const {
+        return appearType == AppearType::WhenSpeechPlays && oneMenuPerSpeech && !isDuplicate;
+    }
 
     // --- Elements --------------------------------------------------------------------------------
     // The first element titled exactly `name`; nullptr when none.
@@ -196,6 +223,7 @@ private:
     Engine::Handle<Engine::CanvasGroup> canvasGroup_;
     bool ownsCanvas_ = false;
     bool hiddenForScreenshot_ = false;
+    Speech* speech_ = nullptr;
 };
 
 }  // namespace Tavo

@@ -81,13 +81,30 @@ void MenuElement::DrawNative(const Menu& menu, float opacity, float depth) const
         fill.a *= opacity;
         Engine::ImmediateDraw::DrawTexture(r, nullptr, fill, depth);
     }
-    const std::string text = GetLabel(0, 0);
-    if (!text.empty()) {
-        Engine::Color colour = fontColor;
-        colour.a *= opacity;
-        Engine::ImmediateDraw::DrawLabel(r, text, colour, r.height * 0.7f, depth - 0.1f,
+    Engine::Color colour = fontColor;
+    colour.a *= opacity;
+    for (int slot = 0; slot < GetNumSlots(); ++slot) {
+        const std::string text = GetLabel(slot, 0);
+        if (text.empty())
+            continue;
+        const Engine::Rect slotRect = NativeSlotRect(slot);
+        Engine::ImmediateDraw::DrawLabel(slotRect, text, colour, slotRect.height * 0.7f, depth - 0.1f,
                                          Engine::TextAlignment::MiddleCenter);
     }
+}
+
+Engine::Rect MenuElement::NativeSlotRect(int slot) const {
+    const int count = GetNumSlots();
+    if (count <= 1)
+        return nativeRect_;
+    const float share = 1.0f / static_cast<float>(count);
+    if (orientation == ElementOrientation::Horizontal) {
+        const float width = nativeRect_.width * share;
+        return {nativeRect_.x + width * static_cast<float>(slot), nativeRect_.y, width, nativeRect_.height};
+    }
+    const float height = nativeRect_.height * share;
+    return {nativeRect_.x, nativeRect_.y + nativeRect_.height - height * static_cast<float>(slot + 1),
+            nativeRect_.width, height};
 }
 
 Engine::Vector2 MenuElement::NativeSize(float screenWidth, float screenHeight) const {

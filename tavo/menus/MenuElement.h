@@ -103,6 +103,9 @@ public:
     // Places the element inside a Native menu (the menu lays its elements out each recalculation).
     void SetNativeRect(const Engine::Rect& rect) { nativeRect_ = rect; }
     const Engine::Rect& GetNativeRect() const { return nativeRect_; }
+    // The rectangle of one slot inside a Native menu: the element's rectangle split evenly among
+    // its slots along its orientation (from the top, or the left).
+    Engine::Rect NativeSlotRect(int slot) const;
     // Draws the element of a Native menu (opacity 0..1; depth lower on top).
     virtual void DrawNative(const Menu& menu, float opacity, float depth) const;
     // The size the element asks for inside a Native menu, in pixels.

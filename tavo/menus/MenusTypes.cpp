@@ -9,6 +9,8 @@
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/menus/elements/MenuButton.h"
 #include "tavo/menus/elements/MenuCycle.h"
+#include "tavo/menus/elements/MenuDialogList.h"
+#include "tavo/menus/elements/MenuSavesList.h"
 #include "tavo/menus/elements/MenuGraphic.h"
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
@@ -40,6 +42,8 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
     registry.Register<MenuGraphic>("MenuGraphic", TypeKind::MenuElement);
     registry.Register<MenuCycle>("MenuCycle", TypeKind::MenuElement);
     registry.Register<MenuJournal>("MenuJournal", TypeKind::MenuElement);
+    registry.Register<MenuDialogList>("MenuDialogList", TypeKind::MenuElement);
+    registry.Register<MenuSavesList>("MenuSavesList", TypeKind::MenuElement);
 }
 
 }  // namespace Tavo

@@ -1,6 +1,7 @@
 #include "tavo/menus/PlayerMenus.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -18,9 +19,11 @@
 #include "tavo/menus/MenuGameQueries.h"
 #include "tavo/menus/MenuManager.h"
 #include "tavo/menus/MenuSaveData.h"
+#include "tavo/menus/MenuSpeech.h"
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/elements/MenuJournal.h"
+#include "tavo/menus/elements/MenuSavesList.h"
 #include "tavo/variables/Tokens.h"
 
 namespace Tavo {
@@ -63,12 +66,21 @@ bool MenuHasInventoryBox(const Menu& menu) {
                        });
 }
 
+bool MenuHasSavesList(const Menu& menu) {
+    return std::any_of(menu.elements.begin(), menu.elements.end(),
+                       [](const std::unique_ptr<MenuElement>& element) {
+                           return dynamic_cast<const MenuSavesList*>(element.get()) != nullptr;
+                       });
+}
+
 }  // namespace
 
 PlayerMenus::PlayerMenus() = default;
 
 PlayerMenus::~PlayerMenus() {
     for (auto& menu : menus_)
+        menu->ReleaseCanvas();
+    for (auto& menu : dupSpeechMenus_)
         menu->ReleaseCanvas();
     for (auto& menu : customMenus_)
         menu->ReleaseCanvas();
@@ -98,7 +110,9 @@ void PlayerMenus::RebuildMenus(const MenuManager* manager) {
     if (manager) {
         for (const Menu& authored : manager->menus) {
             std::unique_ptr<Menu> menu = authored.CopyAuthored();
-            menu->BuildCanvas();
+            // A menu copied per line builds a canvas for each copy instead.
+            if (!menu->IsCopiedPerSpeech())
+                menu->BuildCanvas();
             menu->Recalculate();
             menus_.push_back(std::move(menu));
             InitialiseMenu(*menus_.back());
@@ -129,8 +143,10 @@ void PlayerMenus::OnInitialiseScene() {
 
 std::vector<Menu*> PlayerMenus::AllMenus() const {
     std::vector<Menu*> all;
-    all.reserve(menus_.size() + customMenus_.size());
+    all.reserve(menus_.size() + dupSpeechMenus_.size() + customMenus_.size());
     for (const auto& menu : menus_)
+        all.push_back(menu.get());
+    for (const auto& menu : dupSpeechMenus_)
         all.push_back(menu.get());
     for (const auto& menu : customMenus_)
         all.push_back(menu.get());
@@ -152,6 +168,8 @@ std::vector<IMenu*> PlayerMenus::GetMenus(bool includeDuplicatesAndCustom) {
     for (const auto& menu : menus_)
         result.push_back(menu.get());
     if (includeDuplicatesAndCustom) {
+        for (const auto& menu : dupSpeechMenus_)
+            result.push_back(menu.get());
         for (const auto& menu : customMenus_)
             result.push_back(menu.get());
     }
@@ -264,15 +282,18 @@ void PlayerMenus::ClickNativeMenus() {
         if (menu->IsUnityUi() || !menu->IsOn() || !menu->IsClickable())
             continue;
         for (MenuElement* element : menu->VisibleElements()) {
-            const Engine::Rect r = element->GetNativeRect();
+            if (!element->isClickable)
+                continue;
             const Engine::Vector2 offset = menu->PanOffset();
-            const bool inside = pointer.x >= r.x + offset.x && pointer.x <= r.x + offset.x + r.width &&
-                                pointer.y >= r.y + offset.y && pointer.y <= r.y + offset.y + r.height;
-            if (inside && element->isClickable) {
+            for (int slot = 0; slot < std::max(1, element->GetNumSlots()); ++slot) {
+                const Engine::Rect r = element->NativeSlotRect(slot);
+                const bool inside = pointer.x >= r.x + offset.x && pointer.x <= r.x + offset.x + r.width &&
+                                    pointer.y >= r.y + offset.y && pointer.y <= r.y + offset.y + r.height;
+                if (!inside)
+                    continue;
                 TakeThisFramesClick();
-                element->ProcessClick(*menu, 0, MouseState::SingleClick);
-                if (PlayerMenus* self = KickStarter::playerMenus(); self == this)
-                    ResetInventoryBoxes();
+                element->ProcessClick(*menu, slot, MouseState::SingleClick);
+                ResetInventoryBoxes();
                 return;
             }
         }
@@ -297,6 +318,12 @@ void PlayerMenus::UpdateMenu(Menu& menu, MenuAppearContext context) {
     // The game state follows the menus turned on or off earlier in this update.
     if (const StateHandler* state = KickStarter::stateHandler())
         context.gameState = state->gameState();
+    if (menu.appearType == AppearType::WhenSpeechPlays) {
+        // An original copied per line never shows itself; its copies show their own lines.
+        const Speech* speech = menu.IsCopiedPerSpeech() ? nullptr : SpeechShownBy(menu);
+        context.speechShowing = speech && speech->isAlive && menu.CanShowSpeech(*speech);
+        context.subtitlesOn = menu.isDuplicate || SubtitlesAllowed(menu);
+    }
     if (menu.appearType == AppearType::MouseOver)
         context.pointerInside = menu.IsPointerOver(MenuPointerPosition(), MenuPointerUiHit());
     if (menu.appearType == AppearType::OnInputKey && !menu.toggleKey.empty() && firstUpdateOfFrame_) {
@@ -340,8 +367,12 @@ void PlayerMenus::UpdateAllMenus() {
     firstUpdateOfFrame_ = frame != lastUpdateFrame_;
     lastUpdateFrame_ = frame;
     const MenuAppearContext context = AppearContextNow();
-    for (Menu* menu : AllMenus())
+    for (const auto& menu : menus_)
         UpdateMenu(*menu, context);
+    UpdateDupSpeechMenus(context);
+    // A custom menu may be registered by an element's click during the updates above.
+    for (std::size_t i = 0; i < customMenus_.size(); ++i)
+        UpdateMenu(*customMenus_[i], context);
     const float target = areAnyPauseMenusOn_ ? 1.0f : 0.0f;
     if (pauseAlpha < target)
         pauseAlpha = std::min(target, pauseAlpha + 0.1f);
@@ -482,10 +513,7 @@ std::unique_ptr<Menu> PlayerMenus::UnregisterCustomMenu(Menu* menu) {
         if (it->get() == menu) {
             std::unique_ptr<Menu> owned = std::move(*it);
             customMenus_.erase(it);
-            if (crossFadeTo_ == menu || crossFadeFrom_ == menu)
-                crossFadeTo_ = crossFadeFrom_ = nullptr;
-            if (mouseOverMenu_ == menu || lastMouseOverMenu_ == menu)
-                mouseOverMenu_ = lastMouseOverMenu_ = nullptr;
+            ForgetMenu(menu);
             Engine::Log::Info("Unregistered custom menu '" + owned->title + "'");
             UpdatePauseRecord();
             return owned;
@@ -493,6 +521,15 @@ std::unique_ptr<Menu> PlayerMenus::UnregisterCustomMenu(Menu* menu) {
     }
     Engine::Log::Warning("Custom menu '" + (menu ? menu->title : std::string()) + "' is not registered.");
     return nullptr;
+}
+
+void PlayerMenus::ForgetMenu(const Menu* menu) {
+    if (crossFadeTo_ == menu || crossFadeFrom_ == menu)
+        crossFadeTo_ = crossFadeFrom_ = nullptr;
+    if (mouseOverMenu_ == menu || lastMouseOverMenu_ == menu)
+        mouseOverMenu_ = lastMouseOverMenu_ = nullptr;
+    if (selectedInputBox_ && selectedInputBox_->GetParentMenu() == menu)
+        selectedInputBox_ = nullptr;
 }
 
 void PlayerMenus::PreScreenshotBackup() {
@@ -517,7 +554,12 @@ void PlayerMenus::SaveMainData(MainData& mainData) const {
     for (const auto& menu : menus_)
         menus.push_back(menu.get());
     mainData.menuLockData = WriteMenuLockData(menus);
-    mainData.menuVisibilityData = WriteMenuVisibilityData(menus);
+    // A save or load menu is open only because the player is saving: loading the game must not
+    // open it again.
+    std::vector<Menu*> notSaveMenus;
+    std::copy_if(menus.begin(), menus.end(), std::back_inserter(notSaveMenus),
+                 [](const Menu* menu) { return !MenuHasSavesList(*menu); });
+    mainData.menuVisibilityData = WriteMenuVisibilityData(notSaveMenus);
     mainData.menuElementVisibilityData = WriteMenuElementVisibilityData(menus);
     std::vector<SavedJournal> journals;
     for (const Menu* menu : menus) {

@@ -19,6 +19,7 @@
 #include "engine/math/Vector2.h"
 #include "tavo/kernel/services/MenuServices.h"
 #include "tavo/menus/MenuAppearRules.h"
+#include "tavo/speech/Dialog.h"
 
 namespace Tavo {
 
@@ -28,7 +29,10 @@ class MenuInput;
 class MenuManager;
 struct MainData;
 
-class PlayerMenus final : public Engine::Component, public IPlayerMenus, public IManualSaveLock {
+class PlayerMenus final : public Engine::Component,
+                          public IPlayerMenus,
+                          public IManualSaveLock,
+                          public ISpeechSubtitles {
 public:
     // Real time of the last pause.
     double timeOfLastPause = 0.0;
@@ -103,6 +107,24 @@ public:
     bool IsMouseOverMenu() const { return isMouseOverMenu_; }
     Menu* MouseOverMenu() const { return mouseOverMenu_; }
 
+    // --- Subtitle menus per speech -----------------------------------------------------------------
+    // A line started: every WhenSpeechPlays menu with oneMenuPerSpeech that may show it (and whose
+    // subtitles are allowed) gets a copy for it, with its own canvas, turned on with its transition.
+    void AssignSpeechToMenu(Speech* speech) override;
+    // The copies showing the line forget it; they turn off and are destroyed by the per-frame
+    // update once off (not while paused).
+    void RemoveSpeechFromMenu(Speech* speech) override;
+    void ForceOffSubtitles() override { ForceOffSubtitles(SpeechMenuLimit::All); }
+    // Forces off every enabled WhenSpeechPlays menu and copy: all of them with All, or when it
+    // shows no line; with BlockingOnly those showing a blocking line, with BackgroundOnly those
+    // showing a background line.
+    void ForceOffSubtitles(SpeechMenuLimit limit);
+    // The menus and copies that show the line (none for nullptr).
+    std::vector<Menu*> GetMenusAssignedToSpeech(const Speech* speech) const;
+    const std::vector<std::unique_ptr<Menu>>& DupSpeechMenus() const { return dupSpeechMenus_; }
+    // Every dialogue list of every menu (copies and custom menus included) reads its options again.
+    void RefreshDialogueOptions();
+
     // --- Input boxes -----------------------------------------------------------------------------
     MenuInput* SelectedInputBox() const { return selectedInputBox_; }
     void SelectInputBox(MenuInput* input) { selectedInputBox_ = input; }
@@ -125,9 +147,12 @@ private:
     void UpdateMenu(Menu& menu, MenuAppearContext context);
     void InitialiseMenu(Menu& menu) const;
     void ClickNativeMenus();
+    void UpdateDupSpeechMenus(MenuAppearContext context);
+    void ForgetMenu(const Menu* menu);
     std::vector<Menu*> AllMenus() const;
 
     std::vector<std::unique_ptr<Menu>> menus_;
+    std::vector<std::unique_ptr<Menu>> dupSpeechMenus_;
     std::vector<std::unique_ptr<Menu>> customMenus_;
     bool built_ = false;
     bool areAnyPauseMenusOn_ = false;

@@ -125,6 +125,7 @@ public:
 
     // --- State queries ---------------------------------------------------------------------------
     bool IsOn() const override { return !isLocked && isEnabled_ && !isFading_; }
+    bool IsTurnedOn() const override { return !isLocked && isEnabled_ && !IsFadingOut(); }
     bool IsOff() const { return isLocked || !isEnabled_; }
     bool IsVisible() const { return isEnabled_ && transitionProgress_ >= 1.0f; }
     bool IsEnabled() const;

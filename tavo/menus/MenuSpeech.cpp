@@ -68,6 +68,8 @@ Speech* LivingSpeech(const Speech* speech) {
 }
 
 Speech* SpeechShownBy(const Menu& menu) {
+    if (menu.IsCopiedPerSpeech())
+        return nullptr;
     if (menu.isDuplicate)
         return LivingSpeech(menu.GetSpeech());
     if (Speech* own = LivingSpeech(menu.GetSpeech()))

@@ -12,7 +12,8 @@ class Speech;
 Speech* LivingSpeech(const Speech* speech);
 
 // The line the menu shows now: its own (a per-line copy's), else the latest living line; nullptr
-// when none. Per-line copies never fall back to the latest line.
+// when none. Per-line copies never fall back to the latest line, and a menu copied per line shows
+// none itself.
 Speech* SpeechShownBy(const Menu& menu);
 
 // Subtitles are shown for the line in that menu: the menu forces them, no options are loaded yet,

@@ -19,6 +19,9 @@ public:
     virtual void TurnOff(bool doFade) = 0;
     // The menu is on: enabled, not locked and not fading in or out.
     virtual bool IsOn() const = 0;
+    // The menu is turned on and staying: enabled and not locked, fully shown or fading in (not
+    // fading out). What "wait while the menu is on" waits for, so a fade-in never ends the wait.
+    virtual bool IsTurnedOn() const { return IsOn(); }
 };
 
 // PlayerMenus: the runtime menu system (game-wide).

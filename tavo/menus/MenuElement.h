@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -72,6 +73,9 @@ public:
     virtual bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot);
     // Lets go of the bound object (subscriptions are removed); safe to call twice.
     virtual void UnbindUI();
+    // The constant IDs of the bound slot objects of a list element ("uiSlots"); nullptr for single
+    // elements.
+    virtual const std::vector<int>* UiSlotIds() const { return nullptr; }
     // The number of slots (1 for single elements, the shown entries for lists).
     virtual int GetNumSlots() const { return 1; }
     // What a click on `slot` does; the base plays the click sound and raises OnMenuElementClick.

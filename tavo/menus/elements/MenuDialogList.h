@@ -53,6 +53,7 @@ public:
     // Every listed option (before the offset).
     const std::vector<MenuDialogEntry>& Entries() const { return entries_; }
 
+    const std::vector<int>* UiSlotIds() const override { return &uiSlots; }
     int GetNumSlots() const override;
     bool CanBeShifted(Tavo_ShiftInventory direction) const override;
     void Shift(Tavo_ShiftInventory direction, int amount) override;

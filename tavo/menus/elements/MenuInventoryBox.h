@@ -61,6 +61,7 @@ public:
     // The item shown in a slot; nullptr for an empty slot.
     const MenuInventoryEntry* ItemInSlot(int slot) const;
 
+    const std::vector<int>* UiSlotIds() const override { return &uiSlots; }
     int GetNumSlots() const override;
     bool CanBeShifted(Tavo_ShiftInventory direction) const override;
     void Shift(Tavo_ShiftInventory direction, int amount) override;

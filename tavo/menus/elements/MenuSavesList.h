@@ -63,6 +63,7 @@ public:
     // The slot shown at `slot`; nullptr out of range.
     const MenuSaveSlot* SlotAt(int slot) const;
 
+    const std::vector<int>* UiSlotIds() const override { return &uiSlots; }
     int GetNumSlots() const override;
     bool CanBeShifted(Tavo_ShiftInventory direction) const override;
     void Shift(Tavo_ShiftInventory direction, int amount) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImmediateDraw.h"
@@ -119,6 +120,12 @@ bool Menu::BuildCanvas() {
     canvasGroup_ = canvas->GetComponent<Engine::CanvasGroup>();
     if (!canvasGroup_.Get() && uiTransitionType == UITransition::GroupFade)
         canvasGroup_ = canvas->AddComponent<Engine::CanvasGroup>();
+    animator_ = canvas->GetComponent<Engine::Animator>();
+    if (uiTransitionType == UITransition::CustomAnimation && !animator_.Get()) {
+        Engine::Log::Warning("Menu '" + title +
+                             "': its transition is CustomAnimation but its canvas has no Animator; it shows and "
+                             "hides without one.");
+    }
     bool allBound = true;
     for (auto& element : elements) {
         if (element && !element->BindUI(*this, *canvas))
@@ -138,6 +145,7 @@ void Menu::ReleaseCanvas() {
         Engine::World::Instance().Destroy(canvas);
     canvasObject_ = nullptr;
     canvasGroup_ = nullptr;
+    animator_ = nullptr;
     ownsCanvas_ = false;
 }
 
@@ -210,6 +218,7 @@ void Menu::LayOutNative() {
     Engine::Vector2 centre(width / 2.0f, height / 2.0f);
     if (positionType != MenuPositionType::Centred)
         centre = {manualPosition.x / 100.0f * width, (1.0f - manualPosition.y / 100.0f) * height};
+    centre = centre + dragOffset_;
     rect_ = Engine::Rect(centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y);
 
     // Elements from the top (or the left) down.
@@ -217,17 +226,64 @@ void Menu::LayOutNative() {
     float cursorY = rect_.y + rect_.height - padding;
     for (std::size_t i = 0; i < visibleElements_.size(); ++i) {
         const Engine::Vector2 elementSize = sizes[i];
+        const Engine::Vector2 moved = visibleElements_[i]->dragOffset;
         if (orientation == ElementOrientation::Horizontal) {
-            visibleElements_[i]->SetNativeRect(
-                Engine::Rect(cursorX, cursorY - elementSize.y, elementSize.x, elementSize.y));
+            visibleElements_[i]->SetNativeRect(Engine::Rect(cursorX + moved.x, cursorY - elementSize.y + moved.y,
+                                                            elementSize.x, elementSize.y));
             cursorX += elementSize.x + gap;
         } else {
-            visibleElements_[i]->SetNativeRect(Engine::Rect(rect_.x + (rect_.width - elementSize.x) / 2.0f,
-                                                            cursorY - elementSize.y, elementSize.x,
-                                                            elementSize.y));
+            visibleElements_[i]->SetNativeRect(
+                Engine::Rect(rect_.x + (rect_.width - elementSize.x) / 2.0f + moved.x,
+                             cursorY - elementSize.y + moved.y, elementSize.x, elementSize.y));
             cursorY -= elementSize.y + gap;
         }
     }
+}
+
+namespace {
+
+Engine::Vector2 ClampedMenuDrag(const Engine::Rect& moving, Engine::Vector2 delta, const Engine::Rect& area) {
+    // Inside the area on each axis; a thing larger than the area keeps its place on that axis.
+    const auto clampAxis = [](float start, float length, float d, float areaStart, float areaLength) {
+        if (length > areaLength)
+            return 0.0f;
+        return std::clamp(start + d, areaStart, areaStart + areaLength - length) - start;
+    };
+    return {clampAxis(moving.x, moving.width, delta.x, area.x, area.width),
+            clampAxis(moving.y, moving.height, delta.y, area.y, area.height)};
+}
+
+}  // namespace
+
+void Menu::DragBy(Engine::Vector2 delta, const Engine::Rect& area) {
+    if (IsUnityUi())
+        return;
+    dragOffset_ = dragOffset_ + ClampedMenuDrag(rect_, delta, area);
+    Recalculate();
+}
+
+void Menu::DragElementBy(MenuElement& element, Engine::Vector2 delta, const Engine::Rect& area) {
+    if (IsUnityUi())
+        return;
+    element.dragOffset = element.dragOffset + ClampedMenuDrag(element.GetNativeRect(), delta, area);
+    Recalculate();
+}
+
+void Menu::ApplyCustomAnimation() {
+    Engine::Animator* animator = animator_.Get();
+    if (!animator)
+        return;
+    // "On" and "Off" are played at the transition's point; the instant states when not fading.
+    std::string_view state;
+    float time = 0.0f;
+    if (isFading_) {
+        state = fadeType_ == FadeType::fadeIn ? "On" : "Off";
+        time = fadeType_ == FadeType::fadeIn ? transitionProgress_ : 1.0f - transitionProgress_;
+    } else {
+        state = transitionProgress_ >= 1.0f ? "OnInstant" : "OffInstant";
+    }
+    if (animator->HasState(state))
+        animator->Play(state, 0, std::clamp(time, 0.0f, 1.0f));
 }
 
 // --- Turning on and off --------------------------------------------------------------------------
@@ -385,6 +441,8 @@ void Menu::ApplyTransition() {
             group && uiTransitionType == UITransition::GroupFade && fadeSpeed > 0.0f) {
             group->alpha = std::clamp(1.0f - f, 0.0f, 1.0f);
         }
+        if (uiTransitionType == UITransition::CustomAnimation)
+            ApplyCustomAnimation();
         return;
     }
     const auto width = static_cast<float>(Engine::Screen::Width());

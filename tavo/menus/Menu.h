@@ -32,10 +32,14 @@
 #include "tavo/speech/Dialog.h"
 
 namespace Engine {
+class Animator;
 class CanvasGroup;
 }
 
 namespace Tavo {
+
+class Hotspot;
+class InvItem;
 
 enum class MenuPositionType : int { Centred = 0, Aligned = 1, Manual = 2 };
 enum class MenuSizeType : int { Automatic = 0, Manual = 1, AbsolutePixels = 2 };
@@ -152,6 +156,12 @@ public:
         return appearType == AppearType::WhenSpeechPlays && oneMenuPerSpeech && !isDuplicate;
     }
 
+    // --- Interaction menus (OnInteraction) -------------------------------------------------------
+    // The hotspot or item the menu offers interactions for (set by PlayerMenus); none when off.
+    Hotspot* ForHotspot() const;
+    const std::shared_ptr<InvItem>& ForItem() const { return forItem_; }
+    void SetInteractionTarget(Hotspot* hotspot, std::shared_ptr<InvItem> item);
+
     // --- Elements --------------------------------------------------------------------------------
     // The first element titled exactly `name`; nullptr when none.
     MenuElement* GetElementWithName(const std::string& name) const;
@@ -192,6 +202,11 @@ public:
     // The opacity a Native menu is drawn with.
     float NativeOpacity() const;
     Engine::Vector2 PanOffset() const { return panOffset_; }
+    // Moves a Native menu (or one of its elements) by a pointer drag, kept inside `area` (pixels
+    // from the bottom-left); nothing for canvas menus.
+    void DragBy(Engine::Vector2 delta, const Engine::Rect& area);
+    void DragElementBy(MenuElement& element, Engine::Vector2 delta, const Engine::Rect& area);
+    Engine::Vector2 DragOffset() const { return dragOffset_; }
     float ZoomAmount() const { return zoomAmount_; }
     // Turns off when hidden during save screenshots.
     void PreScreenshotBackup();
@@ -203,6 +218,7 @@ private:
     // The fade amount f of the current progress (1 hidden .. 0 shown).
     float FadeAmount() const;
     void ApplyTransition();
+    void ApplyCustomAnimation();
     void ShowUI(bool show);
     void Disable();
     void RunList(const Engine::AssetRef<ActionListAsset>& list) const;
@@ -214,6 +230,7 @@ private:
     float transitionProgress_ = 0.0f;
     double fadeStartTime_ = 0.0;
     Engine::Vector2 panOffset_;
+    Engine::Vector2 dragOffset_;
     float zoomAmount_ = 1.0f;
     GameState gameStateWhenTurnedOn_ = GameState::Normal;
     Engine::Rect rect_;
@@ -222,9 +239,12 @@ private:
 
     Engine::Handle<Engine::SceneObject> canvasObject_;
     Engine::Handle<Engine::CanvasGroup> canvasGroup_;
+    Engine::Handle<Engine::Animator> animator_;
     bool ownsCanvas_ = false;
     bool hiddenForScreenshot_ = false;
     Speech* speech_ = nullptr;
+    Engine::Handle<Hotspot> forHotspot_;
+    std::shared_ptr<InvItem> forItem_;
 };
 
 }  // namespace Tavo

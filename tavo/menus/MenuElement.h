@@ -51,6 +51,8 @@ public:
     std::string clickSound;
     // Scroll offset of slot lists.
     int offset = 0;
+    // Where a drag element moved it inside its Native menu, in pixels (run state, not saved).
+    Engine::Vector2 dragOffset;
 
     ~MenuElement() override = default;
 

@@ -8,14 +8,18 @@
 #include "tavo/menus/MousewheelScrollingUI.h"
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/menus/elements/MenuButton.h"
+#include "tavo/menus/elements/MenuCrafting.h"
 #include "tavo/menus/elements/MenuCycle.h"
 #include "tavo/menus/elements/MenuDialogList.h"
+#include "tavo/menus/elements/MenuDrag.h"
 #include "tavo/menus/elements/MenuSavesList.h"
 #include "tavo/menus/elements/MenuGraphic.h"
 #include "tavo/menus/elements/MenuInput.h"
+#include "tavo/menus/elements/MenuInteraction.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/elements/MenuJournal.h"
 #include "tavo/menus/elements/MenuLabel.h"
+#include "tavo/menus/elements/MenuProfilesList.h"
 #include "tavo/menus/elements/MenuSlider.h"
 #include "tavo/menus/elements/MenuTimer.h"
 #include "tavo/menus/elements/MenuToggle.h"
@@ -44,6 +48,10 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
     registry.Register<MenuJournal>("MenuJournal", TypeKind::MenuElement);
     registry.Register<MenuDialogList>("MenuDialogList", TypeKind::MenuElement);
     registry.Register<MenuSavesList>("MenuSavesList", TypeKind::MenuElement);
+    registry.Register<MenuProfilesList>("MenuProfilesList", TypeKind::MenuElement);
+    registry.Register<MenuCrafting>("MenuCrafting", TypeKind::MenuElement);
+    registry.Register<MenuInteraction>("MenuInteraction", TypeKind::MenuElement);
+    registry.Register<MenuDrag>("MenuDrag", TypeKind::MenuElement);
 }
 
 }  // namespace Tavo

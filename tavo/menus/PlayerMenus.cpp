@@ -263,6 +263,7 @@ void PlayerMenus::CheckForInput() {
         }
     }
     if (MenuPressedThisFrame()) {
+        CloseInteractionMenusOnTapOutside();
         ClickNativeMenus();
         // A tap on a menu that takes clicks (a panel as much as a button) is the menu's.
         if (mouseOverMenu_ && mouseOverMenu_->IsClickable())
@@ -272,6 +273,18 @@ void PlayerMenus::CheckForInput() {
         if (auto* input = KickStarter::playerInput()) {
             input->mouseState = MouseState::Normal;
             input->lastclickTime = 0.0f;
+        }
+    }
+}
+
+void PlayerMenus::CloseInteractionMenusOnTapOutside() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || !settings->CanClickOffInteractionMenu())
+        return;
+    for (Menu* menu : AllMenus()) {
+        if (menu->appearType == AppearType::OnInteraction && menu->IsOn() && menu != mouseOverMenu_) {
+            menu->TurnOffMenu(true);
+            menu->SetInteractionTarget(nullptr, nullptr);
         }
     }
 }

@@ -27,12 +27,15 @@ class Menu;
 class MenuElement;
 class MenuInput;
 class MenuManager;
+class Hotspot;
+class InvItem;
 struct MainData;
 
 class PlayerMenus final : public Engine::Component,
                           public IPlayerMenus,
                           public IManualSaveLock,
-                          public ISpeechSubtitles {
+                          public ISpeechSubtitles,
+                          public IInteractionMenus {
 public:
     // Real time of the last pause.
     double timeOfLastPause = 0.0;
@@ -125,6 +128,14 @@ public:
     // Every dialogue list of every menu (copies and custom menus included) reads its options again.
     void RefreshDialogueOptions();
 
+    // --- Interaction menus -----------------------------------------------------------------------
+    // Turns on every unlocked OnInteraction menu for the hotspot (or item), each showing only the
+    // interaction icons it has interactions for.
+    void EnableInteractionMenus(Hotspot* hotspot) override;
+    void EnableInteractionMenus(const std::shared_ptr<InvItem>& item);
+    void CloseInteractionMenus() override;
+    bool IsInteractionMenuOn() const override;
+
     // --- Input boxes -----------------------------------------------------------------------------
     MenuInput* SelectedInputBox() const { return selectedInputBox_; }
     void SelectInputBox(MenuInput* input) { selectedInputBox_ = input; }
@@ -149,6 +160,9 @@ private:
     void ClickNativeMenus();
     void UpdateDupSpeechMenus(MenuAppearContext context);
     void ForgetMenu(const Menu* menu);
+    void OpenInteractionMenus(Hotspot* hotspot, const std::shared_ptr<InvItem>& item);
+    // A tap outside an open interaction menu closes it, when the settings allow.
+    void CloseInteractionMenusOnTapOutside();
     std::vector<Menu*> AllMenus() const;
 
     std::vector<std::unique_ptr<Menu>> menus_;

@@ -8,6 +8,8 @@
 
 namespace Tavo {
 
+class Hotspot;
+
 class IMenu {
 public:
     virtual ~IMenu() = default;
@@ -22,6 +24,19 @@ public:
     // The menu is turned on and staying: enabled and not locked, fully shown or fading in (not
     // fading out). What "wait while the menu is on" waits for, so a fade-in never ends the wait.
     virtual bool IsTurnedOn() const { return IsOn(); }
+};
+
+// The interaction menus of the menu system (PlayerMenus implements it): what the interaction
+// system calls to offer a hotspot's or an item's interactions in the OnInteraction menus.
+class IInteractionMenus {
+public:
+    virtual ~IInteractionMenus() = default;
+    // Turns on the OnInteraction menus for the hotspot, showing the icons it has use interactions
+    // for; nullptr does nothing.
+    virtual void EnableInteractionMenus(Hotspot* hotspot) = 0;
+    virtual void CloseInteractionMenus() = 0;
+    // An OnInteraction menu is enabled.
+    virtual bool IsInteractionMenuOn() const = 0;
 };
 
 // PlayerMenus: the runtime menu system (game-wide).

@@ -1,0 +1,56 @@
+#pragma once
+// MenuInteraction: one interaction icon of an interaction menu (appear type OnInteraction). When
+// the menu is turned on for a hotspot it shows only if the hotspot has an enabled use interaction
+// for "iconID"; for an inventory item, if the item has an interaction with that icon. A tap runs
+// that interaction on the menu's hotspot or item and closes the menu.
+//
+//     {"type": "MenuInteraction", "title": "Use", "iconID": 0, "linkedUiID": 9501}
+//
+// Fields: "iconID" (the cursor icon, default 0), "displayType" (IconOnly 0, TextOnly 1 default,
+// IconAndText 2; icons are not drawn yet: the text is the cursor icon's label), "fixedIcon"
+// (false), "maxSlots" (1). Bound to a Button (its Text below shows the label).
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "tavo/menus/MenuElement.h"
+#include "tavo/menus/elements/UiSubscription.h"
+
+namespace Tavo {
+
+class Hotspot;
+class InvItem;
+
+enum class InteractionDisplayType : int { IconOnly = 0, TextOnly = 1, IconAndText = 2 };
+
+class MenuInteraction final : public MenuElement {
+public:
+    InteractionDisplayType displayType = InteractionDisplayType::TextOnly;
+    int iconID = 0;
+    bool fixedIcon = false;
+    int maxSlots = 1;
+
+    MenuInteraction();
+
+    // Whether the icon has an interaction on the hotspot or item (the menu shows it then).
+    bool IsOfferedBy(const Hotspot* hotspot, const InvItem* item) const;
+
+    bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot) override;
+    void UnbindUI() override;
+    void ProcessClick(Menu& menu, int slot, MouseState mouseState) override;
+    std::string GetLabel(int slot, int languageNumber) const override;
+    void VisitFields(Engine::FieldVisitor& visitor) override;
+
+private:
+    UiSubscription<Engine::Button> click_;
+};
+
+}  // namespace Tavo
+
+namespace Engine {
+template <>
+struct EnumTraits<Tavo::InteractionDisplayType> {
+    static std::span<const EnumName> Names();
+};
+}  // namespace Engine

@@ -74,13 +74,63 @@ MenuElement* Menu::GetElementWithName(const std::string& name) const {
 }
 
 bool Menu::Select(const std::string& elementName, int slot) {
-    (void)slot;
     MenuElement* element = GetElementWithName(elementName);
+    return element && Select(*element, slot);
+}
+
+bool Menu::Select(MenuElement& element, int slot) {
+    if (!IsUnityUi()) {
+        if (!element.IsVisible() || slot < 0 || slot >= std::max(1, element.GetNumSlots()))
+            return false;
+        selectedElement_ = &element;
+        selectedSlot_ = slot;
+        return true;
+    }
     Engine::EventSystem* events = Engine::EventSystem::Current();
-    if (!element || !events || !element->LinkedObject())
+    Engine::SceneObject* object = element.GetObjectToSelect(slot);
+    if (!events || !object)
         return false;
-    events->SetSelectedGameObject(element->LinkedObject());
+    events->SetSelectedGameObject(object);
     return true;
+}
+
+bool Menu::SelectFirstElement() {
+    if (!firstSelectedElement.empty()) {
+        if (MenuElement* named = GetElementWithName(firstSelectedElement); named && Select(*named, 0))
+            return true;
+    }
+    if (!autoSelectFirstVisibleElement)
+        return false;
+    for (MenuElement* element : visibleElements_) {
+        if (element->isClickable && element->GetNumSlots() > 0 && Select(*element, 0))
+            return true;
+    }
+    return false;
+}
+
+void Menu::MoveSelection(int steps) {
+    // Every (element, slot) the selection can stand on, in layout order.
+    std::vector<std::pair<MenuElement*, int>> stops;
+    for (MenuElement* element : visibleElements_) {
+        if (!element->isClickable)
+            continue;
+        for (int slot = 0; slot < element->GetNumSlots(); ++slot)
+            stops.emplace_back(element, slot);
+    }
+    if (stops.empty()) {
+        ClearSelection();
+        return;
+    }
+    const auto count = static_cast<int>(stops.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i) {
+        if (stops[static_cast<std::size_t>(i)].first == selectedElement_ &&
+            stops[static_cast<std::size_t>(i)].second == selectedSlot_)
+            at = i;
+    }
+    const int next = at < 0 ? 0 : ((at + steps) % count + count) % count;
+    selectedElement_ = stops[static_cast<std::size_t>(next)].first;
+    selectedSlot_ = stops[static_cast<std::size_t>(next)].second;
 }
 
 // --- Building ------------------------------------------------------------------------------------
@@ -185,6 +235,11 @@ void Menu::Recalculate() {
         if (element && element->IsVisible())
             visibleElements_.push_back(element.get());
     }
+    // A selection on an element that is no longer shown is dropped.
+    if (selectedElement_ && (std::find(visibleElements_.begin(), visibleElements_.end(), selectedElement_) ==
+                                 visibleElements_.end() ||
+                             selectedSlot_ >= std::max(1, selectedElement_->GetNumSlots())))
+        ClearSelection();
     if (!IsUnityUi())
         LayOutNative();
 }
@@ -306,6 +361,7 @@ bool Menu::TurnOnMenu(bool doFade) {
             element->OnMenuTurnOn(*this);
     }
     Recalculate();
+    ClearSelection();
 
     isEnabled_ = true;
     isFading_ = doFade;
@@ -313,6 +369,10 @@ bool Menu::TurnOnMenu(bool doFade) {
     ShowUI(true);
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnMenuTurnOn(this, !doFade);
+    if (IsClickable()) {
+        if (const PlayerMenus* menus = KickStarter::playerMenus(); menus && menus->CanKeyboardControlMenus())
+            SelectFirstElement();
+    }
 
     if (!doFade) {
         transitionProgress_ = 1.0f;
@@ -551,6 +611,8 @@ void Menu::VisitFields(Engine::FieldVisitor& v) {
     v.Field("actionListOnTurnOn", actionListOnTurnOn);
     v.Field("actionListOnTurnOff", actionListOnTurnOff);
     v.Field("hideDuringSaveScreenshots", hideDuringSaveScreenshots);
+    v.Field("autoSelectFirstVisibleElement", autoSelectFirstVisibleElement);
+    v.Field("firstSelectedElement", firstSelectedElement);
     v.Field("speechMenuType", speechMenuType);
     v.Field("speechMenuLimit", speechMenuLimit);
     v.Field("limitToCharacters", limitToCharacters);

@@ -68,6 +68,10 @@ public:
     Engine::AssetRef<ActionListAsset> actionListOnTurnOn;
     Engine::AssetRef<ActionListAsset> actionListOnTurnOff;
     bool hideDuringSaveScreenshots = true;
+    // Keyboard and controller control: on turning on, the element titled firstSelectedElement, or
+    // with autoSelectFirstVisibleElement the first visible clickable one, is selected.
+    bool autoSelectFirstVisibleElement = false;
+    std::string firstSelectedElement;
 
     // --- Speech menus (WhenSpeechPlays) ----------------------------------------------------------
     // Which lines the menu shows: by kind of speaker, blocking or background, and (for the
@@ -166,8 +170,22 @@ public:
     // The first element titled exactly `name`; nullptr when none.
     MenuElement* GetElementWithName(const std::string& name) const;
     const std::vector<MenuElement*>& VisibleElements() const { return visibleElements_; }
-    // Selects the named element's slot for keyboard and controller (its bound control).
+    // Selects the named element's slot for keyboard and controller (its bound control for canvas
+    // menus, the highlighted slot for Native ones); false when the element or its object is missing.
     bool Select(const std::string& elementName, int slot);
+    bool Select(MenuElement& element, int slot);
+    // Selects firstSelectedElement, or with autoSelectFirstVisibleElement the first visible
+    // clickable element; false when there is none.
+    bool SelectFirstElement();
+    // The element and slot selected for keyboard and controller in a Native menu; nullptr for none.
+    MenuElement* SelectedElement() const { return selectedElement_; }
+    int SelectedSlot() const { return selectedSlot_; }
+    void ClearSelection() {
+        selectedElement_ = nullptr;
+        selectedSlot_ = 0;
+    }
+    // Moves a Native menu's selection by `steps` slots over its visible clickable elements, wrapping.
+    void MoveSelection(int steps);
 
     // --- Building (PlayerMenus) ------------------------------------------------------------------
     // Builds the canvas of a user-interface menu (from the template, or found in the active scene)
@@ -243,6 +261,8 @@ private:
     bool ownsCanvas_ = false;
     bool hiddenForScreenshot_ = false;
     Speech* speech_ = nullptr;
+    MenuElement* selectedElement_ = nullptr;
+    int selectedSlot_ = 0;
     Engine::Handle<Hotspot> forHotspot_;
     std::shared_ptr<InvItem> forItem_;
 };

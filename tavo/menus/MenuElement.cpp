@@ -5,6 +5,7 @@
 #include "engine/core/reflect/FieldVisitor.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImmediateDraw.h"
+#include "tavo/menus/Menu.h"
 #include "engine/ui/Selectable.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/ConstantID.h"
@@ -74,19 +75,19 @@ void MenuElement::SetUIInteractableState(bool state) {
 }
 
 void MenuElement::DrawNative(const Menu& menu, float opacity, float depth) const {
-    (void)menu;
     const Engine::Rect& r = GetNativeRect();
     if (backgroundColor.a > 0.0f) {
         Engine::Color fill = backgroundColor;
         fill.a *= opacity;
         Engine::ImmediateDraw::DrawTexture(r, nullptr, fill, depth);
     }
-    Engine::Color colour = fontColor;
-    colour.a *= opacity;
     for (int slot = 0; slot < GetNumSlots(); ++slot) {
         const std::string text = GetLabel(slot, 0);
         if (text.empty())
             continue;
+        const bool selected = menu.SelectedElement() == this && menu.SelectedSlot() == slot;
+        Engine::Color colour = selected ? fontHighlightColor : fontColor;
+        colour.a *= opacity;
         const Engine::Rect slotRect = NativeSlotRect(slot);
         Engine::ImmediateDraw::DrawLabel(slotRect, text, colour, slotRect.height * 0.7f, depth - 0.1f,
                                          Engine::TextAlignment::MiddleCenter);

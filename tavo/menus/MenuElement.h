@@ -100,6 +100,12 @@ public:
         (void)direction;
         (void)amount;
     }
+    // The object keyboard and controller selection lands on for a slot: the bound object, or a
+    // list's slot object; nullptr when unbound.
+    virtual Engine::SceneObject* GetObjectToSelect(int slot) const {
+        (void)slot;
+        return LinkedObject();
+    }
     // Sets whether the bound control takes clicks.
     virtual void SetUIInteractableState(bool state);
 

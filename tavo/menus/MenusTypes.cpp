@@ -1,6 +1,7 @@
 #include "tavo/menus/MenusTypes.h"
 
 #include "engine/core/reflect/TypeRegistry.h"
+#include "tavo/menus/AutoCorrectUIDimensions.h"
 #include "tavo/menus/MenuLink.h"
 #include "tavo/menus/MenuManager.h"
 #include "tavo/menus/MenuPreview.h"
@@ -34,6 +35,8 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
     registry.Register<MenuManager>("MenuManager", TypeKind::Asset).Base<Engine::Asset>();
     registry.Register<MenuLink>("MenuLink", TypeKind::Component).Base<Engine::Component>();
     registry.Register<MousewheelScrollingUI>("MousewheelScrollingUI", TypeKind::Component)
+        .Base<Engine::Component>();
+    registry.Register<AutoCorrectUIDimensions>("AutoCorrectUIDimensions", TypeKind::Component)
         .Base<Engine::Component>();
     // Menu elements, one kind per file under elements/.
     registry.Register<MenuButton>("MenuButton", TypeKind::MenuElement);

@@ -1,9 +1,11 @@
 #include "tavo/menus/PlayerMenus.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/input/Input.h"
+#include "engine/input/NamedInputs.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -153,6 +155,16 @@ std::vector<Menu*> PlayerMenus::AllMenus() const {
     return all;
 }
 
+std::vector<Menu*> PlayerMenus::GetMenusUsingCanvas(const Engine::SceneObject& object) const {
+    std::vector<Menu*> found;
+    for (Menu* menu : AllMenus()) {
+        const Engine::SceneObject* canvas = menu->CanvasObject();
+        if (canvas && (canvas == &object || object.IsDescendantOf(*canvas)))
+            found.push_back(menu);
+    }
+    return found;
+}
+
 std::vector<IMenu*> PlayerMenus::GetMenus(bool includeDuplicatesAndCustom) {
     std::vector<IMenu*> result;
     if (!built_) {
@@ -277,6 +289,58 @@ void PlayerMenus::CheckForInput() {
     }
 }
 
+bool PlayerMenus::CanKeyboardControlMenus() const {
+    const MenuManager* manager = KickStarter::menuManager();
+    const StateHandler* state = KickStarter::stateHandler();
+    if (!manager || !state)
+        return false;
+    switch (state->gameState()) {
+        case GameState::Paused:
+            return manager->keyboardControlWhenPaused;
+        case GameState::DialogOptions:
+            return manager->keyboardControlWhenDialogOptions;
+        case GameState::Normal: {
+            const auto* input = KickStarter::playerInput();
+            return input && input->canKeyboardControlMenusDuringGameplay;
+        }
+        case GameState::Cutscene:
+            return false;
+    }
+    return false;
+}
+
+void PlayerMenus::HandleDirectNavigation() {
+    if (!CanKeyboardControlMenus())
+        return;
+    // The front (last drawn) Native menu that is on and takes clicks.
+    Menu* front = nullptr;
+    for (Menu* menu : AllMenus()) {
+        if (!menu->IsUnityUi() && menu->IsOn() && menu->IsClickable() && !menu->VisibleElements().empty())
+            front = menu;
+    }
+    const MenuManager* manager = KickStarter::menuManager();
+    if (!front || !manager)
+        return;
+    // A game without these inputs simply has no direct navigation (no warning each frame).
+    const Engine::NamedInputs& named = Engine::Input::Current().Named();
+    const float vertical = named.FindAxis(manager->verticalInputAxis).value_or(0.0f);
+    const float horizontal = named.FindAxis(manager->horizontalInputAxis).value_or(0.0f);
+    // Down and right step forward, up and left back; a held push steps once.
+    const float push = std::abs(vertical) >= std::abs(horizontal) ? -vertical : horizontal;
+    if (std::abs(push) < 0.5f) {
+        navigationAxisArmed_ = true;
+    } else if (navigationAxisArmed_) {
+        navigationAxisArmed_ = false;
+        front->MoveSelection(push > 0.0f ? 1 : -1);
+    }
+    if (MenuElement* selected = front->SelectedElement(); selected && named.FindButtonDown("Submit").value_or(false)) {
+        const int slot = front->SelectedSlot();
+        TakeThisFramesClick();
+        selected->ProcessClick(*front, slot, MouseState::SingleClick);
+        ResetInventoryBoxes();
+    }
+}
+
 void PlayerMenus::CloseInteractionMenusOnTapOutside() {
     const SettingsManager* settings = KickStarter::settingsManager();
     if (!settings || !settings->CanClickOffInteractionMenu())
@@ -386,6 +450,8 @@ void PlayerMenus::UpdateAllMenus() {
     // A custom menu may be registered by an element's click during the updates above.
     for (std::size_t i = 0; i < customMenus_.size(); ++i)
         UpdateMenu(*customMenus_[i], context);
+    if (firstUpdateOfFrame_)
+        HandleDirectNavigation();
     const float target = areAnyPauseMenusOn_ ? 1.0f : 0.0f;
     if (pauseAlpha < target)
         pauseAlpha = std::min(target, pauseAlpha + 0.1f);

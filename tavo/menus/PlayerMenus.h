@@ -69,6 +69,9 @@ public:
     // MenuWithName, as the kernel's interface asks.
     IMenu* GetMenuWithName(const std::string& menuName) override;
 
+    // The menus (copies and custom ones included) whose canvas is `canvas` or one above it.
+    std::vector<Menu*> GetMenusUsingCanvas(const Engine::SceneObject& canvas) const;
+
     // --- Per frame -------------------------------------------------------------------------------
     void UpdateLoadingMenus() override;
     // Clicks on Native menus, and the touch-first rule for this frame's tap.
@@ -136,6 +139,12 @@ public:
     void CloseInteractionMenus() override;
     bool IsInteractionMenuOn() const override;
 
+    // --- Keyboard and controller ---------------------------------------------------------------
+    // Menus are driven by keys or a controller now: while paused (the menu manager's
+    // keyboardControlWhenPaused), while a conversation shows its options
+    // (keyboardControlWhenDialogOptions), or in gameplay when the player input allows it.
+    bool CanKeyboardControlMenus() const;
+
     // --- Input boxes -----------------------------------------------------------------------------
     MenuInput* SelectedInputBox() const { return selectedInputBox_; }
     void SelectInputBox(MenuInput* input) { selectedInputBox_ = input; }
@@ -163,6 +172,9 @@ private:
     void OpenInteractionMenus(Hotspot* hotspot, const std::shared_ptr<InvItem>& item);
     // A tap outside an open interaction menu closes it, when the settings allow.
     void CloseInteractionMenusOnTapOutside();
+    // Moves the selection of the front Native menu by the menu manager's axes (once per push) and
+    // clicks the selected slot on "Submit".
+    void HandleDirectNavigation();
     std::vector<Menu*> AllMenus() const;
 
     std::vector<std::unique_ptr<Menu>> menus_;
@@ -179,6 +191,7 @@ private:
     std::int64_t clickTakenFrame_ = -1;
     std::int64_t lastUpdateFrame_ = -1;
     bool firstUpdateOfFrame_ = true;
+    bool navigationAxisArmed_ = true;
 };
 
 }  // namespace Tavo

@@ -46,6 +46,7 @@ public:
 
     const std::vector<int>* UiSlotIds() const override { return &uiSlots; }
     int GetNumSlots() const override;
+    Engine::SceneObject* GetObjectToSelect(int slot) const override { return buttons_.SlotObject(slot); }
     bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot) override;
     void UnbindUI() override;
     void PreDisplay(Menu& menu) override;

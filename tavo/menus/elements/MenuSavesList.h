@@ -65,6 +65,7 @@ public:
 
     const std::vector<int>* UiSlotIds() const override { return &uiSlots; }
     int GetNumSlots() const override;
+    Engine::SceneObject* GetObjectToSelect(int slot) const override { return buttons_.SlotObject(slot); }
     bool CanBeShifted(Tavo_ShiftInventory direction) const override;
     void Shift(Tavo_ShiftInventory direction, int amount) override;
     bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot) override;

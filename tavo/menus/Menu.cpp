@@ -370,7 +370,7 @@ bool Menu::TurnOnMenu(bool doFade) {
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnMenuTurnOn(this, !doFade);
     if (IsClickable()) {
-        if (const PlayerMenus* menus = KickStarter::playerMenus(); menus && menus->CanKeyboardControlMenus())
+        if (const PlayerMenus* menus = KickStarter::playerMenus(); menus && menus->CanKeyboardControlMenus(IsBlocking()))
             SelectFirstElement();
     }
 

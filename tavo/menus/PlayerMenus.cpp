@@ -289,12 +289,12 @@ void PlayerMenus::CheckForInput() {
     }
 }
 
-bool PlayerMenus::CanKeyboardControlMenus() const {
+bool PlayerMenus::CanKeyboardControlMenus(bool aboutToPause) const {
     const MenuManager* manager = KickStarter::menuManager();
     const StateHandler* state = KickStarter::stateHandler();
     if (!manager || !state)
         return false;
-    switch (state->gameState()) {
+    switch (aboutToPause ? GameState::Paused : state->gameState()) {
         case GameState::Paused:
             return manager->keyboardControlWhenPaused;
         case GameState::DialogOptions:
@@ -323,8 +323,8 @@ void PlayerMenus::HandleDirectNavigation() {
         return;
     // A game without these inputs simply has no direct navigation (no warning each frame).
     const Engine::NamedInputs& named = Engine::Input::Current().Named();
-    const float vertical = named.FindAxis(manager->verticalInputAxis).value_or(0.0f);
-    const float horizontal = named.FindAxis(manager->horizontalInputAxis).value_or(0.0f);
+    const float vertical = named.FindAxisRaw(manager->verticalInputAxis).value_or(0.0f);
+    const float horizontal = named.FindAxisRaw(manager->horizontalInputAxis).value_or(0.0f);
     // Down and right step forward, up and left back; a held push steps once.
     const float push = std::abs(vertical) >= std::abs(horizontal) ? -vertical : horizontal;
     if (std::abs(push) < 0.5f) {

@@ -143,7 +143,9 @@ public:
     // Menus are driven by keys or a controller now: while paused (the menu manager's
     // keyboardControlWhenPaused), while a conversation shows its options
     // (keyboardControlWhenDialogOptions), or in gameplay when the player input allows it.
-    bool CanKeyboardControlMenus() const;
+    // aboutToPause: judged as if paused (a pausing menu turning on pauses the game at the end of
+    // the frame).
+    bool CanKeyboardControlMenus(bool aboutToPause = false) const;
 
     // --- Input boxes -----------------------------------------------------------------------------
     MenuInput* SelectedInputBox() const { return selectedInputBox_; }

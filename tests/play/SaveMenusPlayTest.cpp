@@ -99,5 +99,29 @@ TEST_F(SaveMenusPlayTest, SavesIntoASlotFromThePauseMenuAndLoadsItBack) {
     EXPECT_TRUE(MenuNamed("InGame").IsEnabled());
 }
 
+TEST_F(SaveMenusPlayTest, TheKeysChooseBetweenSaveAndLoadInThePauseScreen) {
+    ASSERT_TRUE(OpenContent("../../content/sample"));
+    ASSERT_TRUE(OpenScene("Room"));
+    RunFrames(60);
+    const auto press = [this](Engine::Key key) {
+        GetRuntime().QueueInput(std::vector<Engine::InputEvent>{Engine::InputEvents::KeyDown{key}});
+        RunFrames(1);
+        GetRuntime().QueueInput(std::vector<Engine::InputEvent>{Engine::InputEvents::KeyUp{key}});
+        RunFrames(1);
+    };
+    press(Engine::Key::Escape);
+    RunFrames(30);
+    ASSERT_EQ(State(), GameState::Paused);
+    Tavo::Menu& files = MenuNamed("PauseFiles");
+    press(Engine::Key::Right);
+    EXPECT_EQ(files.SelectedElement(), files.GetElementWithName("SaveButton"));
+    press(Engine::Key::Right);
+    EXPECT_EQ(files.SelectedElement(), files.GetElementWithName("LoadButton"));
+    press(Engine::Key::Return);
+    RunFrames(30);
+    EXPECT_TRUE(MenuNamed("LoadMenu").IsVisible());
+    EXPECT_EQ(State(), GameState::Paused);
+}
+
 }  // namespace
 }  // namespace TavoTest

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/input/InputEvents.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/Screen.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tavo/hotspots/Hotspot.h"
 #include "tavo/inventory/InventoryManager.h"
+#include "tavo/kernel/ConstantID.h"
 #include "tavo/inventory/Recipe.h"
 #include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/EventManager.h"
@@ -252,6 +256,44 @@ TEST_F(MenuMoreElementsTest, DimensionsAreCorrectedIntoThePlayableArea) {
     Engine::ScopedLogCapture log;
     world.CreateObject("Bare")->AddComponent<Tavo::AutoCorrectUIDimensions>();
     EXPECT_TRUE(log.Contains("belongs on the root canvas object"));
+}
+
+TEST_F(MenuMoreElementsTest, ACustomAnimationPlaysOnAndOffAtTheTransitionsPoint) {
+    std::vector<std::unique_ptr<Engine::AnimationClip>> clips;
+    Engine::SceneObject* canvas = Engine::World::Instance().CreateObject("AnimatedCanvas");
+    canvas->AddComponent<Tavo::ConstantID>()->constantID = 9876;
+    auto* animator = canvas->AddComponent<Engine::Animator>();
+    for (const char* name : {"On", "Off", "OnInstant", "OffInstant"}) {
+        clips.push_back(std::make_unique<Engine::AnimationClip>());
+        clips.back()->SetResourceName(std::string("Animations/") + name);
+        clips.back()->frames.resize(1);  // one second: no picture is needed to count time
+        clips.back()->frameRate = 1;
+        clips.back()->loop = false;
+        animator->clips.emplace_back(clips.back().get());
+    }
+    auto menu = std::make_unique<Tavo::Menu>();
+    menu->title = "Animated";
+    menu->menuSource = Tavo::MenuSource::UiInScene;
+    menu->canvasID = 9876;
+    menu->uiTransitionType = Tavo::UITransition::CustomAnimation;
+    menu->fadeSpeed = 1.0f;
+    Tavo::Menu& animated = *menu;
+    menus->RegisterCustomMenu(std::move(menu));
+    ASSERT_EQ(animated.CanvasObject(), canvas);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("OffInstant"));
+
+    animated.TurnOnMenu(true);
+    RunFrames(30);  // half a second of the one-second fade
+    Engine::AnimatorStateInfo info = animator->GetCurrentStateInfo();
+    EXPECT_TRUE(info.IsName("On")) << info.name;
+    EXPECT_NEAR(info.normalizedTime, animated.TransitionProgress(), 0.05f);
+    EXPECT_GT(info.normalizedTime, 0.3f);
+    RunFrames(40);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("OnInstant"));
+    animated.TurnOffMenu(true);
+    RunFrames(15);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Off"));
+    menus->UnregisterCustomMenu(&animated);
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ void AutoCorrectUIDimensions::Awake() {
     if (Engine::CanvasScaler* scaler = scaler_.Get()) {
         referenceResolution_ = scaler->referenceResolution;
     } else {
-        Engine::Log::Error("AutoCorrectUIDimensions on '" + GetSceneObject().GetName() +
-                           "' has no CanvasScaler to correct: the component belongs on the root canvas object.");
+        Engine::Log::Error(
+            "AutoCorrectUIDimensions on '" + GetSceneObject().GetName() +
+            "' has no CanvasScaler to correct: the component belongs on the root canvas object.");
     }
 }
 
@@ -65,7 +66,8 @@ void AutoCorrectUIDimensions::Correct() {
         return;
     if (Engine::RectTransform* rect = ControlledRect()) {
         const auto inArea = [&](Engine::Vector2 anchor) {
-            return Engine::Vector2((area.x + anchor.x * area.width) / width, (area.y + anchor.y * area.height) / height);
+            return Engine::Vector2((area.x + anchor.x * area.width) / width,
+                                   (area.y + anchor.y * area.height) / height);
         };
         rect->anchorMin = inArea(minAnchorPoint);
         rect->anchorMax = inArea(maxAnchorPoint);

@@ -172,9 +172,10 @@ bool Menu::BuildCanvas() {
         canvasGroup_ = canvas->AddComponent<Engine::CanvasGroup>();
     animator_ = canvas->GetComponent<Engine::Animator>();
     if (uiTransitionType == UITransition::CustomAnimation && !animator_.Get()) {
-        Engine::Log::Warning("Menu '" + title +
-                             "': its transition is CustomAnimation but its canvas has no Animator; it shows and "
-                             "hides without one.");
+        Engine::Log::Warning(
+            "Menu '" + title +
+            "': its transition is CustomAnimation but its canvas has no Animator; it shows and "
+            "hides without one.");
     }
     bool allBound = true;
     for (auto& element : elements) {
@@ -283,8 +284,8 @@ void Menu::LayOutNative() {
         const Engine::Vector2 elementSize = sizes[i];
         const Engine::Vector2 moved = visibleElements_[i]->dragOffset;
         if (orientation == ElementOrientation::Horizontal) {
-            visibleElements_[i]->SetNativeRect(Engine::Rect(cursorX + moved.x, cursorY - elementSize.y + moved.y,
-                                                            elementSize.x, elementSize.y));
+            visibleElements_[i]->SetNativeRect(Engine::Rect(
+                cursorX + moved.x, cursorY - elementSize.y + moved.y, elementSize.x, elementSize.y));
             cursorX += elementSize.x + gap;
         } else {
             visibleElements_[i]->SetNativeRect(
@@ -370,7 +371,8 @@ bool Menu::TurnOnMenu(bool doFade) {
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnMenuTurnOn(this, !doFade);
     if (IsClickable()) {
-        if (const PlayerMenus* menus = KickStarter::playerMenus(); menus && menus->CanKeyboardControlMenus(IsBlocking()))
+        if (const PlayerMenus* menus = KickStarter::playerMenus();
+            menus && menus->CanKeyboardControlMenus(IsBlocking()))
             SelectFirstElement();
     }
 

@@ -34,7 +34,7 @@
 namespace Engine {
 class Animator;
 class CanvasGroup;
-}
+}  // namespace Engine
 
 namespace Tavo {
 

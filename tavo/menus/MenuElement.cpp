@@ -5,7 +5,6 @@
 #include "engine/core/reflect/FieldVisitor.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImmediateDraw.h"
-#include "tavo/menus/Menu.h"
 #include "engine/ui/Selectable.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/ConstantID.h"

@@ -333,7 +333,8 @@ void PlayerMenus::HandleDirectNavigation() {
         navigationAxisArmed_ = false;
         front->MoveSelection(push > 0.0f ? 1 : -1);
     }
-    if (MenuElement* selected = front->SelectedElement(); selected && named.FindButtonDown("Submit").value_or(false)) {
+    if (MenuElement* selected = front->SelectedElement();
+        selected && named.FindButtonDown("Submit").value_or(false)) {
         const int slot = front->SelectedSlot();
         TakeThisFramesClick();
         selected->ProcessClick(*front, slot, MouseState::SingleClick);

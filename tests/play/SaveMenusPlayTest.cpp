@@ -29,7 +29,9 @@ constexpr int kSaveMenusNameVariable = 2;  // the detective's name, shown in the
 
 class SaveMenusPlayTest : public FrameworkFixture {
 protected:
-    static Tavo::Menu& MenuNamed(const char* title) { return *Tavo::KickStarter::playerMenus()->FindMenu(title); }
+    static Tavo::Menu& MenuNamed(const char* title) {
+        return *Tavo::KickStarter::playerMenus()->FindMenu(title);
+    }
     static GameState State() { return Tavo::KickStarter::stateHandler()->gameState(); }
     void Tap(Engine::Vector2 point) {
         const std::vector<Engine::InputEvent> down = {Engine::InputEvents::TouchDown{0, point}};

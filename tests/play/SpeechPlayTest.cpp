@@ -49,7 +49,8 @@ protected:
     // The text a player sees in the subtitle (line or speaker); "" while none shows.
     static std::string Subtitle(const char* part) {
         Tavo::Menu* menu = ShownSubtitleMenu();
-        Engine::SceneObject* object = menu ? menu->CanvasObject()->FindChild(std::string("Speech/") + part) : nullptr;
+        Engine::SceneObject* object =
+            menu ? menu->CanvasObject()->FindChild(std::string("Speech/") + part) : nullptr;
         const auto* text = object ? object->GetComponent<Engine::Text>() : nullptr;
         return text ? text->text : std::string();
     }

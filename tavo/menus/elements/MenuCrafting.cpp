@@ -89,14 +89,16 @@ void MenuCrafting::CreateOutput(const Recipe& recipe) {
 void MenuCrafting::ProcessClick(Menu& menu, int slot, MouseState mouseState) {
     const StateHandler* state = KickStarter::stateHandler();
     RuntimeInventory* inventory = KickStarter::runtimeInventory();
-    if (!inventory || (state && state->gameState() == GameState::Cutscene) || slot < 0 || slot >= GetNumSlots())
+    if (!inventory || (state && state->gameState() == GameState::Cutscene) || slot < 0 ||
+        slot >= GetNumSlots())
         return;
     if (craftingType == CraftingElementType::Ingredients) {
         if (const std::shared_ptr<InvItem> selected = inventory->SelectedItem()) {
             inventory->TransferLocalToCrafting(selected, slot);
         } else {
-            const bool occupied = std::any_of(inventory->craftingItems.begin(), inventory->craftingItems.end(),
-                                              [slot](const auto& item) { return item && item->recipeSlot == slot; });
+            const bool occupied =
+                std::any_of(inventory->craftingItems.begin(), inventory->craftingItems.end(),
+                            [slot](const auto& item) { return item && item->recipeSlot == slot; });
             if (!occupied)
                 return;
             inventory->TransferCraftingToLocal(slot, true);

@@ -42,7 +42,8 @@ void MenuDialogList::RefreshOptions(Menu& menu) {
         } else {
             const int count = conversation->GetCount();
             for (int slot = 0; slot < count; ++slot)
-                entries_.push_back({conversation->GetOptionName(slot), conversation->OptionHasBeenChosen(slot)});
+                entries_.push_back(
+                    {conversation->GetOptionName(slot), conversation->OptionHasBeenChosen(slot)});
         }
     }
     ClampOffset();
@@ -50,7 +51,8 @@ void MenuDialogList::RefreshOptions(Menu& menu) {
     for (int slot = 0; slot < GetNumSlots(); ++slot) {
         MenuSlotContent content;
         content.label = GetLabel(slot, 0);
-        content.useColour = markAlreadyChosen && entries_[static_cast<std::size_t>(offset + slot)].alreadyChosen;
+        content.useColour =
+            markAlreadyChosen && entries_[static_cast<std::size_t>(offset + slot)].alreadyChosen;
         content.colour = alreadyChosenFontColour;
         contents.push_back(std::move(content));
     }

@@ -22,7 +22,8 @@ MenuDragPointer MenuDragPointerNow() {
         const Engine::Touch& touch = state.Touches().front();
         pointer.position = touch.position;
         pointer.pressed = touch.phase == Engine::TouchPhase::Began;
-        pointer.held = touch.phase != Engine::TouchPhase::Ended && touch.phase != Engine::TouchPhase::Canceled;
+        pointer.held =
+            touch.phase != Engine::TouchPhase::Ended && touch.phase != Engine::TouchPhase::Canceled;
         return pointer;
     }
     pointer.position = state.MousePosition();

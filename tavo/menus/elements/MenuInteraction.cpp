@@ -20,8 +20,9 @@ bool MenuInteraction::IsOfferedBy(const Hotspot* hotspot, const InvItem* item) c
     if (hotspot)
         return hotspot->HasEnabledUseInteraction(iconID);
     if (item) {
-        return std::any_of(item->interactions.begin(), item->interactions.end(),
-                           [this](const InvInteraction& interaction) { return interaction.iconID == iconID; });
+        return std::any_of(
+            item->interactions.begin(), item->interactions.end(),
+            [this](const InvInteraction& interaction) { return interaction.iconID == iconID; });
     }
     return false;
 }

@@ -10,17 +10,17 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
-#include "engine/render/Sprite.h"
 #include "engine/input/InputEvents.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "tavo/hotspots/Hotspot.h"
 #include "tavo/inventory/InventoryManager.h"
-#include "tavo/kernel/ConstantID.h"
 #include "tavo/inventory/Recipe.h"
 #include "tavo/inventory/RuntimeInventory.h"
+#include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/menus/AutoCorrectUIDimensions.h"
@@ -70,7 +70,9 @@ protected:
         GetRuntime().QueueInput(events);
         RunFrames(1);
     }
-    static Engine::Vector2 Centre(const Engine::Rect& r) { return {r.x + r.width / 2.0f, r.y + r.height / 2.0f}; }
+    static Engine::Vector2 Centre(const Engine::Rect& r) {
+        return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+    }
 
     Tavo::PlayerMenus* menus = nullptr;
 };
@@ -133,7 +135,7 @@ TEST_F(MenuMoreElementsTest, CraftingSlotsTakeTheSelectedItemAndTheOutputMakesTh
     auto* catalogue = Tavo::KickStarter::inventoryManager();
     Tavo::Recipe recipe;
     recipe.ingredients = {{0, 1, 1}, {2, 1, 2}};  // the magnifying glass and the footprints
-    recipe.resultID = 1;                         // make a torn page
+    recipe.resultID = 1;                          // make a torn page
     catalogue->recipes.push_back(recipe);
     auto* inventory = Tavo::KickStarter::runtimeInventory();
     inventory->RemoveAll();

@@ -36,7 +36,8 @@ protected:
     }
     Tavo::Menu& MenuNamed(const char* title) const { return *menus->FindMenu(title); }
     static std::string CanvasText(const Tavo::Menu& menu, const char* path) {
-        const Engine::SceneObject* object = menu.CanvasObject() ? menu.CanvasObject()->FindChild(path) : nullptr;
+        const Engine::SceneObject* object =
+            menu.CanvasObject() ? menu.CanvasObject()->FindChild(path) : nullptr;
         return object ? object->GetComponent<Engine::Text>()->text : std::string("<none>");
     }
 

@@ -138,6 +138,7 @@ public:
     void EnableInteractionMenus(const std::shared_ptr<InvItem>& item);
     void CloseInteractionMenus() override;
     bool IsInteractionMenuOn() const override;
+    void CycleInteractions(int direction) override;
 
     // --- Keyboard and controller ---------------------------------------------------------------
     // Menus are driven by keys or a controller now: while paused (the menu manager's

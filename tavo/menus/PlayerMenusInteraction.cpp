@@ -51,6 +51,35 @@ void PlayerMenus::CloseInteractionMenus() {
     }
 }
 
+void PlayerMenus::CycleInteractions(int direction) {
+    if (direction == 0)
+        return;
+    for (Menu* menu : AllMenus()) {
+        if (menu->appearType != AppearType::OnInteraction || !menu->IsEnabled())
+            continue;
+        if (Hotspot* hotspot = menu->ForHotspot()) {
+            const auto count = static_cast<int>(hotspot->useButtons.size());
+            for (int step = 1; step <= count; ++step) {
+                const int index =
+                    ((hotspot->lastInteractionIndex + (direction > 0 ? step : -step)) % count + count) %
+                    count;
+                if (!hotspot->useButtons[static_cast<std::size_t>(index)].isDisabled) {
+                    hotspot->lastInteractionIndex = index;
+                    break;
+                }
+            }
+        } else if (const std::shared_ptr<InvItem>& item = menu->ForItem();
+                   item && !item->interactions.empty()) {
+            const auto count = static_cast<int>(item->interactions.size());
+            item->lastInteractionIndex =
+                ((item->lastInteractionIndex + (direction > 0 ? 1 : -1)) % count + count) % count;
+        }
+        menu->Recalculate();
+        // Every open interaction menu shows the same hotspot or item: it is moved once.
+        return;
+    }
+}
+
 bool PlayerMenus::IsInteractionMenuOn() const {
     for (const Menu* menu : AllMenus()) {
         if (menu->appearType == AppearType::OnInteraction && menu->IsEnabled())

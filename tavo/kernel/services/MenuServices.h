@@ -37,6 +37,9 @@ public:
     virtual void CloseInteractionMenus() = 0;
     // An OnInteraction menu is enabled.
     virtual bool IsInteractionMenuOn() const = 0;
+    // With cycling interaction menus: the open menus' hotspot (or item) moves its current
+    // interaction to the next (direction > 0) or previous enabled one, wrapping.
+    virtual void CycleInteractions(int direction) = 0;
 };
 
 // PlayerMenus: the runtime menu system (game-wide).

@@ -8,6 +8,7 @@
 #include "tavo/inventory/InvItem.h"
 #include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SettingsManager.h"
 #include "tavo/menus/Menu.h"
 
 namespace Tavo {
@@ -16,15 +17,45 @@ MenuInteraction::MenuInteraction() {
     slotSize = {12.0f, 6.0f};
 }
 
+bool MenuInteraction::IsCycling() const {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    return !fixedIcon && settings &&
+           settings->SelectInteractionMethod() == SelectInteractions::CyclingMenuAndClickingHotspot;
+}
+
+int MenuInteraction::ShownIconID(const Hotspot* hotspot, const InvItem* item) const {
+    if (!IsCycling())
+        return iconID;
+    if (hotspot && hotspot->lastInteractionIndex >= 0 &&
+        hotspot->lastInteractionIndex < static_cast<int>(hotspot->useButtons.size()))
+        return hotspot->useButtons[static_cast<std::size_t>(hotspot->lastInteractionIndex)].iconID;
+    if (item && item->lastInteractionIndex >= 0 &&
+        item->lastInteractionIndex < static_cast<int>(item->interactions.size()))
+        return item->interactions[static_cast<std::size_t>(item->lastInteractionIndex)].iconID;
+    return iconID;
+}
+
 bool MenuInteraction::IsOfferedBy(const Hotspot* hotspot, const InvItem* item) const {
+    const int icon = ShownIconID(hotspot, item);
     if (hotspot)
-        return hotspot->HasEnabledUseInteraction(iconID);
+        return hotspot->HasEnabledUseInteraction(icon);
     if (item) {
-        return std::any_of(
-            item->interactions.begin(), item->interactions.end(),
-            [this](const InvInteraction& interaction) { return interaction.iconID == iconID; });
+        return std::any_of(item->interactions.begin(), item->interactions.end(),
+                           [icon](const InvInteraction& interaction) { return interaction.iconID == icon; });
     }
     return false;
+}
+
+void MenuInteraction::PreDisplay(Menu& menu) {
+    const int icon = ShownIconID(menu.ForHotspot(), menu.ForItem().get());
+    if (shownIconSet_ && icon == shownIcon_)
+        return;
+    shownIcon_ = icon;
+    shownIconSet_ = true;
+    if (Engine::SceneObject* object = LinkedObject()) {
+        if (auto* text = object->GetComponentInChildren<Engine::Text>(true))
+            text->SetText(GetLabel(0, 0));
+    }
 }
 
 bool MenuInteraction::BindUI(Menu& menu, Engine::SceneObject& canvasRoot) {
@@ -57,12 +88,13 @@ void MenuInteraction::ProcessClick(Menu& menu, int slot, MouseState mouseState) 
     const std::shared_ptr<InvItem> item = menu.ForItem();
     if (!IsOfferedBy(hotspot, item.get()))
         return;
+    const int icon = ShownIconID(hotspot, item.get());
     // The menu closes first: the interaction may open others.
     menu.TurnOffMenu(true);
     if (hotspot) {
-        hotspot->RunUseInteraction(iconID);
+        hotspot->RunUseInteraction(icon);
     } else if (RuntimeInventory* inventory = KickStarter::runtimeInventory()) {
-        inventory->RunInteraction(item, iconID);
+        inventory->RunInteraction(item, icon);
     }
     MenuElement::ProcessClick(menu, slot, mouseState);
 }
@@ -71,7 +103,8 @@ std::string MenuInteraction::GetLabel(int slot, int languageNumber) const {
     (void)slot;
     (void)languageNumber;
     const CursorManager* cursors = KickStarter::cursorManager();
-    const CursorIcon* icon = cursors ? cursors->GetCursorIconFromID(iconID) : nullptr;
+    const CursorIcon* icon =
+        cursors ? cursors->GetCursorIconFromID(shownIconSet_ ? shownIcon_ : iconID) : nullptr;
     return icon ? icon->label : std::string();
 }
 

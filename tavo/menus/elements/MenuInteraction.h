@@ -8,7 +8,9 @@
 //
 // Fields: "iconID" (the cursor icon, default 0), "displayType" (IconOnly 0, TextOnly 1 default,
 // IconAndText 2; icons are not drawn yet: the text is the cursor icon's label), "fixedIcon"
-// (false), "maxSlots" (1). Bound to a Button (its Text below shows the label).
+// (false), "maxSlots" (1). Bound to a Button (its Text below shows the label). With the
+// settings' selectInteractions CyclingMenuAndClickingHotspot, an element without fixedIcon shows
+// the hotspot's current interaction, which PlayerMenus::CycleInteractions moves.
 
 #include <memory>
 #include <string>
@@ -33,8 +35,12 @@ public:
 
     MenuInteraction();
 
-    // Whether the icon has an interaction on the hotspot or item (the menu shows it then).
+    // Whether the icon has an interaction on the hotspot or item (the menu shows it then). A
+    // cycling element (not fixedIcon, with the settings' CyclingMenuAndClickingHotspot) stands for
+    // the hotspot's or item's current interaction instead of iconID.
     bool IsOfferedBy(const Hotspot* hotspot, const InvItem* item) const;
+    // The icon shown now: iconID, or a cycling element's current interaction's icon.
+    int ShownIconID(const Hotspot* hotspot, const InvItem* item) const;
 
     bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot) override;
     void UnbindUI() override;
@@ -42,8 +48,14 @@ public:
     std::string GetLabel(int slot, int languageNumber) const override;
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
+    void PreDisplay(Menu& menu) override;
+
 private:
+    bool IsCycling() const;
+
     UiSubscription<Engine::Button> click_;
+    int shownIcon_ = 0;
+    bool shownIconSet_ = false;
 };
 
 }  // namespace Tavo

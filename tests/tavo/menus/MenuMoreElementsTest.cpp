@@ -23,6 +23,7 @@
 #include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/SettingsManager.h"
 #include "tavo/menus/AutoCorrectUIDimensions.h"
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/PlayerMenus.h"
@@ -107,6 +108,36 @@ TEST_F(MenuMoreElementsTest, AnInteractionMenuOffersTheHotspotsIconsAndATapRunsO
     RunFrames(2);
     EXPECT_FALSE(menu.IsEnabled());
     EXPECT_EQ(recorder.Count("OnBeginActionList"), 1);
+}
+
+TEST_F(MenuMoreElementsTest, ACyclingInteractionMenuShowsAndRunsTheHotspotsCurrentInteraction) {
+    Tavo::SettingsManager* settings = Tavo::KickStarter::settingsManager();
+    settings->inputMethod = Tavo::InputMethod::MouseAndKeyboard;
+    settings->interactionMethod = Tavo::Tavo_InteractionMethod::ChooseHotspotThenInteraction;
+    settings->selectInteractions = Tavo::SelectInteractions::CyclingMenuAndClickingHotspot;
+    auto* hotspot = Engine::World::Instance().CreateObject("Cabinet")->AddComponent<Tavo::Hotspot>();
+    hotspot->provideUseInteraction = true;
+    hotspot->useButtons.resize(3);
+    for (int i = 0; i < 3; ++i)
+        hotspot->useButtons[static_cast<std::size_t>(i)].iconID = 10 + i;
+    hotspot->useButtons[1].isDisabled = true;
+    hotspot->lastInteractionIndex = 0;
+    auto cycling = Element<Tavo::MenuInteraction>("Current");
+    Tavo::Menu& menu = AddMenu("Cycle", Tavo::AppearType::OnInteraction, std::move(cycling));
+    auto& current = dynamic_cast<Tavo::MenuInteraction&>(*menu.GetElementWithName("Current"));
+
+    menus->EnableInteractionMenus(hotspot);
+    EXPECT_TRUE(current.IsVisible());
+    EXPECT_EQ(current.ShownIconID(hotspot, nullptr), 10);
+    menus->CycleInteractions(1);  // the disabled second interaction is passed over
+    EXPECT_EQ(current.ShownIconID(hotspot, nullptr), 12);
+    menus->CycleInteractions(1);  // wraps
+    EXPECT_EQ(current.ShownIconID(hotspot, nullptr), 10);
+    menus->CycleInteractions(-1);
+    EXPECT_EQ(hotspot->lastInteractionIndex, 2);
+    // A fixed icon keeps its own.
+    current.fixedIcon = true;
+    EXPECT_EQ(current.ShownIconID(hotspot, nullptr), current.iconID);
 }
 
 TEST_F(MenuMoreElementsTest, ADragHandleMovesItsMenuWithThePointerAndKeepsItInside) {

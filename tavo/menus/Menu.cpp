@@ -166,11 +166,27 @@ bool Menu::BuildCanvas() {
         usable_ = false;
         return false;
     }
-    canvasObject_ = canvas;
-    canvasGroup_ = canvas->GetComponent<Engine::CanvasGroup>();
+    return BindCanvas(*canvas);
+}
+
+bool Menu::BuildCanvasAsCopyOf(const Engine::SceneObject& source) {
+    usable_ = true;
+    Engine::SceneObject* canvas =
+        Engine::World::Instance().Instantiate(source, source.GetScene(), source.GetParent());
+    if (!canvas) {
+        usable_ = false;
+        return false;
+    }
+    ownsCanvas_ = true;
+    return BindCanvas(*canvas);
+}
+
+bool Menu::BindCanvas(Engine::SceneObject& canvas) {
+    canvasObject_ = &canvas;
+    canvasGroup_ = canvas.GetComponent<Engine::CanvasGroup>();
     if (!canvasGroup_.Get() && uiTransitionType == UITransition::GroupFade)
-        canvasGroup_ = canvas->AddComponent<Engine::CanvasGroup>();
-    animator_ = canvas->GetComponent<Engine::Animator>();
+        canvasGroup_ = canvas.AddComponent<Engine::CanvasGroup>();
+    animator_ = canvas.GetComponent<Engine::Animator>();
     if (uiTransitionType == UITransition::CustomAnimation && !animator_.Get()) {
         Engine::Log::Warning(
             "Menu '" + title +
@@ -179,7 +195,7 @@ bool Menu::BuildCanvas() {
     }
     bool allBound = true;
     for (auto& element : elements) {
-        if (element && !element->BindUI(*this, *canvas))
+        if (element && !element->BindUI(*this, canvas))
             allBound = false;
     }
     if (!allBound)
@@ -218,7 +234,8 @@ void Menu::Initialise(bool showNow) {
 }
 
 bool Menu::NeedsSceneCanvas() {
-    if (menuSource != MenuSource::UiInScene || canvasObject_.Get())
+    // A per-line copy has a canvas of its own, never the scene's.
+    if (menuSource != MenuSource::UiInScene || canvasObject_.Get() || isDuplicate)
         return false;
     for (auto& element : elements) {
         if (element)

@@ -192,6 +192,9 @@ public:
     // and binds the elements. False, with an error naming the menu (and element), when the canvas
     // or a bound object is missing; the menu then stays off.
     bool BuildCanvas();
+    // A per-line copy of a scene-canvas menu: its own canvas, a copy of `source` (the authored
+    // menu's scene canvas) next to it; destroyed with the copy.
+    bool BuildCanvasAsCopyOf(const Engine::SceneObject& source);
     // Destroys a canvas made from a template; a scene canvas is only let go of.
     void ReleaseCanvas();
     // Shows (progress 1) a Manual menu enabled on start that is not locked, or one whose appear type
@@ -236,6 +239,7 @@ private:
     // The fade amount f of the current progress (1 hidden .. 0 shown).
     float FadeAmount() const;
     void ApplyTransition();
+    bool BindCanvas(Engine::SceneObject& canvas);
     void ApplyCustomAnimation();
     void ShowUI(bool show);
     void Disable();

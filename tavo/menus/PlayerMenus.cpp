@@ -112,8 +112,9 @@ void PlayerMenus::RebuildMenus(const MenuManager* manager) {
     if (manager) {
         for (const Menu& authored : manager->menus) {
             std::unique_ptr<Menu> menu = authored.CopyAuthored();
-            // A menu copied per line builds a canvas for each copy instead.
-            if (!menu->IsCopiedPerSpeech())
+            // A menu copied per line builds a canvas for each copy instead; a scene canvas is
+            // still found (and hidden), as the copies are made from it.
+            if (!menu->IsCopiedPerSpeech() || menu->menuSource == MenuSource::UiInScene)
                 menu->BuildCanvas();
             menu->Recalculate();
             menus_.push_back(std::move(menu));

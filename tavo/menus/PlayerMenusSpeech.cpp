@@ -16,10 +16,18 @@ void PlayerMenus::AssignSpeechToMenu(Speech* speech) {
         if (!authored->IsCopiedPerSpeech() || authored->isLocked || !authored->CanShowSpeech(*speech) ||
             !SubtitlesAllowed(*authored))
             continue;
+        // A scene-canvas menu has copies only in the scenes that have its canvas; each copy gets a
+        // canvas of its own, so lines spoken at once never share one.
+        const Engine::SceneObject* sceneCanvas = authored->CanvasObject();
+        if (authored->menuSource == MenuSource::UiInScene && !sceneCanvas)
+            continue;
         std::unique_ptr<Menu> copy = authored->CopyAuthored();
         copy->isDuplicate = true;
         copy->SetSpeech(speech);
-        copy->BuildCanvas();
+        if (sceneCanvas)
+            copy->BuildCanvasAsCopyOf(*sceneCanvas);
+        else
+            copy->BuildCanvas();
         copy->Recalculate();
         Menu& made = *copy;
         dupSpeechMenus_.push_back(std::move(copy));

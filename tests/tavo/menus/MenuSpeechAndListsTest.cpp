@@ -11,11 +11,14 @@
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/ui/Text.h"
 #include "tavo/conversations/Conversation.h"
+#include "tavo/kernel/ConstantID.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/menus/Menu.h"
+#include "tavo/menus/MenuManager.h"
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/menus/elements/MenuDialogList.h"
+#include "tavo/menus/elements/MenuLabel.h"
 #include "tavo/menus/elements/MenuSavesList.h"
 #include "tavo/save/SaveSystem.h"
 #include "tavo/speech/Dialog.h"
@@ -75,6 +78,44 @@ TEST_F(MenuSpeechAndListsTest, EachLineGetsItsOwnSubtitleCopyUntilTheLineIsRemov
     dialog->RemoveSpeech(second);
     RunFrames(2);
     EXPECT_TRUE(menus->DupSpeechMenus().empty());
+}
+
+TEST_F(MenuSpeechAndListsTest, CopiesOfASceneCanvasMenuEachGetACanvasOfTheirOwn) {
+    Engine::World& world = Engine::World::Instance();
+    Engine::SceneObject* canvas = world.CreateObject("LineCanvas");
+    canvas->AddComponent<Tavo::ConstantID>()->constantID = 7100;
+    Engine::SceneObject* text = world.CreateObject("Line", nullptr, canvas);
+    text->AddComponent<Tavo::ConstantID>()->constantID = 7101;
+    text->AddComponent<Engine::Text>();
+    Tavo::MenuManager manager;
+    Tavo::Menu& lines = manager.menus.emplace_back();
+    lines.title = "SceneLines";
+    lines.menuSource = Tavo::MenuSource::UiInScene;
+    lines.canvasID = 7100;
+    lines.appearType = Tavo::AppearType::WhenSpeechPlays;
+    lines.oneMenuPerSpeech = true;
+    lines.forceSubtitles = true;
+    auto label = std::make_unique<Tavo::MenuLabel>();
+    label->labelType = Tavo::MenuLabelType::DialogueLine;
+    label->linkedUiID = 7101;
+    lines.elements.push_back(std::move(label));
+    menus->RebuildMenus(&manager);
+    // The scene canvas itself stays hidden: it is what the copies are made from.
+    EXPECT_FALSE(canvas->IsActiveSelf());
+
+    Tavo::Speech* one = dialog->StartDialog(world.CreateObject("Maid"), "one", true, -1);
+    Tavo::Speech* two = dialog->StartDialog(world.CreateObject("Butler"), "two", true, -1);
+    RunFrames(40);
+    const std::vector<Tavo::Menu*> forOne = menus->GetMenusAssignedToSpeech(one);
+    const std::vector<Tavo::Menu*> forTwo = menus->GetMenusAssignedToSpeech(two);
+    ASSERT_EQ(forOne.size(), 1u);
+    ASSERT_EQ(forTwo.size(), 1u);
+    ASSERT_TRUE(forOne[0]->CanvasObject() && forTwo[0]->CanvasObject());
+    EXPECT_NE(forOne[0]->CanvasObject(), canvas);
+    EXPECT_NE(forOne[0]->CanvasObject(), forTwo[0]->CanvasObject());
+    EXPECT_EQ(CanvasText(*forOne[0], "Line"), "one");
+    EXPECT_EQ(CanvasText(*forTwo[0], "Line"), "two");
+    EXPECT_FALSE(canvas->IsActiveSelf());
 }
 
 struct MenuSpeechFilterCase {

@@ -29,9 +29,11 @@
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/menus/elements/MenuButton.h"
 #include "tavo/menus/elements/MenuCrafting.h"
+#include "tavo/menus/elements/MenuDialogList.h"
 #include "tavo/menus/elements/MenuDrag.h"
 #include "tavo/menus/elements/MenuInteraction.h"
 #include "tavo/menus/elements/MenuProfilesList.h"
+#include "tavo/menus/elements/MenuSavesList.h"
 #include "tavo/save/Options.h"
 #include "tests/tavo/support/EventRecorder.h"
 #include "tests/tavo/support/FrameworkFixture.h"
@@ -327,6 +329,36 @@ TEST_F(MenuMoreElementsTest, ACustomAnimationPlaysOnAndOffAtTheTransitionsPoint)
     RunFrames(15);
     EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Off"));
     menus->UnregisterCustomMenu(&animated);
+}
+
+TEST_F(MenuMoreElementsTest, AListWhoseSlotObjectIsMissingKeepsItsMenuOffWithAnError) {
+    Engine::SceneObject* canvas = Engine::World::Instance().CreateObject("SlotCanvas");
+    canvas->AddComponent<Tavo::ConstantID>()->constantID = 7300;
+    const auto withMissingSlot = [](auto list) -> std::unique_ptr<Tavo::MenuElement> {
+        list->title = "Slots";
+        list->uiSlots = {424242};
+        return list;
+    };
+    std::vector<std::unique_ptr<Tavo::MenuElement>> lists;
+    lists.push_back(withMissingSlot(std::make_unique<Tavo::MenuDialogList>()));
+    lists.push_back(withMissingSlot(std::make_unique<Tavo::MenuSavesList>()));
+    lists.push_back(withMissingSlot(std::make_unique<Tavo::MenuProfilesList>()));
+    lists.push_back(withMissingSlot(std::make_unique<Tavo::MenuCrafting>()));
+    for (auto& list : lists) {
+        auto menu = std::make_unique<Tavo::Menu>();
+        menu->title = "Listing";
+        menu->menuSource = Tavo::MenuSource::UiInScene;
+        menu->canvasID = 7300;
+        menu->elements.push_back(std::move(list));
+        Engine::ScopedLogCapture log;
+        Tavo::Menu& made = *menu;
+        menus->RegisterCustomMenu(std::move(menu));
+        EXPECT_TRUE(log.Contains("Menu 'Listing', element 'Slots': no slot object with constant ID 424242"));
+        EXPECT_FALSE(made.IsUsable());
+        made.TurnOnMenu(false);
+        EXPECT_TRUE(made.IsOff());
+        menus->UnregisterCustomMenu(&made);
+    }
 }
 
 }  // namespace

@@ -20,4 +20,9 @@ mkdir -p "$out"
     --screenshot "$out/room_pause.png"
 # The detective's first line in the interview, fully typed, with its ruby.
 "$play" --headless --scene Interview --frames 150 --screenshot "$out/interview_ruby.png"
-echo "Wrote $out/room.png, room_after_taps.png, room_half_typed.png, room_typed.png, room_menus.png, room_pause.png and interview_ruby.png"
+# The hall's camera show: half-way through the fade-out, and the close camera after the cross-fade.
+"$play" --headless --scene Hall --frames 34 --replay tests/fixtures/replays/hall_camera_show.replay \
+    --screenshot "$out/hall_fade_half.png"
+"$play" --headless --scene Hall --frames 270 --replay tests/fixtures/replays/hall_camera_show.replay \
+    --screenshot "$out/hall_after_crossfade.png"
+echo "Wrote $out/room.png, room_after_taps.png, room_half_typed.png, room_typed.png, room_menus.png, room_pause.png, interview_ruby.png, hall_fade_half.png and hall_after_crossfade.png"

@@ -6,6 +6,7 @@
 #include "tavo/camera/CameraTypes.h"
 #include "tavo/characters/CharactersTypes.h"
 #include "tavo/conversations/ConversationsTypes.h"
+#include "tavo/display/DisplayTypes.h"
 #include "tavo/interaction/InteractionTypes.h"
 #include "tavo/inventory/InventoryTypes.h"
 #include "tavo/kernel/KernelTypes.h"
@@ -34,6 +35,7 @@ void RegisterTavoTypes(Engine::TypeRegistry& registry) {
     RegisterConversationsTypes(registry);
     RegisterMenusTypes(registry);
     RegisterCameraTypes(registry);
+    RegisterDisplayTypes(registry);
     RegisterAudioTypes(registry);
     RegisterScenesTypes(registry);
     RegisterLevelStorageTypes(registry);

@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/storage/TextFile.h"
+#include "tavo/levelstorage/LevelDataText.h"
+#include "tavo/levelstorage/SingleLevelData.h"
 #include "tavo/save/SaveData.h"
 #include "tavo/save/SaveText.h"
 #include "tavo/save/format/FileFormatHandler.h"
@@ -48,19 +51,20 @@ SaveData DemoSizedSaveData() {
 
 // 15 scenes with about 20 remembered objects each, as level storage writes them.
 std::string DemoSizedScenePart() {
-    std::string text;
+    std::vector<SingleLevelData> scenes;
     for (int scene = 0; scene < 15; ++scene) {
-        if (scene)
-            text += "|ROOMDELIMITER|";
-        text += "{\"sceneNumber\":" + std::to_string(scene) + ",\"allScriptData\":[";
+        SingleLevelData& data = scenes.emplace_back();
+        data.sceneNumber = scene;
         for (int object = 0; object < 20; ++object) {
-            text += (object ? "," : "");
-            text += "{\"objectID\":" + std::to_string(scene * 100 + object) +
-                    ",\"data\":\"RememberTransform|1.5|2.25|0|0|0|1|1|1|True\"}";
+            const int id = scene * 100 + object;
+            data.allScriptData.push_back(
+                {id, "{\"objectID\":" + std::to_string(id) +
+                         ",\"savePrevented\":false,\"isOn\":true,\"buttonStates\":\"1|1,0|0\","
+                         "\"displayLineID\":-1,\"hotspotName\":\"Door | hall\"}"});
         }
-        text += "],\"localVariablesData\":\"0:1|1:2\",\"onStartActiveLists\":\"\"}";
+        data.localVariablesData = "0:1|1:2";
     }
-    return text;
+    return SerializeAllRoomData(scenes);
 }
 
 std::string BuildDemoSaveText(SaveData& data, const std::string& scenes) {
@@ -69,14 +73,19 @@ std::string BuildDemoSaveText(SaveData& data, const std::string& scenes) {
                      scenes);
 }
 
-bool ReadDemoSaveText(const std::string& text, SaveData& out) {
+// As a load reads a save: the game half into the records, and the scene part into level storage's
+// records (read once: the check keeps what it read for the replacement).
+bool ReadDemoSaveText(const std::string& text, SaveData& out, std::vector<SingleLevelData>& scenes) {
     const std::optional<SaveTextHalves> halves = SplitSaveText(text);
     if (!halves)
         return false;
     std::string error;
-    return JsonFormatHandler().Deserialize(
-        StripSaveMethod(halves->mainText, JsonFormatHandler()),
-        [&out](Engine::FieldVisitor& v) { out.VisitFields(v); }, error);
+    if (!JsonFormatHandler().Deserialize(
+            StripSaveMethod(halves->mainText, JsonFormatHandler()),
+            [&out](Engine::FieldVisitor& v) { out.VisitFields(v); }, error))
+        return false;
+    scenes = DeserializeAllRoomData(halves->sceneText, "the benchmark");
+    return !scenes.empty();
 }
 
 std::filesystem::path BenchSaveFolder() {
@@ -124,9 +133,11 @@ void LoadDemoGame(benchmark::State& state) {
     for (auto _ : state) {
         Engine::TextReadResult read = Engine::ReadTextFile(file);
         SaveData loaded;
-        if (!read || !ReadDemoSaveText(read.contents, loaded))
+        std::vector<SingleLevelData> scenes;
+        if (!read || !ReadDemoSaveText(read.contents, loaded, scenes))
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(loaded.playerData.data());
+        benchmark::DoNotOptimize(scenes.data());
     }
 }
 BENCHMARK(LoadDemoGame)->Unit(benchmark::kMillisecond);

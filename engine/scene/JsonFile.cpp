@@ -67,6 +67,13 @@ void ForEachTypedObject(const Json& value, const std::string& pointer, const Typ
         ForEachTypedObject(member, JsonPointerChild(pointer, key), visit);
 }
 
+bool ParameterReplacesField(const Json& object, std::string_view parameterField) {
+    if (parameterField.empty() || !object.is_object())
+        return false;
+    const auto parameter = object.find(std::string(parameterField));
+    return parameter != object.end() && parameter->is_number_integer() && parameter->get<int>() >= 0;
+}
+
 std::string JsonKindText(const Json& value) {
     switch (value.type()) {
         case Json::value_t::null:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/reflect/ContentErrors.h"
 #include "engine/serial/Json.h"
@@ -28,6 +29,11 @@ std::string JsonPointerChild(const std::string& parent, std::size_t index);
 using TypedObjectVisitor =
     std::function<void(const Json& object, const std::string& type, const std::string& pointer)>;
 void ForEachTypedObject(const Json& value, const std::string& pointer, const TypedObjectVisitor& visit);
+
+// True when the Action `object` takes the field from a parameter: its `parameterField` (for example
+// "sceneNumberParameterID") holds an integer >= 0. False when that field is missing, is not an
+// integer or is negative, and for an empty `parameterField`; the authored field is then used.
+bool ParameterReplacesField(const Json& object, std::string_view parameterField);
 
 // A short description of a value's kind for messages: "a string", "a number", ...
 std::string JsonKindText(const Json& value);

@@ -58,9 +58,11 @@ void SignCanvasLayout(const Canvas& canvas, const RectTransform& root, LayoutSig
     AppendCanvasLayoutTree(root, signature);
 }
 
-// Each canvas's signature taken after its last layout, and the full update it was taken after
-// (only a record from this frame's full update counts). Keyed by address: a new canvas at a freed
-// address is laid out again unless everything layout reads is equal, when the result would be too.
+// Each canvas's signature taken after its last layout, and the last full update that saw it.
+// Laying out again over inputs equal to the recorded ones would give the recorded result, so a
+// canvas whose inputs match is not laid out again, in this frame or a later one. Keyed by address:
+// a new canvas at a freed address is laid out again unless everything layout reads is equal, when
+// the result would be too.
 struct CanvasLayoutRecord {
     LayoutSignature signature;
     unsigned generation = 0;
@@ -90,23 +92,19 @@ void UpdateCanvases(CanvasUpdatePass pass) {
         auto* rect = RectTransform::Of(canvas->GetSceneObject());
         if (!rect)
             continue;
+        CanvasLayoutRecord& record = records.byCanvas[canvas];
         bool unchanged = false;
-        if (pass == CanvasUpdatePass::Repeat) {
-            auto found = records.byCanvas.find(canvas);
-            if (found != records.byCanvas.end() && found->second.generation == records.generation) {
-                LayoutSignature& recorded = found->second.signature;
-                recorded.BeginVerifying();
-                SignCanvasLayout(*canvas, *rect, recorded);
-                unchanged = recorded.Matches();
-            }
+        if (record.generation != 0) {
+            record.signature.BeginVerifying();
+            SignCanvasLayout(*canvas, *rect, record.signature);
+            unchanged = record.signature.Matches();
         }
         if (!unchanged) {
             LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-            CanvasLayoutRecord& record = records.byCanvas[canvas];
             record.signature.BeginRecording();
             SignCanvasLayout(*canvas, *rect, record.signature);
-            record.generation = records.generation;
         }
+        record.generation = records.generation;
         rect->PlaceSubtree();
     }
     for (Selectable* selectable : Selectable::AllSelectables())

@@ -4,17 +4,17 @@
 // RectTransform, and every control's colour transition. Runs before the user-interface events and
 // again before drawing, so both see this frame's screen size and hierarchy.
 //
-// The first update of a frame lays every canvas out and records what its layout read (the screen
-// size and scale, the tree's active objects in order, every rectangle's fields, the layout
-// components' inputs; LayoutSignature.h). The repeat before drawing lays out again only the
-// canvases whose record differs, so a field written directly by authored code in between (a
-// text, a size, an object shown) is still laid out before the frame is drawn.
+// Each update records what a canvas's layout read (the screen size and scale, the tree's active
+// objects in order, every rectangle's fields, the layout components' inputs; LayoutSignature.h)
+// and lays a canvas out again only when that record differs, so a field written directly by
+// authored code (a text, a size, an object shown) is laid out before the next event pass or
+// drawing, and a still user interface costs one comparison walk per update.
 
 namespace Engine {
 
 enum class CanvasUpdatePass {
-    Full,    // lays out every canvas
-    Repeat,  // lays out only canvases changed since the last update
+    Full,    // the first update of a frame: also forgets canvases gone for a few frames
+    Repeat,  // a later update in the same frame
 };
 
 void UpdateCanvases(CanvasUpdatePass pass = CanvasUpdatePass::Full);

@@ -36,6 +36,10 @@ Char::Char() {
 void Char::Awake() {
     _spriteDirectionData.Update();
     originalScale_ = SpriteTransform().GetLocalScale();
+    baseIdle_ = idleAnimSprite;
+    baseWalk_ = walkAnimSprite;
+    baseRun_ = runAnimSprite;
+    baseTalk_ = talkAnimSprite;
 }
 
 void Char::OnEnable() {
@@ -125,6 +129,10 @@ void Char::EndPath() {
     StopTurning();
     RememberLastPath();
     activePath_ = {};
+    // Left mid-way: slow to a stop where it is, not at the dropped path's destination.
+    hasExactDestination_ = false;
+    if (charState == CharState::Move)
+        charState = CharState::Decelerate;
 }
 
 void Char::Halt(bool haltTurning) {
@@ -398,8 +406,10 @@ bool Char::IsTurning() const {
 void Char::TurnUpdate(float deltaTime) {
     if (charState == CharState::Move && moveDirection_.SqrMagnitude() > 0.0f)
         targetLookDirection_ = moveDirection_;
-    if (targetLookDirection_.SqrMagnitude() <= 0.0f)
+    if (targetLookDirection_.SqrMagnitude() <= 0.0f) {
+        turnRate_ = 0.0f;
         return;
+    }
     // Turn through the angle between the two (a blend of opposite directions would never turn).
     const float current = std::atan2(lookDirection_.y, lookDirection_.x);
     const float wanted = std::atan2(targetLookDirection_.y, targetLookDirection_.x);
@@ -407,10 +417,13 @@ void Char::TurnUpdate(float deltaTime) {
     float delta = std::remainder(wanted - current, 2.0f * kPi);
     if (std::fabs(delta) < 1e-4f) {
         lookDirection_ = targetLookDirection_;
+        turnRate_ = 0.0f;
         return;
     }
-    const float turned = current + delta * std::min(1.0f, deltaTime * turnSpeed);
+    const float step = delta * std::min(1.0f, deltaTime * turnSpeed);
+    const float turned = current + step;
     lookDirection_ = {std::cos(turned), std::sin(turned)};
+    turnRate_ = deltaTime > 0.0f ? step / deltaTime * (180.0f / kPi) : 0.0f;
 }
 
 void Char::_Update() {
@@ -418,10 +431,12 @@ void Char::_Update() {
 }
 
 void Char::Step(float deltaTime) {
+    BeforeStep(deltaTime);
     PathUpdate(deltaTime);
     SpeedUpdate(deltaTime);
     MoveUpdate(deltaTime);
     TurnUpdate(deltaTime);
+    HeadUpdate(deltaTime);
     AnimUpdate();
 }
 

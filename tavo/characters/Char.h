@@ -10,9 +10,18 @@
 // destination. The velocity is moveDirection × speed × walkSpeedScale × the sorting map's speed
 // factor, slowed vertically by the scene's vertical reduction factor.
 //
-// Sprites: the clip played is the base name (idleAnimSprite, walkAnimSprite, runAnimSprite,
-// talkAnimSprite) + "_" + the direction suffix, on the Animator of spriteChild (or of this
-// object). A clip the animator does not have is reported once and the previous clip stays.
+// Animation engines (animationEngine): SpriteClips plays the clip named by the base name
+// (idleAnimSprite, walkAnimSprite, runAnimSprite, talkAnimSprite) + "_" + the direction suffix,
+// on the Animator of spriteChild (or of this object); a clip the animator does not have is
+// reported once and the previous clip stays. SpriteParameters plays no standard clips: each frame
+// it writes the named animator parameters that are set (moveSpeedParameter, talkParameter,
+// turnParameter, directionParameter, angleParameter, headYawParameter) and leaves the choice of
+// clip to whoever reads them.
+//
+// Head turning (2D): a head target makes the head turn towards it at turnSpeed, as a yaw in
+// degrees (-90..90, positive to the character's left) that the parameter engine writes.
+//
+// Speech: a Char is the ISpeaker of its object (name, talking, expressions by label).
 //
 // Events: OnCharacterSetPath, OnCharacterReachNode, OnCharacterEndPath.
 //
@@ -30,6 +39,7 @@
 #include "tavo/characters/CharacterEnums.h"
 #include "tavo/characters/SpriteDirectionData.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/kernel/services/SpeechServices.h"
 #include "tavo/navigation/NavigationAgent.h"
 #include "tavo/navigation/Paths.h"
 
@@ -50,10 +60,11 @@ struct Expression {
     void VisitFields(Engine::FieldVisitor& visitor);
 };
 
-class Char : public Engine::Component, public IChar, public INavigationAgent {
+class Char : public Engine::Component, public IChar, public INavigationAgent, public ISpeaker {
 public:
     // --- Fields ----------------------------------------------------------------------------------
     CharState charState = CharState::Idle;
+    CharAnimationEngine animationEngine = CharAnimationEngine::SpriteClips;
     MotionControl motionControl = MotionControl::Automatic;
     std::string speechLabel;
     int lineID = -1;
@@ -88,6 +99,17 @@ public:
     bool turnBeforeWalking = false;
     float runDistanceThreshold = 1.0f;
     bool retroPathfinding = false;
+    // The parameter engine's animator parameters ("" = not written).
+    std::string moveSpeedParameter;  // float: the speed factor
+    std::string talkParameter;       // bool: talking
+    std::string turnParameter;       // float: turning, degrees per second (positive to the left)
+    std::string directionParameter;  // int: the CharDirection of the sprite direction
+    std::string angleParameter;      // float: spriteAngle
+    std::string headYawParameter;    // float: the head's yaw
+    int headLayer = 1;
+    // Footstep sounds (resource names), changed by "Animate".
+    std::string walkSound;
+    std::string runSound;
 
     Char();
 
@@ -103,6 +125,8 @@ public:
     void PausePath(float pauseTime);
     void ResumeLastPath();
     void Teleport(const Engine::Vector3& position);
+    // The authored path last walked (remembered when it ended or was left); nullptr when none.
+    Paths* GetLastPath() const { return lastPath_.Get(); }
     bool IsMovingAlongPath() const override { return activePath_.IsAlive(); }
     bool IsPathfinding() const { return activePath_.Get() != nullptr && activePath_.Get() == GetOwnPath(); }
     Paths* GetPath() const { return activePath_.Get(); }
@@ -116,6 +140,8 @@ public:
 
     // --- Facing ----------------------------------------------------------------------------------
     void SetLookDirection(const Engine::Vector2& direction, bool isInstant);
+    // The unit direction the character faces now.
+    Engine::Vector2 GetLookDirection() const { return lookDirection_; }
     bool IsTurning() const;
     void StopTurning() { lookDirection_ = targetLookDirection_; }
     void SetSpriteDirection(CharDirection direction);
@@ -128,15 +154,45 @@ public:
     // The clip the character is showing now ("" before the first).
     const std::string& CurrentClip() const { return currentClip_; }
 
+    // --- Animation -------------------------------------------------------------------------------
+    // The Animator of spriteChild, else of this object; nullptr when none.
+    Engine::Animator* GetAnimator() const;
+    // Plays a clip that is not one of the standard ones: the state becomes Custom and the clip is
+    // cross-faded to over fadeTime on `layer`, from normalizedTime. False when there is no
+    // animator or no such clip.
+    bool PlayCustomClip(const std::string& clip, int layer, float fadeTime, float normalizedTime = 0.0f);
+    // The standard clip names as authored.
+    void ResetBaseClips();
+    // Holds the sprite's sorting order / layer against the sorting map until ReleaseSorting.
+    void SetSorting(int order);
+    void SetSorting(const std::string& layer);
+    void ReleaseSorting();
+
+    // --- Head turning ----------------------------------------------------------------------------
+    // isInstant: the head is at its final yaw at once.
+    void SetHeadTurnTarget(Engine::SceneObject* target, bool isInstant = false);
+    void ClearHeadTurnTarget(bool isInstant = false);
+    Engine::SceneObject* GetHeadTurnTarget() const { return headTarget_.Get(); }
+    // True while the head is still turning towards its wanted yaw.
+    bool IsMovingHead() const;
+    float GetHeadYaw() const { return headYaw_; }
+
     // --- Speech side -----------------------------------------------------------------------------
     bool isTalking = false;
     void StopSpeaking() { isTalking = false; }
     void SetExpression(int ID);
-    void ClearExpression() { currentExpression_ = -1; }
+    void ClearExpression() override { currentExpression_ = -1; }
     int GetExpressionID() const;
     int GetExpressionID(const std::string& label) const;
     std::string GetPortrait() const;
     std::string GetName() const;
+    // The speech name and its translation ID.
+    void SetName(const std::string& newName, int newLineID);
+
+    // ISpeaker.
+    std::string GetSpeakerDisplayName() const override { return speechLabel; }
+    void SetTalking(bool talking) override { isTalking = talking; }
+    bool SetExpression(const std::string& expressionName) override;
 
     // --- Saving ----------------------------------------------------------------------------------
     // The character's share of its save record.
@@ -159,6 +215,8 @@ public:
 protected:
     // Whether the path is walked as the player walks it (0 → last, then end).
     virtual bool IsPlayerControlled() const { return false; }
+    // Called at the start of each Step, before the path is followed.
+    virtual void BeforeStep(float deltaTime) { (void)deltaTime; }
 
 private:
     void PathUpdate(float deltaTime);
@@ -166,6 +224,10 @@ private:
     void MoveUpdate(float deltaTime);
     void TurnUpdate(float deltaTime);
     void AnimUpdate();
+    void PlayStandardClips();
+    void WriteAnimatorParameters();
+    void HeadUpdate(float deltaTime);
+    float WantedHeadYaw() const;
     void SetNextNodes(bool justResumedPath);
     // Runs the node's command with its parameter set to this character; true when the path should
     // wait for it.
@@ -174,7 +236,6 @@ private:
     void EndReachedPath();
     void RememberLastPath();
     float ArrivalRadius() const;
-    Engine::Animator* GetAnimator() const;
     void PlayClip(const std::string& base);
     FollowSortingMap* GetFollower() const;
     Engine::Transform& SpriteTransform() const;
@@ -204,6 +265,11 @@ private:
     int currentExpression_ = -1;
     std::string currentClip_;
     std::vector<std::string> missingClips_;
+    // The standard clip names as authored (ResetBaseClips).
+    std::string baseIdle_ = "idle", baseWalk_ = "walk", baseRun_ = "run", baseTalk_ = "talk";
+    float turnRate_ = 0.0f;
+    Engine::Handle<Engine::SceneObject> headTarget_;
+    float headYaw_ = 0.0f;
 };
 
 }  // namespace Tavo

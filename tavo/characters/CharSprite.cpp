@@ -1,8 +1,10 @@
 // The facing, sprite-clip, speech-side and saving parts of Char.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
 #include "tavo/characters/Char.h"
 #include "tavo/characters/FollowSortingMap.h"
 #include "tavo/kernel/ConstantID.h"
@@ -131,6 +133,38 @@ void Char::PlayClip(const std::string& base) {
 }
 
 void Char::AnimUpdate() {
+    if (animationEngine == CharAnimationEngine::SpriteParameters)
+        WriteAnimatorParameters();
+    else
+        PlayStandardClips();
+}
+
+void Char::WriteAnimatorParameters() {
+    Engine::Animator* animator = GetAnimator();
+    if (!animator)
+        return;
+    using Type = Engine::AnimatorParameterType;
+    auto setFloat = [animator](const std::string& name, float value) {
+        if (!name.empty() && animator->HasParameter(name, Type::Float))
+            animator->SetFloat(name, value);
+    };
+    setFloat(moveSpeedParameter, moveSpeed_);
+    setFloat(turnParameter, turnRate_);
+    setFloat(angleParameter, spriteAngle_);
+    setFloat(headYawParameter, headYaw_);
+    if (!talkParameter.empty() && animator->HasParameter(talkParameter, Type::Bool))
+        animator->SetBool(talkParameter, isTalking);
+    if (!directionParameter.empty() && animator->HasParameter(directionParameter, Type::Int)) {
+        static const char* const suffixes[] = {"U", "D", "L", "R", "UL", "DL", "UR", "DR"};
+        const std::string suffix = GetSpriteDirectionSuffix(true);
+        for (int i = 0; i < 8; ++i) {
+            if (suffix == suffixes[i])
+                animator->SetInteger(directionParameter, i);
+        }
+    }
+}
+
+void Char::PlayStandardClips() {
     if (charState == CharState::Custom)
         return;
     if (isTalking && moveSpeed_ <= 0.0f) {
@@ -140,6 +174,93 @@ void Char::AnimUpdate() {
     } else {
         PlayClip(idleAnimSprite);
     }
+}
+
+bool Char::PlayCustomClip(const std::string& clip, int layer, float fadeTime, float normalizedTime) {
+    Engine::Animator* animator = GetAnimator();
+    if (!animator || clip.empty() || !animator->HasState(clip))
+        return false;
+    charState = CharState::Custom;
+    animator->CrossFade(clip, fadeTime, layer, normalizedTime);
+    if (layer == 0)
+        currentClip_ = clip;
+    return true;
+}
+
+void Char::ResetBaseClips() {
+    idleAnimSprite = baseIdle_;
+    walkAnimSprite = baseWalk_;
+    runAnimSprite = baseRun_;
+    talkAnimSprite = baseTalk_;
+}
+
+void Char::SetSorting(int order) {
+    if (FollowSortingMap* follower = GetFollower()) {
+        follower->LockSortingOrder(order);
+    } else if (auto* renderer = GetSceneObject().GetComponentInChildren<Engine::Renderer>()) {
+        renderer->SetSortingOrder(order);
+    }
+}
+
+void Char::SetSorting(const std::string& layer) {
+    if (FollowSortingMap* follower = GetFollower()) {
+        follower->LockSortingLayer(layer);
+    } else if (auto* renderer = GetSceneObject().GetComponentInChildren<Engine::Renderer>()) {
+        renderer->SetSortingLayerName(layer);
+    }
+}
+
+void Char::ReleaseSorting() {
+    if (FollowSortingMap* follower = GetFollower())
+        follower->lockSorting = false;
+}
+
+// --- Head turning --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kCharHeadMaxYaw = 90.0f;
+constexpr float kCharHeadTolerance = 1.0f;
+
+}  // namespace
+
+void Char::SetHeadTurnTarget(Engine::SceneObject* target, bool isInstant) {
+    headTarget_ = Engine::Handle<Engine::SceneObject>(target);
+    if (isInstant)
+        headYaw_ = WantedHeadYaw();
+}
+
+void Char::ClearHeadTurnTarget(bool isInstant) {
+    headTarget_ = {};
+    if (isInstant)
+        headYaw_ = 0.0f;
+}
+
+float Char::WantedHeadYaw() const {
+    const Engine::SceneObject* target = headTarget_.Get();
+    if (!target)
+        return 0.0f;
+    const Engine::Vector3 to3 = target->GetTransform().GetPosition() - GetTransform().GetPosition();
+    const Engine::Vector2 to{to3.x, to3.y};
+    if (to.SqrMagnitude() <= 0.0f || lookDirection_.SqrMagnitude() <= 0.0f)
+        return 0.0f;
+    // Signed angle from the facing to the target, positive counter-clockwise (the character's left
+    // when it faces away from the viewer).
+    const float cross = lookDirection_.x * to.y - lookDirection_.y * to.x;
+    const float dot = lookDirection_.x * to.x + lookDirection_.y * to.y;
+    const float degrees = std::atan2(cross, dot) * (180.0f / 3.14159265358979f);
+    return std::clamp(degrees, -kCharHeadMaxYaw, kCharHeadMaxYaw);
+}
+
+bool Char::IsMovingHead() const {
+    return std::fabs(WantedHeadYaw() - headYaw_) > kCharHeadTolerance;
+}
+
+void Char::HeadUpdate(float deltaTime) {
+    const float wanted = WantedHeadYaw();
+    headYaw_ += (wanted - headYaw_) * std::min(1.0f, deltaTime * turnSpeed);
+    if (std::fabs(wanted - headYaw_) <= kCharHeadTolerance * 0.1f)
+        headYaw_ = wanted;
 }
 
 // --- Speech side ---------------------------------------------------------------------------------
@@ -183,6 +304,19 @@ std::string Char::GetPortrait() const {
     return portraitIcon;
 }
 
+void Char::SetName(const std::string& newName, int newLineID) {
+    speechLabel = newName;
+    displayLineID = newLineID;
+}
+
+bool Char::SetExpression(const std::string& expressionName) {
+    const int id = GetExpressionID(expressionName);
+    if (id == -1)
+        return false;
+    SetExpression(id);
+    return true;
+}
+
 std::string Char::GetName() const {
     return speechLabel.empty() ? GetSceneObject().GetName() : speechLabel;
 }
@@ -212,6 +346,9 @@ void CharacterData::VisitFields(Engine::FieldVisitor& v) {
     v.Field("inCustomCharState", inCustomCharState);
     v.Field("speechLabel", speechLabel);
     v.Field("displayLineID", displayLineID);
+    v.Field("walkSound", walkSound);
+    v.Field("runSound", runSound);
+    v.Field("portraitGraphic", portraitGraphic);
 }
 
 namespace {
@@ -263,6 +400,9 @@ CharacterData Char::SaveData() const {
     data.inCustomCharState = charState == CharState::Custom;
     data.speechLabel = speechLabel;
     data.displayLineID = displayLineID;
+    data.walkSound = walkSound;
+    data.runSound = runSound;
+    data.portraitGraphic = portraitIcon;
     return data;
 }
 
@@ -279,6 +419,9 @@ void Char::LoadData(const CharacterData& data) {
     spriteScale = data.spriteScale;
     speechLabel = data.speechLabel;
     displayLineID = data.displayLineID;
+    walkSound = data.walkSound;
+    runSound = data.runSound;
+    portraitIcon = data.portraitGraphic;
     Halt();
     ForceIdle();
     const PathSpeed speed = data.isRunning ? PathSpeed::Run : PathSpeed::Walk;
@@ -301,6 +444,7 @@ void Char::LoadData(const CharacterData& data) {
 
 void Char::VisitFields(Engine::FieldVisitor& v) {
     Engine::Component::VisitFields(v);
+    v.Field("animationEngine", animationEngine);
     v.Field("motionControl", motionControl);
     v.Field("speechLabel", speechLabel);
     v.Field("lineID", lineID);
@@ -335,6 +479,15 @@ void Char::VisitFields(Engine::FieldVisitor& v) {
     v.Field("turnBeforeWalking", turnBeforeWalking);
     v.Field("runDistanceThreshold", runDistanceThreshold);
     v.Field("retroPathfinding", retroPathfinding);
+    v.Field("moveSpeedParameter", moveSpeedParameter);
+    v.Field("talkParameter", talkParameter);
+    v.Field("turnParameter", turnParameter);
+    v.Field("directionParameter", directionParameter);
+    v.Field("angleParameter", angleParameter);
+    v.Field("headYawParameter", headYawParameter);
+    v.Field("headLayer", headLayer);
+    v.Field("walkSound", walkSound);
+    v.Field("runSound", runSound);
 }
 
 }  // namespace Tavo

@@ -25,6 +25,8 @@ struct CharacterData {
     bool inCustomCharState = false;
     std::string speechLabel;
     int displayLineID = -1;
+    std::string walkSound, runSound;
+    std::string portraitGraphic;
 
     void VisitFields(Engine::FieldVisitor& visitor);
 };

@@ -22,4 +22,15 @@ std::span<const EnumName> EnumTraits<Tavo::Tavo_2DFrameFlipping>::Names() {
     return names;
 }
 
+std::span<const EnumName> EnumTraits<Tavo::CharAnimationEngine>::Names() {
+    static constexpr EnumName names[] = {{0, "SpriteClips"}, {1, "SpriteParameters"}};
+    return names;
+}
+
+std::span<const EnumName> EnumTraits<Tavo::CharDirection>::Names() {
+    static constexpr EnumName names[] = {{0, "Up"},     {1, "Down"},     {2, "Left"},    {3, "Right"},
+                                         {4, "UpLeft"}, {5, "DownLeft"}, {6, "UpRight"}, {7, "DownRight"}};
+    return names;
+}
+
 }  // namespace Engine

@@ -21,6 +21,8 @@ enum class CharDirection : int {
 };
 enum class AngleSnapping : int { None = 0, NinetyDegrees = 1, FortyFiveDegrees = 2 };
 enum class Tavo_2DFrameFlipping : int { None = 0, LeftMirrorsRight = 1, RightMirrorsLeft = 2 };
+// Which engine animates a character.
+enum class CharAnimationEngine : int { SpriteClips = 0, SpriteParameters = 1 };
 
 }  // namespace Tavo
 
@@ -39,6 +41,14 @@ struct EnumTraits<Tavo::AngleSnapping> {
 };
 template <>
 struct EnumTraits<Tavo::Tavo_2DFrameFlipping> {
+    static std::span<const EnumName> Names();
+};
+template <>
+struct EnumTraits<Tavo::CharAnimationEngine> {
+    static std::span<const EnumName> Names();
+};
+template <>
+struct EnumTraits<Tavo::CharDirection> {
     static std::span<const EnumName> Names();
 };
 }  // namespace Engine

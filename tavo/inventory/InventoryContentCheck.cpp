@@ -35,8 +35,7 @@ std::optional<int> AuthoredInventoryID(const Engine::Json& action, const char* f
     auto value = action.find(field);
     if (value == action.end() || !value->is_number_integer())
         return std::nullopt;
-    if (auto parameter = action.find(parameterField);
-        parameter != action.end() && parameter->is_number_integer() && parameter->get<int>() >= 0)
+    if (Engine::ParameterReplacesField(action, parameterField))
         return std::nullopt;
     return value->get<int>();
 }

@@ -186,8 +186,30 @@ std::string LevelStorage::GetAllLevelDataText() const {
     return SerializeAllRoomData(allLevelData);
 }
 
+bool LevelStorage::CheckAllLevelDataText(std::string_view text, std::string_view source,
+                                         std::string& error) const {
+    checkedText_.clear();
+    checkedRecords_.clear();
+    if (text.empty())
+        return true;
+    std::vector<SingleLevelData> records = DeserializeAllRoomData(text, source);
+    if (records.empty()) {
+        error = "none of its scene records can be read";
+        return false;
+    }
+    checkedText_.assign(text);
+    checkedRecords_ = std::move(records);
+    return true;
+}
+
 void LevelStorage::SetAllLevelDataFromText(std::string_view text, std::string_view source) {
-    allLevelData = DeserializeAllRoomData(text, source);
+    if (!text.empty() && text == checkedText_) {
+        allLevelData = std::move(checkedRecords_);
+    } else {
+        allLevelData = DeserializeAllRoomData(text, source);
+    }
+    checkedText_.clear();
+    checkedRecords_.clear();
 }
 
 std::vector<Remember*> LevelStorage::PersistentRemembers() {
@@ -203,6 +225,36 @@ std::vector<Remember*> LevelStorage::PersistentRemembers() {
             result.push_back(remember);
     }
     return result;
+}
+
+std::vector<ScriptData> LevelStorage::SavePlayerData(const Engine::SceneObject& player) const {
+    std::vector<Remember*> remembers;
+    player.GetComponentsInChildren(remembers, true);
+    std::vector<ScriptData> result;
+    for (Remember* remember : remembers) {
+        if (remember->constantID == 0) {
+            LevelWarnNoID(*remember);
+        } else if (!remember->retainInPrefab) {
+            TavoDebug::LogWarning("Could not save GameObject " + remember->GetSceneObject().GetName() +
+                                      " because 'Retain in prefab?' is not checked!",
+                                  remember);
+        } else {
+            result.push_back(ScriptData{remember->constantID, remember->SaveData()});
+        }
+    }
+    return result;
+}
+
+void LevelStorage::LoadPlayerData(const Engine::SceneObject& player,
+                                  const std::vector<ScriptData>& playerScriptData) const {
+    std::vector<Remember*> remembers;
+    player.GetComponentsInChildren(remembers, true);
+    for (const ScriptData& script : playerScriptData) {
+        for (Remember* remember : remembers) {
+            if (!script.data.empty() && remember->constantID == script.objectID)
+                remember->LoadData(script.data);
+        }
+    }
 }
 
 std::vector<ScriptData> LevelStorage::SavePersistentData() const {

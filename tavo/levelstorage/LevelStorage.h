@@ -28,7 +28,8 @@
 
 namespace Engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace Engine
 
 namespace Tavo {
 
@@ -57,8 +58,20 @@ public:
     SingleLevelData* GetLevelData();
     SingleLevelData* GetLevelData(int sceneNumber);
 
-    std::string GetAllLevelDataText() const;
-    void SetAllLevelDataFromText(std::string_view text, std::string_view source);
+    std::string GetAllLevelDataText() const override;
+    // A part none of whose records can be read is refused. The records read are kept, so that
+    // replacing by the same text right after does not read it a second time.
+    bool CheckAllLevelDataText(std::string_view text, std::string_view source,
+                               std::string& error) const override;
+    void SetAllLevelDataFromText(std::string_view text, std::string_view source) override;
+
+    // The remember components of a player's object and everything beneath it (the player's
+    // record's playerScriptData). One without a constant ID, or without retainInPrefab (a player is
+    // spawned from its template, so only IDs kept in the template mean the same object next time),
+    // is skipped with a warning naming it.
+    std::vector<ScriptData> SavePlayerData(const Engine::SceneObject& player) const;
+    void LoadPlayerData(const Engine::SceneObject& player,
+                        const std::vector<ScriptData>& playerScriptData) const;
 
     std::vector<ScriptData> SavePersistentData() const;
     void LoadPersistentData(const std::vector<ScriptData>& persistentScriptData) const;
@@ -69,6 +82,10 @@ private:
                        bool isSubScene);
     void LoadSceneData(const SingleLevelData& data, Engine::Scene& scene, LocalVariables* localVariables,
                        SceneSettings* sceneSettings, bool isSubScene);
+
+    // The last text checked and its records (see CheckAllLevelDataText).
+    mutable std::string checkedText_;
+    mutable std::vector<SingleLevelData> checkedRecords_;
 };
 
 }  // namespace Tavo

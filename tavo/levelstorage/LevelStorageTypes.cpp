@@ -6,8 +6,13 @@
 #include "tavo/levelstorage/RememberActionListParameters.h"
 #include "tavo/levelstorage/RememberAnimator.h"
 #include "tavo/levelstorage/RememberContainer.h"
+#include "tavo/levelstorage/RememberConversation.h"
+#include "tavo/levelstorage/RememberHotspot.h"
 #include "tavo/levelstorage/RememberMaterial.h"
+#include "tavo/levelstorage/RememberNPC.h"
 #include "tavo/levelstorage/RememberName.h"
+#include "tavo/levelstorage/RememberNavMesh2D.h"
+#include "tavo/levelstorage/RememberSound.h"
 #include "tavo/levelstorage/RememberTimeline.h"
 #include "tavo/levelstorage/RememberTransform.h"
 #include "tavo/levelstorage/RememberTrigger.h"
@@ -33,6 +38,11 @@ void RegisterLevelStorageTypes(Engine::TypeRegistry& registry) {
     registry.Register<RememberVideoPlayer>("RememberVideoPlayer", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberAnimator>("RememberAnimator", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberTimeline>("RememberTimeline", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberHotspot>("RememberHotspot", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberNPC>("RememberNPC", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberConversation>("RememberConversation", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberSound>("RememberSound", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberNavMesh2D>("RememberNavMesh2D", TypeKind::Component).Base<ConstantID>();
 }
 
 }  // namespace Tavo

@@ -35,4 +35,10 @@ std::optional<RememberRecord> Remember::ReadRecord(const std::string& text, std:
     return record;
 }
 
+void Remember::WarnRecordProblem(std::string_view recordName, const std::string& problem) const {
+    TavoDebug::LogWarning("The stored " + std::string(recordName) + " of '" + GetSceneObject().GetName() +
+                              "' (constant ID " + std::to_string(constantID) + ") " + problem,
+                          this);
+}
+
 }  // namespace Tavo

@@ -38,7 +38,15 @@ protected:
     // component first).
     std::optional<RememberRecord> ReadRecord(const std::string& text, std::string_view recordName,
                                              std::initializer_list<std::string_view> requiredKeys);
+    // Logs that part of a stored record could not be used, naming the object, its constant ID and
+    // the record kind.
+    void WarnRecordProblem(std::string_view recordName, const std::string& problem) const;
 };
+
+// A component outside this folder (RememberMoveable, say) derives from Remember, overrides
+// SaveData/LoadData and VisitFields, and is registered in its own folder's type list with
+// .Base<ConstantID>(): level storage finds every Remember through the constant-ID registry, so
+// nothing here needs to know it.
 
 }  // namespace Tavo
 

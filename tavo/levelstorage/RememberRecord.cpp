@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/reflect/ContentErrors.h"
+#include "engine/core/reflect/JsonFieldReader.h"
+#include "engine/core/reflect/JsonFieldWriter.h"
 #include "engine/serial/Json.h"
 
 namespace Tavo {
@@ -90,6 +93,34 @@ bool RememberRecord::Get(std::string_view key, std::string& value) const {
         return false;
     value = found->get<std::string>();
     return true;
+}
+
+void RememberRecord::SetFields(const std::function<void(Engine::FieldVisitor&)>& visitFields) {
+    Engine::JsonFieldWriter writer;
+    Engine::Json fields = writer.Write(visitFields);
+    for (auto& [key, value] : fields.items())
+        impl_->json[key] = std::move(value);
+}
+
+bool RememberRecord::GetFields(const std::function<void(Engine::FieldVisitor&)>& visitFields,
+                               std::string& error) const {
+    // Only the declared keys are handed to the reader: the record's other keys are not errors.
+    Engine::JsonFieldWriter writer;
+    const Engine::Json declared = writer.Write(visitFields);
+    Engine::Json own = Engine::Json::object();
+    for (const auto& [key, value] : declared.items()) {
+        if (const auto found = impl_->json.find(key); found != impl_->json.end())
+            own[key] = *found;
+    }
+    Engine::ContentErrors errors;
+    Engine::JsonFieldReader reader("the stored record", errors);
+    reader.Read(own, "", visitFields);
+    if (errors.Empty())
+        return true;
+    error.clear();
+    for (const Engine::ContentError& found : errors.All())
+        error += (error.empty() ? "" : "; ") + found.pointer + ": " + found.message;
+    return false;
 }
 
 std::string RememberRecord::Text() const {

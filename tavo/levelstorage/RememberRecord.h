@@ -3,10 +3,15 @@
 // set in (the record's field order). Remember components build one in SaveData and read one in
 // LoadData; the JSON itself stays out of this header.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace Engine {
+class FieldVisitor;
+}
 
 namespace Tavo {
 
@@ -34,6 +39,14 @@ public:
     bool Get(std::string_view key, double& value) const;
     bool Get(std::string_view key, std::string& value) const;
     bool Has(std::string_view key) const;
+
+    // The fields a record type declares (its VisitFields), set after the keys set so far, in
+    // declaration order.
+    void SetFields(const std::function<void(Engine::FieldVisitor&)>& visitFields);
+    // Reads those fields back; keys the declaration does not name are left alone and missing ones
+    // keep their values. False, with what is wrong in `error`, when a declared field holds a value
+    // of the wrong kind (the fields that could be read are read).
+    bool GetFields(const std::function<void(Engine::FieldVisitor&)>& visitFields, std::string& error) const;
 
     // The compact JSON text.
     std::string Text() const;

@@ -1,6 +1,10 @@
 #include "tavo/levelstorage/SingleLevelData.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/serial/Json.h"
 #include "tavo/kernel/TavoDebug.h"
@@ -33,27 +37,44 @@ Engine::Json LevelTransformToJson(const TransformData& d) {
     return json;
 }
 
-template <class T>
-void LevelRead(const Engine::Json& json, const char* key, T& value) {
-    const auto found = json.find(key);
-    if (found == json.end())
-        return;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (found->is_boolean())
-            value = found->template get<bool>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (found->is_string())
-            value = found->template get<std::string>();
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (found->is_number())
-            value = static_cast<T>(found->template get<double>());
-    } else {
-        if (found->is_number_integer())
-            value = found->template get<T>();
-    }
+// Reads a field of a record when it is there with the right kind of value; otherwise the field
+// keeps its value. Whole numbers must fit the int; any number fits a float.
+using LevelElement = simdjson::dom::element;
+
+void LevelRead(const simdjson::dom::object& object, std::string_view key, bool& value) {
+    bool read = false;
+    if (object[key].get_bool().get(read) == simdjson::SUCCESS)
+        value = read;
 }
 
-TransformData LevelTransformFromJson(const Engine::Json& json) {
+void LevelRead(const simdjson::dom::object& object, std::string_view key, int& value) {
+    std::int64_t read = 0;
+    if (object[key].get_int64().get(read) == simdjson::SUCCESS && read >= std::numeric_limits<int>::min() &&
+        read <= std::numeric_limits<int>::max())
+        value = static_cast<int>(read);
+}
+
+void LevelRead(const simdjson::dom::object& object, std::string_view key, float& value) {
+    double read = 0;
+    if (object[key].get_double().get(read) == simdjson::SUCCESS)
+        value = static_cast<float>(read);
+}
+
+void LevelRead(const simdjson::dom::object& object, std::string_view key, std::string& value) {
+    std::string_view read;
+    if (object[key].get_string().get(read) == simdjson::SUCCESS)
+        value.assign(read);
+}
+
+// The entry's constant ID when it has one that is a whole number.
+bool LevelHasConstantID(const LevelElement& entry, simdjson::dom::object& object) {
+    std::int64_t id = 0;
+    return entry.get_object().get(object) == simdjson::SUCCESS &&
+           object["objectID"].get_int64().get(id) == simdjson::SUCCESS &&
+           id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max();
+}
+
+TransformData LevelTransformFromJson(const simdjson::dom::object& json) {
     TransformData d;
     LevelRead(json, "objectID", d.objectID);
     LevelRead(json, "savePrevented", d.savePrevented);
@@ -108,15 +129,22 @@ std::string SingleLevelData::ToText() const {
 }
 
 std::optional<SingleLevelData> SingleLevelData::FromText(std::string_view text, std::string_view source) {
-    const Engine::Json json = Engine::Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("sceneNumber") ||
-        !json["sceneNumber"].is_number_integer()) {
+    // Scene parts are the bulk of a save game: they are read with the fast parser (its buffers are
+    // kept between records).
+    thread_local simdjson::dom::parser parser;
+    LevelElement root;
+    simdjson::dom::object json;
+    std::int64_t number = 0;
+    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS ||
+        root.get_object().get(json) != simdjson::SUCCESS ||
+        json["sceneNumber"].get_int64().get(number) != simdjson::SUCCESS ||
+        number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
         TavoDebug::LogWarning("Skipping a scene record of " + std::string(source) +
                               ": it is not a scene record with a scene number: " + std::string(text));
         return std::nullopt;
     }
     SingleLevelData data;
-    LevelRead(json, "sceneNumber", data.sceneNumber);
+    data.sceneNumber = static_cast<int>(number);
     LevelRead(json, "navMesh", data.navMesh);
     LevelRead(json, "playerStart", data.playerStart);
     LevelRead(json, "sortingMap", data.sortingMap);
@@ -126,30 +154,34 @@ std::optional<SingleLevelData> SingleLevelData::FromText(std::string_view text, 
     LevelRead(json, "activeLists", data.activeLists);
     LevelRead(json, "localVariablesData", data.localVariablesData);
     const std::string sceneName = "scene " + std::to_string(data.sceneNumber);
-    if (const auto scripts = json.find("allScriptData"); scripts != json.end() && scripts->is_array()) {
-        for (const Engine::Json& entry : *scripts) {
-            if (!entry.is_object() || !entry.contains("objectID") || !entry["objectID"].is_number_integer()) {
+    simdjson::dom::array scripts;
+    if (json["allScriptData"].get_array().get(scripts) == simdjson::SUCCESS) {
+        data.allScriptData.reserve(scripts.size());
+        for (const LevelElement entry : scripts) {
+            simdjson::dom::object object;
+            if (!LevelHasConstantID(entry, object)) {
                 TavoDebug::LogWarning("Skipping a remembered object of " + sceneName + " in " +
                                       std::string(source) +
-                                      ": the entry has no constant ID: " + entry.dump());
+                                      ": the entry has no constant ID: " + simdjson::minify(entry));
                 continue;
             }
             ScriptData script;
-            LevelRead(entry, "objectID", script.objectID);
-            LevelRead(entry, "data", script.data);
+            LevelRead(object, "objectID", script.objectID);
+            LevelRead(object, "data", script.data);
             data.allScriptData.push_back(std::move(script));
         }
     }
-    if (const auto transforms = json.find("allTransformData");
-        transforms != json.end() && transforms->is_array()) {
-        for (const Engine::Json& entry : *transforms) {
-            if (!entry.is_object() || !entry.contains("objectID") || !entry["objectID"].is_number_integer()) {
+    simdjson::dom::array transforms;
+    if (json["allTransformData"].get_array().get(transforms) == simdjson::SUCCESS) {
+        for (const LevelElement entry : transforms) {
+            simdjson::dom::object object;
+            if (!LevelHasConstantID(entry, object)) {
                 TavoDebug::LogWarning("Skipping a remembered transform of " + sceneName + " in " +
                                       std::string(source) +
-                                      ": the entry has no constant ID: " + entry.dump());
+                                      ": the entry has no constant ID: " + simdjson::minify(entry));
                 continue;
             }
-            data.allTransformData.push_back(LevelTransformFromJson(entry));
+            data.allTransformData.push_back(LevelTransformFromJson(object));
         }
     }
     return data;

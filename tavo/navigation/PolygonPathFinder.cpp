@@ -12,7 +12,7 @@ void PolygonPathFinder::SetPolygons(std::vector<Engine::Geometry2D::Paths> polyg
     searchRadius_ = searchRadius;
     area_.SetPolygons(std::move(polygons));
     corners_.clear();
-    cache_.clear();
+    visible_.clear();
     for (const auto& polygon : area_.Polygons()) {
         std::vector<Engine::Vector2> corners;
         for (const auto& path : polygon)
@@ -24,16 +24,27 @@ void PolygonPathFinder::SetPolygons(std::vector<Engine::Geometry2D::Paths> polyg
         return;
     for (const auto& corners : corners_) {
         const std::size_t n = corners.size();
-        std::vector<float> weights(n * n, -1.0f);
+        std::vector<std::vector<std::pair<std::uint32_t, float>>> rows(n);
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t j = i + 1; j < n; ++j) {
                 if (IsLineClear(corners[i], corners[j])) {
-                    weights[i * n + j] = Engine::Vector2::Distance(corners[i], corners[j]);
-                    weights[j * n + i] = weights[i * n + j];
+                    const float distance = Engine::Vector2::Distance(corners[i], corners[j]);
+                    rows[i].emplace_back(static_cast<std::uint32_t>(j), distance);
+                    rows[j].emplace_back(static_cast<std::uint32_t>(i), distance);
                 }
             }
         }
-        cache_.push_back(std::move(weights));
+        Neighbours visible;
+        visible.start.reserve(n + 1);
+        for (const auto& row : rows) {
+            visible.start.push_back(static_cast<std::uint32_t>(visible.corner.size()));
+            for (const auto& [corner, weight] : row) {
+                visible.corner.push_back(corner);
+                visible.weight.push_back(weight);
+            }
+        }
+        visible.start.push_back(static_cast<std::uint32_t>(visible.corner.size()));
+        visible_.push_back(std::move(visible));
     }
 }
 
@@ -102,37 +113,34 @@ PolygonPathFinder::Result PolygonPathFinder::FindPath(const Engine::Vector2& sta
                : i == 1 ? result.snappedTarget
                         : corners[static_cast<std::size_t>(i - 2)];
     };
-    // A pair is tested once, from its lower entry: rows of the start and of the target share
-    // their first point.
-    auto tested = [&](int i, int j) {
-        if (i == j)
-            return -1.0f;
-        const Engine::Vector2& a = pointAt(std::min(i, j));
-        const Engine::Vector2& b = pointAt(std::max(i, j));
-        return IsLineClear(a, b) ? Engine::Vector2::Distance(a, b) : -1.0f;
+    // A pair is tested from its lower entry (rows of the start and of the target share their first
+    // point), and only when the search needs its answer.
+    auto straight = [&](int i, int j) {
+        return Engine::Vector2::Distance(pointAt(std::min(i, j)), pointAt(std::max(i, j)));
     };
-    const bool cached = useCache && hasCache_ && chosen < cache_.size();
-    const std::size_t n = corners.size();
-    auto weight = [&](int i, int j) {
-        if (cached && i >= 2 && j >= 2)
-            return cache_[chosen][static_cast<std::size_t>(i - 2) * n + static_cast<std::size_t>(j - 2)];
-        return tested(i, j);
+    auto isClear = [&](int i, int j) {
+        return IsLineClear(pointAt(std::min(i, j)), pointAt(std::max(i, j)));
     };
-    const std::vector<int> chain = ShortestPathByRows(
+    const bool cached = useCache && hasCache_ && chosen < visible_.size();
+    const std::vector<int> chain = ShortestPathTestingLazily(
         count,
-        [&](int current, float* row, const char* done) {
+        [&](int current, const char* done, auto&& emit) {
             if (cached && current >= 2) {
-                // The corner's cached row, and the start and target tested now.
-                const float* cachedRow = cache_[chosen].data() + static_cast<std::size_t>(current - 2) * n;
-                std::copy(cachedRow, cachedRow + n, row + 2);
-                row[0] = -1.0f;  // the start is always done first
-                row[1] = tested(current, 1);
+                // The corner's cached neighbours, and the target untested.
+                const Neighbours& visible = visible_[chosen];
+                const auto corner = static_cast<std::size_t>(current - 2);
+                for (std::uint32_t at = visible.start[corner]; at < visible.start[corner + 1]; ++at)
+                    emit(static_cast<int>(visible.corner[at]) + 2, visible.weight[at], false);
+                if (!done[1])
+                    emit(1, straight(current, 1), true);
                 return;
             }
-            for (int j = 0; j < count; ++j)
-                row[j] = done[j] ? -1.0f : weight(current, j);
+            for (int j = 0; j < count; ++j) {
+                if (!done[j] && j != current)
+                    emit(j, straight(current, j), true);
+            }
         },
-        0, 1, MAXNODES);
+        isClear, 0, 1, MAXNODES);
     if (chain.empty()) {
         result.outcome = Outcome::NoSpanningTree;
         result.points = {target};

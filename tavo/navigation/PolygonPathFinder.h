@@ -4,10 +4,12 @@
 //
 // The walkable ground is a list of polygons (outer path, then holes). Each polygon's corners, path
 // by path, are the candidate turning points. With the cache, the walkability of every pair of
-// corners of each polygon is worked out once (SetPolygons) and each query only tests the start and
-// the target against the corners; without it, every pair a query reads is tested again. A pair is
-// walkable when the straight line from its lower entry (start, target, then the corners in order)
-// to the other is clear, and then in both directions.
+// corners of each polygon is worked out once (SetPolygons) and kept as each corner's list of
+// walkable neighbours; each query then tests only pairs with the start or the target. Without it,
+// every pair is tested during the query. Either way a pair is tested only when the search needs
+// its answer (ShortestPathTestingLazily), which gives the same path as testing all of them. A pair
+// is walkable when the straight line from its lower entry (start, target, then the corners in
+// order) to the other is clear, and then in both directions.
 //
 // FindPath(start, target):
 // 1. When the straight segment is clear, the path is [target].
@@ -19,6 +21,7 @@
 // 4. No chain: the outcome NoSpanningTree and the path [target] (the caller warns).
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Random.h"
@@ -67,8 +70,14 @@ private:
 
     WalkableArea area_;
     std::vector<std::vector<Engine::Vector2>> corners_;
-    // Per polygon: corners × corners, the distance or -1.
-    std::vector<std::vector<float>> cache_;
+    // Per polygon, the corners each corner can walk to in a straight line, with the distance
+    // (compressed rows: corner i's are at start[i] .. start[i + 1]).
+    struct Neighbours {
+        std::vector<std::uint32_t> start;
+        std::vector<std::uint32_t> corner;
+        std::vector<float> weight;
+    };
+    std::vector<Neighbours> visible_;
     float searchRadius_ = 0.02f;
     bool hasCache_ = false;
 };

@@ -44,6 +44,19 @@ void WalkableCircleSpan(float ax, float ay, float ux, float uy, float cx, float 
     to = std::max(to, along + h);
 }
 
+// Squared distance from p to segment a–b in doubles, as Geometry2D's point classification
+// measures it (so both give the same on-edge answers).
+double WalkableSqrDistanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
+    const double abx = bx - ax;
+    const double aby = by - ay;
+    const double length2 = abx * abx + aby * aby;
+    double t = length2 > 0 ? ((px - ax) * abx + (py - ay) * aby) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double dx = px - (ax + abx * t);
+    const double dy = py - (ay + aby * t);
+    return dx * dx + dy * dy;
+}
+
 }  // namespace
 
 void WalkableArea::SetPolygons(std::vector<Engine::Geometry2D::Paths> polygons) {
@@ -61,13 +74,15 @@ void WalkableArea::SetPolygons(std::vector<Engine::Geometry2D::Paths> polygons) 
     cornerX_.clear();
     cornerY_.clear();
     next_.clear();
+    pathOf_.clear();
     edgeMinX_.clear();
     edgeMinY_.clear();
     edgeMaxX_.clear();
     edgeMaxY_.clear();
     if (polygons_.size() != 1)
         return;
-    for (const auto& path : polygons_[0]) {
+    for (std::size_t pathIndex = 0; pathIndex < polygons_[0].size(); ++pathIndex) {
+        const auto& path = polygons_[0][pathIndex];
         const auto first = static_cast<std::uint32_t>(cornerX_.size());
         const std::size_t n = path.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -76,6 +91,7 @@ void WalkableArea::SetPolygons(std::vector<Engine::Geometry2D::Paths> polygons) 
             cornerX_.push_back(p.x);
             cornerY_.push_back(p.y);
             next_.push_back(i + 1 < n ? first + static_cast<std::uint32_t>(i + 1) : first);
+            pathOf_.push_back(static_cast<std::uint32_t>(pathIndex));
             edgeMinX_.push_back(std::min(p.x, q.x));
             edgeMinY_.push_back(std::min(p.y, q.y));
             edgeMaxX_.push_back(std::max(p.x, q.x));
@@ -151,6 +167,55 @@ void WalkableArea::BuildGrid() {
     }
     grid_.cellStart.push_back(static_cast<std::uint32_t>(grid_.cells.size()));
     stamp_.assign(cornerX_.size(), 0);
+    groundStamp_.assign(cornerX_.size(), 0);
+    groundStampValue_ = 0;
+    pathInside_.assign(polygons_[0].size(), 0);
+    pathOnEdge_.assign(polygons_[0].size(), 0);
+}
+
+bool WalkableArea::OnGroundByGrid(const Engine::Vector2& p) const {
+    if (grid_.cellStart.empty())
+        return Engine::Geometry2D::PointInPolygon(p, polygons_[0]);
+    if (++groundStampValue_ == 0) {
+        std::fill(groundStamp_.begin(), groundStamp_.end(), 0);
+        groundStampValue_ = 1;
+    }
+    std::fill(pathInside_.begin(), pathInside_.end(), 0);
+    std::fill(pathOnEdge_.begin(), pathOnEdge_.end(), 0);
+    const double tolerance2 = static_cast<double>(Engine::Geometry2D::kEdgeTolerance) *
+                              static_cast<double>(Engine::Geometry2D::kEdgeTolerance);
+    const double px = p.x;
+    const double py = p.y;
+    const int row = grid_.Row(p.y);
+    for (int column = grid_.Column(p.x); column < grid_.columns; ++column) {
+        const auto cell = static_cast<std::size_t>(row * grid_.columns + column);
+        for (std::uint32_t at = grid_.cellStart[cell]; at < grid_.cellStart[cell + 1]; ++at) {
+            const std::uint32_t k = grid_.cells[at];
+            if (groundStamp_[k] == groundStampValue_)
+                continue;
+            groundStamp_[k] = groundStampValue_;
+            const std::uint32_t m = next_[k];
+            const double ax = cornerX_[k], ay = cornerY_[k], bx = cornerX_[m], by = cornerY_[m];
+            const std::uint32_t path = pathOf_[k];
+            if (WalkableSqrDistanceToSegment(px, py, ax, ay, bx, by) <= tolerance2) {
+                pathOnEdge_[path] = 1;
+                continue;
+            }
+            if ((ay > py) != (by > py)) {
+                const double crossingX = ax + (py - ay) * (bx - ax) / (by - ay);
+                if (px < crossingX)
+                    pathInside_[path] ^= 1;
+            }
+        }
+    }
+    // Boundaries belong to the ground: on the outer path counts as in, on a hole's as not in it.
+    if (!pathOnEdge_[0] && !pathInside_[0])
+        return false;
+    for (std::size_t path = 1; path < pathInside_.size(); ++path) {
+        if (!pathOnEdge_[path] && pathInside_[path])
+            return false;
+    }
+    return true;
 }
 
 void WalkableArea::CollectCandidates(const Engine::Vector2& a, const Engine::Vector2& b, float r) const {
@@ -218,7 +283,7 @@ bool WalkableArea::OnGround(const Engine::Vector2& p) const {
         return lastPointOnGround_;
     hasLastPoint_ = true;
     lastPoint_ = p;
-    lastPointOnGround_ = Engine::Geometry2D::PointInPolygon(p, polygons_[0]);
+    lastPointOnGround_ = OnGroundByGrid(p);
     return lastPointOnGround_;
 }
 
@@ -299,9 +364,7 @@ bool WalkableArea::LineClearSinglePolygon(const Engine::Vector2& a, const Engine
             return false;
         bool onGround;
         if (!haveReference) {
-            onGround = s == 0.0f
-                           ? OnGround(a)
-                           : Engine::Geometry2D::PointInPolygon({a.x + ux * s, a.y + uy * s}, polygons_[0]);
+            onGround = s == 0.0f ? OnGround(a) : OnGroundByGrid({a.x + ux * s, a.y + uy * s});
         } else {
             int between = 0;
             for (float c : crossings_)

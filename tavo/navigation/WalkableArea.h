@@ -63,6 +63,8 @@ private:
     // edge k goes from corner k to corner next_[k].
     std::vector<float> cornerX_, cornerY_;
     std::vector<std::uint32_t> next_;
+    // The path (0 outer, then holes) of each edge.
+    std::vector<std::uint32_t> pathOf_;
     std::vector<float> edgeMinX_, edgeMinY_, edgeMaxX_, edgeMaxY_;
     // A uniform grid filing each edge in the cells near it (compressed rows).
     struct EdgeGrid {
@@ -80,6 +82,10 @@ private:
     // Point-in-polygon for the first polygon, remembering the last point asked about (a row of
     // queries shares its start).
     bool OnGround(const Engine::Vector2& p) const;
+    // The same answer as Geometry2D::PointInPolygon on the first polygon, from the edges filed in
+    // the grid row of p at and to the right of it (the only ones its rightward ray can cross, and
+    // its own cell holds the edges it may lie on).
+    bool OnGroundByGrid(const Engine::Vector2& p) const;
 
     EdgeGrid grid_;
     mutable std::vector<std::uint32_t> candidates_;
@@ -90,6 +96,10 @@ private:
     mutable bool lastPointOnGround_ = false;
     mutable std::vector<Span> near_;
     mutable std::vector<float> crossings_;
+    mutable std::vector<std::uint32_t> groundStamp_;
+    mutable std::uint32_t groundStampValue_ = 0;
+    mutable std::vector<char> pathInside_;
+    mutable std::vector<char> pathOnEdge_;
 };
 
 }  // namespace Tavo

@@ -12,7 +12,10 @@
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
+#include "tavo/kernel/services/CharacterServices.h"
 #include "tavo/kernel/services/InteractionServices.h"
+#include "tavo/levelstorage/LevelStorage.h"
+#include "tavo/menus/PlayerMenus.h"
 #include "tavo/objectives/RuntimeObjectives.h"
 #include "tavo/save/SaveData.h"
 #include "tavo/save/SaveSystem.h"
@@ -180,18 +183,74 @@ public:
     }
 };
 
+// The four menu texts: locks, visibility, element visibility and journal pages.
+class MenusSaveShare final : public ISaveShare {
+public:
+    std::string_view ShareName() const override { return "menus"; }
+    void Save(SaveData& data, PlayerData&) override {
+        if (const PlayerMenus* menus = KickStarter::playerMenus<PlayerMenus>())
+            menus->SaveMainData(data.mainData);
+    }
+    void Load(const SaveData& data, const PlayerData*, const SelectiveLoad&) override {
+        if (PlayerMenus* menus = KickStarter::playerMenus<PlayerMenus>())
+            menus->LoadMainData(data.mainData);
+    }
+};
+
+// The remember components on objects that survive scene changes (not players); the scenes' own
+// records are the save's scene part.
+class PersistentObjectsSaveShare final : public ISaveShare {
+public:
+    std::string_view ShareName() const override { return "persistent objects"; }
+    void Save(SaveData& data, PlayerData&) override {
+        if (const LevelStorage* storage = KickStarter::levelStorage<LevelStorage>())
+            data.mainData.persistentScriptData = storage->SavePersistentData();
+    }
+    void Load(const SaveData& data, const PlayerData*, const SelectiveLoad& which) override {
+        const LevelStorage* storage = KickStarter::levelStorage<LevelStorage>();
+        if (storage && which.loadSceneObjects)
+            storage->LoadPersistentData(data.mainData.persistentScriptData);
+    }
+};
+
+// The remember components on the current player's object (its record's playerScriptData).
+class PlayerRemembersSaveShare final : public ISaveShare {
+public:
+    std::string_view ShareName() const override { return "player's remembered parts"; }
+    void Save(SaveData&, PlayerData& player) override {
+        const LevelStorage* storage = KickStarter::levelStorage<LevelStorage>();
+        if (const Engine::SceneObject* object = CurrentPlayerObject(); storage && object)
+            player.playerScriptData = storage->SavePlayerData(*object);
+    }
+    void Load(const SaveData&, const PlayerData* player, const SelectiveLoad& which) override {
+        const LevelStorage* storage = KickStarter::levelStorage<LevelStorage>();
+        const Engine::SceneObject* object = CurrentPlayerObject();
+        if (storage && object && player && which.loadPlayer)
+            storage->LoadPlayerData(*object, player->playerScriptData);
+    }
+
+private:
+    static const Engine::SceneObject* CurrentPlayerObject() {
+        const auto* component = dynamic_cast<const Engine::Component*>(KickStarter::player<IPlayer>());
+        return component ? &component->GetSceneObject() : nullptr;
+    }
+};
+
 }  // namespace
 
-std::vector<std::unique_ptr<ISaveShare>> MakeBuiltInSaveShares() {
-    std::vector<std::unique_ptr<ISaveShare>> shares;
-    shares.push_back(std::make_unique<MainLoopSaveShare>());
-    shares.push_back(std::make_unique<MovementMethodSaveShare>());
-    shares.push_back(std::make_unique<ActiveInputsSaveShare>());
-    shares.push_back(std::make_unique<PlayerInputSaveShare>());
-    shares.push_back(std::make_unique<InventorySaveShare>());
-    shares.push_back(std::make_unique<ObjectivesSaveShare>());
-    shares.push_back(std::make_unique<VariablesSaveShare>());
-    shares.push_back(std::make_unique<RunningListsSaveShare>());
+std::vector<BuiltInSaveShare> MakeBuiltInSaveShares() {
+    std::vector<BuiltInSaveShare> shares;
+    shares.push_back({SaveShareOrder::MainLoop, std::make_unique<MainLoopSaveShare>()});
+    shares.push_back({SaveShareOrder::MovementMethod, std::make_unique<MovementMethodSaveShare>()});
+    shares.push_back({SaveShareOrder::ActiveInputs, std::make_unique<ActiveInputsSaveShare>()});
+    shares.push_back({SaveShareOrder::PlayerInput, std::make_unique<PlayerInputSaveShare>()});
+    shares.push_back({SaveShareOrder::Inventory, std::make_unique<InventorySaveShare>()});
+    shares.push_back({SaveShareOrder::Objectives, std::make_unique<ObjectivesSaveShare>()});
+    shares.push_back({SaveShareOrder::Variables, std::make_unique<VariablesSaveShare>()});
+    shares.push_back({SaveShareOrder::Menus, std::make_unique<MenusSaveShare>()});
+    shares.push_back({SaveShareOrder::RunningLists, std::make_unique<RunningListsSaveShare>()});
+    shares.push_back({SaveShareOrder::LevelStorage, std::make_unique<PersistentObjectsSaveShare>()});
+    shares.push_back({SaveShareOrder::LevelStorage + 10, std::make_unique<PlayerRemembersSaveShare>()});
     return shares;
 }
 

@@ -12,7 +12,6 @@
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/SaveServices.h"
-#include "tavo/save/LevelStorageSceneData.h"
 #include "tavo/save/Options.h"
 #include "tavo/save/SaveJob.h"
 #include "tavo/save/SaveStorage.h"
@@ -29,17 +28,10 @@ ISaveFileHandler* gSaveFileHandlerOverride = nullptr;
 SaveSystem::SaveSystem() {
     // Update steps the save under way and writes an owed autosave.
     UsePasses(Engine::FramePass::Update);
-    levelStorageScenes_ = std::make_unique<LevelStorageSceneData>();
-    builtInShares_ = MakeBuiltInSaveShares();
-    for (const std::unique_ptr<ISaveShare>& share : builtInShares_)
-        RegisterShare(*share, 0);
-    // The built-in shares keep the order they were made in.
-    for (std::size_t i = 0; i < shares_.size(); ++i)
-        shares_[i].first = static_cast<int>(i + 1) * 100;
-}
-
-ISceneDataStore* SaveSystem::GetSceneDataStore() const {
-    return sceneData_ ? sceneData_ : levelStorageScenes_.get();
+    for (BuiltInSaveShare& builtIn : MakeBuiltInSaveShares()) {
+        RegisterShare(*builtIn.share, builtIn.order);
+        builtInShares_.push_back(std::move(builtIn.share));
+    }
 }
 
 // --- Shares ------------------------------------------------------------------------------------------------

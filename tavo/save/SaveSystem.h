@@ -38,7 +38,6 @@ struct Image;
 namespace Tavo {
 
 class Action;
-class ISceneDataStore;
 
 class SaveSystem final : public Engine::Component, public ISaveSystem {
 public:
@@ -62,10 +61,6 @@ public:
     // The provider is not owned and must unregister before it dies. Lower order runs first.
     void RegisterShare(ISaveShare& share, int order);
     void UnregisterShare(ISaveShare& share);
-    // nullptr: no scene part.
-    void SetSceneDataStore(ISceneDataStore* store) { sceneData_ = store; }
-    // The store set, or level storage when none was.
-    ISceneDataStore* GetSceneDataStore() const;
 
     // --- Saving ------------------------------------------------------------------------------------
     void SaveNewGame(bool overwriteLabel = false, const std::string& newLabel = {});
@@ -101,6 +96,7 @@ public:
     void InitAfterLoad() override;
     // Before a scene change: the current player's record notes the scene being left.
     void SaveCurrentPlayerData() override;
+    bool IsLoadingSaveGame() const override { return loadingGame != LoadingGame::No; }
 
     // --- The saves list ----------------------------------------------------------------------------
     void GatherSaveFiles();
@@ -164,8 +160,6 @@ private:
 
     std::vector<std::pair<int, ISaveShare*>> shares_;
     std::vector<std::unique_ptr<ISaveShare>> builtInShares_;
-    ISceneDataStore* sceneData_ = nullptr;
-    std::unique_ptr<ISceneDataStore> levelStorageScenes_;
     SaveFileHandler_SystemFile systemFiles_;
     std::unique_ptr<SaveJob> saveJob_;
     bool autosaveOwed_ = false;
@@ -174,8 +168,13 @@ private:
     std::optional<SaveFile> loadedFile_;
 };
 
-// The built-in shares of the parts that exist: main-loop switches, variables and custom tokens,
-// inventory, objectives, running lists, active inputs, movement method and time scale.
-std::vector<std::unique_ptr<ISaveShare>> MakeBuiltInSaveShares();
+// The built-in shares of the parts that exist, each with its SaveShareOrder value: main-loop
+// switches, movement method, active inputs, time scale, inventory, objectives, variables and custom
+// tokens, menus, running lists and the persistent objects' remember records.
+struct BuiltInSaveShare {
+    int order;
+    std::unique_ptr<ISaveShare> share;
+};
+std::vector<BuiltInSaveShare> MakeBuiltInSaveShares();
 
 }  // namespace Tavo

@@ -12,7 +12,6 @@
 #include "tavo/save/Options.h"
 #include "tavo/save/SaveSystem.h"
 #include "tavo/save/SaveText.h"
-#include "tavo/save/SceneDataStore.h"
 #include "tavo/save/format/FileFormatHandler.h"
 #include "tavo/scenes/PlayerStart.h"
 
@@ -140,8 +139,9 @@ void SaveSystem::ReceiveDataToLoad(const SaveFile& file, const std::string& cont
         FailLoad(file.saveID, where + " cannot be read: " + error);
         return;
     }
-    if (GetSceneDataStore() && activeSelectiveLoad.loadSceneObjects &&
-        !GetSceneDataStore()->CheckAllRoomData(halves->sceneText, error)) {
+    ILevelStorage* storage = KickStarter::levelStorage<ILevelStorage>();
+    if (storage && activeSelectiveLoad.loadSceneObjects &&
+        !storage->CheckAllLevelDataText(halves->sceneText, where, error)) {
         FailLoad(file.saveID, where + " has scene data that cannot be read: " + error);
         return;
     }
@@ -168,8 +168,8 @@ void SaveSystem::ReceiveDataToLoad(const SaveFile& file, const std::string& cont
     SaveFile announced = file;
     RaiseLoadEvent(FileAccessState::Before, file.saveID, &announced);
     saveData = std::move(loaded);
-    if (GetSceneDataStore() && activeSelectiveLoad.loadSceneObjects)
-        GetSceneDataStore()->ReplaceAllRoomData(halves->sceneText);
+    if (storage && activeSelectiveLoad.loadSceneObjects)
+        storage->SetAllLevelDataFromText(halves->sceneText, where);
     ActionListManager::KillAll();
     loadedFile_ = file;
     if (inPlace) {
@@ -202,8 +202,8 @@ void SaveSystem::InitAfterLoad() {
             RaiseLoadEvent(FileAccessState::Fail, file ? file->saveID : -1, nullptr);
         } else {
             ReturnMainData();
-            if (GetSceneDataStore())
-                GetSceneDataStore()->ReturnCurrentLevelData();
+            if (ILevelStorage* storage = KickStarter::levelStorage<ILevelStorage>())
+                storage->ReturnCurrentLevelData();
             if (SceneSettings* scene = KickStarter::sceneSettings())
                 scene->OnLoad();
             RaiseLoadEvent(FileAccessState::After, -1, nullptr);
@@ -212,8 +212,8 @@ void SaveSystem::InitAfterLoad() {
         PlayerStart::PlacePlayerInActiveScene(saveData.mainData.currentPlayerID);
         if (PlayerData* record = saveData.FindPlayer(saveData.mainData.currentPlayerID))
             record->UpdateCurrentAndShiftPrevious(ActiveSceneIndex());
-        if (GetSceneDataStore())
-            GetSceneDataStore()->ReturnCurrentLevelData();
+        if (ILevelStorage* storage = KickStarter::levelStorage<ILevelStorage>())
+            storage->ReturnCurrentLevelData();
         if (SceneSettings* scene = KickStarter::sceneSettings())
             scene->OnStart();
     }

@@ -18,7 +18,6 @@
 #include "tavo/save/SaveJob.h"
 #include "tavo/save/SaveSystem.h"
 #include "tavo/save/SaveText.h"
-#include "tavo/save/SceneDataStore.h"
 #include "tavo/save/format/FileFormatHandler.h"
 
 namespace Tavo {
@@ -140,8 +139,9 @@ std::string SaveSystem::BuildSaveText() {
     const std::string mainText =
         std::string(format.GetSaveMethod()) +
         format.Serialize([this](Engine::FieldVisitor& v) { saveData.VisitFields(v); });
-    const std::string sceneText =
-        GetSceneDataStore() ? GetSceneDataStore()->SerializeAllRoomData(format) : std::string();
+    // The scene records are JSON in every save format, as level storage writes them.
+    const ILevelStorage* storage = KickStarter::levelStorage<ILevelStorage>();
+    const std::string sceneText = storage ? storage->GetAllLevelDataText() : std::string();
     return MergeData(mainText, sceneText);
 }
 
@@ -154,8 +154,8 @@ void SaveSystem::StepSave() {
             job.loggedDelay = true;
             return;
         }
-        if (GetSceneDataStore())
-            GetSceneDataStore()->StoreAllOpenLevelData();
+        if (ILevelStorage* storage = KickStarter::levelStorage<ILevelStorage>())
+            storage->StoreAllOpenLevelData();
         job.text = BuildSaveText();
         const SaveLocation where = CurrentLocation();
         std::string label;

@@ -8,6 +8,7 @@
 #include "tavo/kernel/SceneSettings.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/TavoDebug.h"
+#include "tavo/kernel/services/CameraServices.h"
 #include "tavo/kernel/services/CharacterServices.h"
 #include "tavo/kernel/services/SaveServices.h"
 #include "tavo/scenes/SceneChanger.h"
@@ -53,6 +54,10 @@ bool PlayerStart::MatchesPreviousScene(int playerID) const {
 }
 
 void PlayerStart::PlacePlayerAt() {
+    if (fadeInOnStart) {
+        if (auto* camera = KickStarter::mainCamera<IMainCamera>())
+            camera->FadeInOver(fadeSpeed);
+    }
     IPlayer* player = KickStarter::player<IPlayer>();
     auto* playerComponent = dynamic_cast<Engine::Component*>(player);
     if (!playerComponent)

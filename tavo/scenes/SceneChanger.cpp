@@ -1,6 +1,7 @@
 #include "tavo/scenes/SceneChanger.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -13,8 +14,12 @@
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
+#include "tavo/kernel/services/CameraServices.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/kernel/services/MenuServices.h"
+#include "tavo/scenes/SceneExitSounds.h"
 #include "tavo/scenes/SubScene.h"
+#include "tavo/speech/Dialog.h"
 #include "tavo/variables/Tokens.h"
 
 namespace Tavo {
@@ -133,9 +138,16 @@ void SceneChanger::ChangeScene(int nextSceneIndex, bool saveRoomData, bool force
 
 void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData) {
     if (isInstant) {
+        if (auto* camera = KickStarter::mainCamera<IMainCamera>())
+            camera->FadeOutInstantly();
         if (IPlayer* player = KickStarter::player<IPlayer>())
             player->EndPathAndHalt();
     }
+    if (Dialog* dialog = KickStarter::dialog<Dialog>())
+        dialog->KillDialog(true, true);
+    RemoveIdleSurvivingSounds();
+    if (auto* menus = KickStarter::playerMenus<IPlayerMenus>())
+        menus->ClearParents();
     if (saveRoomData) {
         if (ILevelStorage* storage = KickStarter::levelStorage<ILevelStorage>())
             storage->StoreAllOpenLevelData();
@@ -151,18 +163,17 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData) {
 
 void SceneChanger::LoadLevel(int nextSceneIndex, bool useLoadingScreen, bool useAsyncLoading,
                              bool forceReload, bool doOverlay) {
-    (void)doOverlay;
     previousGlobalSceneIndex = CurrentSceneIndex();
     if (useLoadingScreen) {
         const SettingsManager* settings = KickStarter::settingsManager();
         const int loadingIndex = settings->loadingSceneIs == ChooseSceneBy::Name
                                      ? NameToIndex(settings->loadingSceneName)
                                      : settings->loadingScene;
-        StartRoutine(LoadLoadingScreen(nextSceneIndex, loadingIndex, useAsyncLoading));
+        StartRoutine(LoadLoadingScreen(nextSceneIndex, loadingIndex, useAsyncLoading, doOverlay));
     } else if (!useAsyncLoading || forceReload) {
-        StartRoutine(LoadLevelCo(nextSceneIndex, forceReload));
+        StartRoutine(LoadLevelCo(nextSceneIndex, forceReload, doOverlay));
     } else {
-        StartRoutine(LoadLevelAsync(nextSceneIndex));
+        StartRoutine(LoadLevelAsync(nextSceneIndex, doOverlay));
     }
 }
 
@@ -197,6 +208,15 @@ void SceneChanger::OnActiveSceneChanged(Engine::Scene* previous, Engine::Scene* 
             }
         }
     }
+}
+
+std::shared_ptr<Engine::Texture> SceneChanger::GetAndResetTransitionTexture() {
+    return std::exchange(textureOnTransition, nullptr);
+}
+
+void SceneChanger::CaptureOverlay() {
+    if (auto* camera = KickStarter::mainCamera<IMainCamera>())
+        camera->TakeOverlayScreenshot();
 }
 
 void SceneChanger::ReapplyNavMeshCollisions() {

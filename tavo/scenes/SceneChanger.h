@@ -3,8 +3,10 @@
 // engine object (found with KickStarter::sceneChanger()).
 //
 // ChangeScene is the one entry for a normal change. In order: the scene being left is prepared
-// (the player halts, level storage and the save system store the open scenes when saveRoomData,
-// the sub-scene list is cleared, OnBeforeChangeScene is raised), the active scene becomes the
+// (for an instant change the screen is covered at once and the player halts; all speech is ended;
+// idle sounds that survive scene changes are removed; the menus let go of scene parents; level
+// storage and the save system store the open scenes when saveRoomData; the sub-scene list is
+// cleared; OnBeforeChangeScene is raised), the active scene becomes the
 // previous one, and one of three frame-stepped routines loads the next scene: through the loading
 // scene (settings' useLoadingScreen), at once (no asynchronous loading, or forceReload), or
 // asynchronously with progress (useAsyncLoading; manualSceneActivation holds it at progress 1 until
@@ -32,6 +34,7 @@
 
 namespace Engine {
 class AsyncSceneLoad;
+class Texture;
 class Scene;
 class SceneObject;
 }  // namespace Engine
@@ -54,6 +57,8 @@ public:
     float loadingProgress = 0.0f;
     Engine::Vector2 simulatedCursorPositionOnExit{-1, -1};
     bool completeSceneActivation = false;
+    // The last frame of the scene left, shown over the next one (one-shot).
+    std::shared_ptr<Engine::Texture> textureOnTransition;
 
     // Builds the scene list and forgets the previous scene and any preload.
     void OnInitPersistentEngine() override;
@@ -75,6 +80,12 @@ public:
     // Storage of the scene being left; see the top of this file.
     void PrepareSceneForExit() { PrepareSceneForExit(false, true); }
     void PrepareSceneForExit(bool isInstant, bool saveRoomData);
+    // doOverlay: at the end of the frame before the new scene opens, the main camera captures the
+    // screen as the transition overlay (TakeOverlayScreenshot), which it hands back here.
+    void SetTransitionTexture(std::shared_ptr<Engine::Texture> texture) override {
+        textureOnTransition = std::move(texture);
+    }
+    std::shared_ptr<Engine::Texture> GetAndResetTransitionTexture() override;
     // Forgets the active scene's stored state, destroys the player and reloads the scene afresh.
     void ResetCurrentScene();
 
@@ -131,15 +142,18 @@ public:
 private:
     void LoadLevel(int nextSceneIndex, bool useLoadingScreen, bool useAsyncLoading, bool forceReload,
                    bool doOverlay);
-    Engine::Task LoadLevelCo(int nextSceneIndex, bool forceReload);
-    Engine::Task LoadLevelAsync(int nextSceneIndex);
-    Engine::Task LoadLoadingScreen(int nextSceneIndex, int loadingSceneIndex, bool loadAsynchronously);
+    Engine::Task LoadLevelCo(int nextSceneIndex, bool forceReload, bool doOverlay);
+    Engine::Task LoadLevelAsync(int nextSceneIndex, bool doOverlay);
+    Engine::Task LoadLoadingScreen(int nextSceneIndex, int loadingSceneIndex, bool loadAsynchronously,
+                                   bool doOverlay);
     Engine::Task PreloadLevelAsync(int nextSceneIndex);
     Engine::Task AwaitActivation(int nextSceneIndex);
     Engine::Task CloseAfterFrame(int sceneIndex);
     void StartRoutine(Engine::Task task);
     void ForgetPreload();
     void ReapplyNavMeshCollisions();
+    // Asks the main camera for the transition overlay (at the end of a frame).
+    static void CaptureOverlay();
 
     void OnInitialiseScene() { loadingProgress = 0.0f; }
     void OnAfterChangeScene(LoadingGame loadingGame);

@@ -33,9 +33,11 @@ Engine::Task WaitRealTime(double seconds) {
 
 }  // namespace
 
-Engine::Task SceneChanger::LoadLevelCo(int nextSceneIndex, bool forceReload) {
+Engine::Task SceneChanger::LoadLevelCo(int nextSceneIndex, bool forceReload, bool doOverlay) {
     isLoading = true;
     co_await Engine::EndOfFrame();
+    if (doOverlay)
+        CaptureOverlay();
     const SceneInfo* info = GetSceneInfo(nextSceneIndex);
     if (!info || !info->Open(forceReload))
         isLoading = false;
@@ -53,7 +55,7 @@ Engine::Task SceneChanger::AwaitActivation(int nextSceneIndex) {
     completeSceneActivation = false;
 }
 
-Engine::Task SceneChanger::LoadLevelAsync(int nextSceneIndex) {
+Engine::Task SceneChanger::LoadLevelAsync(int nextSceneIndex, bool doOverlay) {
     if (nextSceneIndex < 0)
         co_return;
     isLoading = true;
@@ -81,6 +83,10 @@ Engine::Task SceneChanger::LoadLevelAsync(int nextSceneIndex) {
         co_await Engine::NextFrame();
     }
     loadingProgress = 1.0f;
+    if (doOverlay) {
+        co_await Engine::EndOfFrame();
+        CaptureOverlay();
+    }
     co_await AwaitActivation(nextSceneIndex);
     co_await Engine::EndOfFrame();
     operation->SetAllowSceneActivation(true);
@@ -89,7 +95,7 @@ Engine::Task SceneChanger::LoadLevelAsync(int nextSceneIndex) {
 }
 
 Engine::Task SceneChanger::LoadLoadingScreen(int nextSceneIndex, int loadingSceneIndex,
-                                             bool loadAsynchronously) {
+                                             bool loadAsynchronously, bool doOverlay) {
     if (preloadSceneIndex >= 0) {
         TavoDebug::LogWarning("Cannot use preloaded scene " + std::to_string(preloadSceneIndex) +
                               " because the loading scene overrides it - discarding preloaded data.");
@@ -126,6 +132,10 @@ Engine::Task SceneChanger::LoadLoadingScreen(int nextSceneIndex, int loadingScen
         co_await Engine::NextFrame();
     }
     loadingProgress = 1.0f;
+    if (doOverlay) {
+        co_await Engine::EndOfFrame();
+        CaptureOverlay();
+    }
     co_await AwaitActivation(nextSceneIndex);
     co_await WaitRealTime(delay);
     inLoadingScreen_ = false;

@@ -32,11 +32,6 @@ bool SceneCheckByName(const Engine::Json& object, const char* field) {
            (found->is_number_integer() && found->get<int>() == 1);
 }
 
-bool SceneCheckFromParameter(const Engine::Json& action, const char* parameterField) {
-    const auto parameter = action.find(parameterField);
-    return parameter != action.end() && parameter->is_number_integer() && parameter->get<int>() >= 0;
-}
-
 struct SceneActionScan {
     const Engine::Project& project;
     std::string file;
@@ -58,13 +53,13 @@ struct SceneActionScan {
         if (type != "ActionScene" && type != "ActionSceneAdd" && type != "ActionSceneCheck")
             return;
         if (SceneCheckByName(action, "chooseSceneBy")) {
-            if (!SceneCheckFromParameter(action, "sceneNameParameterID"))
+            if (!Engine::ParameterReplacesField(action, "sceneNameParameterID"))
                 CheckName(action.value("sceneName", std::string()), pointer + "/sceneName", "scene");
             return;
         }
         const auto number = action.find("sceneNumber");
         if (number == action.end() || !number->is_number_integer() ||
-            SceneCheckFromParameter(action, "sceneNumberParameterID"))
+            Engine::ParameterReplacesField(action, "sceneNumberParameterID"))
             return;
         const int index = number->get<int>();
         if (index >= 0 && project.SceneName(index).empty())

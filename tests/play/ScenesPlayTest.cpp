@@ -1,6 +1,7 @@
 // Plays the sample's door: in the study the lamp is switched off, a tap on the door shows the
 // loading scene with its progress and arrives in the hall; the hall's back button returns to the
-// study, where the lamp is still off.
+// study, where the lamp is still off. A desk switched off stays off through the hall and through a
+// save game loaded back.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include "backends/sdl/SdlServices.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
+#include "engine/log/Log.h"
+#include "engine/log/ScopedLogCapture.h"
 #include "engine/platform/PlatformHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
@@ -21,7 +24,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TextFile.h"
 #include "engine/ui/Text.h"
+#include "tavo/hotspots/Hotspot.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/save/SaveSystem.h"
 #include "tavo/scenes/SceneChanger.h"
 #include "tests/app/CommandRunner.h"
 #include "tests/app/ScreenshotCompare.h"
@@ -76,6 +81,16 @@ protected:
         return object && object->GetComponent<Engine::SpriteRenderer>()->IsEnabled();
     }
 
+    // Whether a tap on the desk examines it (its line reaches the log).
+    bool DeskAnswers() {
+        const Engine::LogLevel minimum = Engine::Log::MinimumLevel();
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+        Engine::ScopedLogCapture capture;
+        Tap({860, 200});
+        Engine::Log::SetMinimumLevel(minimum);
+        return capture.Contains("The desk's drawer is locked");
+    }
+
     Engine::HeadlessServices headless_{nullptr, {}};
 };
 
@@ -105,6 +120,38 @@ TEST_F(ScenesPlayTest, TheDoorLeadsThroughTheLoadingSceneToTheHallAndTheStudyIsA
     EXPECT_FALSE(Shown("LampGlow"));
     EXPECT_TRUE(Shown("Desk"));
     EXPECT_FALSE(changer->IsLoading());
+}
+
+TEST_F(ScenesPlayTest, ADeskSwitchedOffStaysOffThroughTheHallAndASaveGame) {
+    RunFrames(3);
+    const auto desk = [] {
+        return Engine::World::Instance().FindObject("Desk")->GetComponent<Tavo::Hotspot>();
+    };
+    ASSERT_TRUE(DeskAnswers());
+    // What the story would do: the desk is sealed.
+    desk()->TurnOff();
+
+    Tap({1040, 360});  // the door
+    ASSERT_TRUE(RunUntil("Hall"));
+    RunFrames(5);
+    Tap({160, 80});  // back to the study
+    ASSERT_TRUE(RunUntil("Room"));
+    RunFrames(3);
+    EXPECT_FALSE(desk()->IsOn());
+    EXPECT_FALSE(DeskAnswers());
+
+    auto* saves = Tavo::KickStarter::saveSystem<Tavo::SaveSystem>();
+    ASSERT_NE(saves, nullptr);
+    saves->SaveGame(2);
+    for (int i = 0; i < 120 && saves->IsSaving(); ++i)
+        RunFrames(1);
+    ASSERT_FALSE(saves->IsSaving());
+    desk()->TurnOn();
+    ASSERT_TRUE(DeskAnswers());
+    saves->LoadGame(2);
+    RunFrames(30);
+    EXPECT_FALSE(desk()->IsOn());
+    EXPECT_FALSE(DeskAnswers());
 }
 
 TEST(ScenesPlay, ThePlayerBinaryWalksToTheHallAndBackAndTheLampStaysOff) {

@@ -8,7 +8,22 @@
 #include "tavo/actions/library/actionList/ActionParamSet.h"
 #include "tavo/actions/library/actionList/ActionRunActionList.h"
 #include "tavo/actions/library/actionList/ActionWaitMultiple.h"
+#include "tavo/actions/library/camera/ActionCamera.h"
+#include "tavo/actions/library/camera/ActionCameraCrossfade.h"
+#include "tavo/actions/library/camera/ActionCameraShake.h"
+#include "tavo/actions/library/camera/ActionCameraSplit.h"
+#include "tavo/actions/library/camera/ActionCameraTP.h"
+#include "tavo/actions/library/camera/ActionFade.h"
+#include "tavo/actions/library/character/ActionCharAnim.h"
 #include "tavo/actions/library/character/ActionCharChildPathFind.h"
+#include "tavo/actions/library/character/ActionCharFace.h"
+#include "tavo/actions/library/character/ActionCharFaceDirection.h"
+#include "tavo/actions/library/character/ActionCharFollow.h"
+#include "tavo/actions/library/character/ActionCharHold.h"
+#include "tavo/actions/library/character/ActionCharMove.h"
+#include "tavo/actions/library/character/ActionCharPortrait.h"
+#include "tavo/actions/library/character/ActionCharRename.h"
+#include "tavo/actions/library/character/ActionCharRender.h"
 #include "tavo/actions/library/custom/ActionTemplates.h"
 #include "tavo/actions/library/dialogue/ActionConversation.h"
 #include "tavo/actions/library/dialogue/ActionDialogOption.h"
@@ -31,10 +46,24 @@
 #include "tavo/actions/library/inventory/ActionInventoryCheckAdd.h"
 #include "tavo/actions/library/inventory/ActionInventorySelect.h"
 #include "tavo/actions/library/inventory/ActionInventorySet.h"
+#include "tavo/actions/library/media/ActionMovie.h"
+#include "tavo/actions/library/media/ActionTimeline.h"
 #include "tavo/actions/library/menu/ActionMenuCheck.h"
 #include "tavo/actions/library/menu/ActionMenuElements.h"
 #include "tavo/actions/library/menu/ActionMenuState.h"
+#include "tavo/actions/library/object/ActionEvent.h"
+#include "tavo/actions/library/object/ActionInstantiate.h"
+#include "tavo/actions/library/object/ActionParent.h"
+#include "tavo/actions/library/object/ActionRename.h"
+#include "tavo/actions/library/object/ActionSendMessage.h"
+#include "tavo/actions/library/object/ActionSpriteFade.h"
+#include "tavo/actions/library/object/ActionTeleport.h"
+#include "tavo/actions/library/object/ActionTintMap.h"
+#include "tavo/actions/library/object/ActionTransform.h"
+#include "tavo/actions/library/object/ActionTransformRecord.h"
 #include "tavo/actions/library/object/ActionVisible.h"
+#include "tavo/actions/library/object/ObjectChecks.h"
+#include "tavo/actions/library/object/VisualEffectActions.h"
 #include "tavo/actions/library/objective/ActionObjective.h"
 #include "tavo/actions/library/save/ActionEndGame.h"
 #include "tavo/actions/library/save/ActionManageProfiles.h"
@@ -76,6 +105,13 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     RegisterAction<ActionComment>(registry, "ActionComment");
     RegisterAction<ActionParamSet>(registry, "ActionParamSet");
     RegisterAction<ActionParamCheck>(registry, "ActionParamCheck");
+    // Camera
+    RegisterAction<ActionCamera>(registry, "ActionCamera");
+    RegisterAction<ActionCameraCrossfade>(registry, "ActionCameraCrossfade");
+    RegisterAction<ActionCameraShake>(registry, "ActionCameraShake");
+    RegisterAction<ActionCameraSplit>(registry, "ActionCameraSplit");
+    RegisterAction<ActionCameraTP>(registry, "ActionCameraTP");
+    RegisterAction<ActionFade>(registry, "ActionFade");
     // Variable
     RegisterAction<ActionVarSet>(registry, "ActionVarSet");
     RegisterAction<ActionVarCheck>(registry, "ActionVarCheck");
@@ -138,8 +174,37 @@ void RegisterActionsLibraryTypes(Engine::TypeRegistry& registry) {
     // Character
     RegisterAction<ActionCharPathFind>(registry, "ActionCharPathFind");
     RegisterAction<ActionCharChildPathFind>(registry, "ActionCharChildPathFind");
+    RegisterAction<ActionCharAnim>(registry, "ActionCharAnim");
+    RegisterAction<ActionCharFace>(registry, "ActionCharFace");
+    RegisterAction<ActionCharFaceDirection>(registry, "ActionCharFaceDirection");
+    RegisterAction<ActionCharFollow>(registry, "ActionCharFollow");
+    RegisterAction<ActionCharHold>(registry, "ActionCharHold");
+    RegisterAction<ActionCharMove>(registry, "ActionCharMove");
+    RegisterAction<ActionCharPortrait>(registry, "ActionCharPortrait");
+    RegisterAction<ActionCharRename>(registry, "ActionCharRename");
+    RegisterAction<ActionCharRender>(registry, "ActionCharRender");
     // Object
     RegisterAction<ActionVisible>(registry, "ActionVisible");
+    RegisterAction<ActionVisibleCheck>(registry, "ActionVisibleCheck");
+    RegisterAction<ActionObjectCheck>(registry, "ActionObjectCheck");
+    RegisterAction<ActionTagCheck>(registry, "ActionTagCheck");
+    RegisterAction<ActionTeleport>(registry, "ActionTeleport");
+    RegisterAction<ActionTransform>(registry, "ActionTransform");
+    RegisterAction<ActionTransformRecord>(registry, "ActionTransformRecord");
+    RegisterAction<ActionParent>(registry, "ActionParent");
+    RegisterAction<ActionSendMessage>(registry, "ActionSendMessage");
+    RegisterAction<ActionEvent>(registry, "ActionEvent");
+    RegisterAction<ActionInstantiate>(registry, "ActionInstantiate");
+    RegisterAction<ActionSpriteFade>(registry, "ActionSpriteFade");
+    RegisterAction<ActionTintMap>(registry, "ActionTintMap");
+    RegisterAction<ActionHighlight>(registry, "ActionHighlight");
+    RegisterAction<ActionChangeMaterial>(registry, "ActionChangeMaterial");
+    RegisterAction<ActionAnim>(registry, "ActionAnim");
+    RegisterAction<ActionBlendShape>(registry, "ActionBlendShape");
+    RegisterAction<ActionRename>(registry, "ActionRename");
+    // Media
+    RegisterAction<ActionMovie>(registry, "ActionMovie");
+    RegisterAction<ActionTimeline>(registry, "ActionTimeline");
     // Scene
     RegisterAction<ActionNavMesh>(registry, "ActionNavMesh");
     RegisterAction<ActionScene>(registry, "ActionScene");

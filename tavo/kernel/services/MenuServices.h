@@ -54,6 +54,10 @@ public:
     virtual bool ArePauseMenusOn(const IMenu* excludingMenu) const = 0;
     // Stamps timeOfLastPause with the current real time.
     virtual void StampTimeOfLastPause() = 0;
+    // Before a scene is left: every menu canvas hung under the scene's "_UI" object is detached to
+    // the top level (keeping its world position), so it is not unloaded with the scene. The
+    // default does nothing (menus whose canvases never hang under scene objects).
+    virtual void ClearParents() {}
     // The real time of the last pause; 0 when the menus keep none.
     virtual double TimeOfLastPause() const { return 0.0; }
     // Every menu; with includeDuplicatesAndCustom also copies and menus registered by scripts.

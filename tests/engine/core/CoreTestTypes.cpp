@@ -10,13 +10,7 @@ void RegisterCoreTestTypes() {
     if (registry.Find<Mover>())
         return;
     RegisterEngineCoreTypes(registry);
-    registry.Register<LifecycleRecorder>("LifecycleRecorder", TypeKind::Component).Base<Component>();
-    registry.Register<LateRecorder>("LateRecorder", TypeKind::Component)
-        .Base<LifecycleRecorder>()
-        .ExecutionOrder(10);
-    registry.Register<EarlyRecorder>("EarlyRecorder", TypeKind::Component)
-        .Base<LifecycleRecorder>()
-        .ExecutionOrder(-10);
+    RegisterLifecycleRecorderTypes(registry);
     registry.Register<Behaviour>("Behaviour", TypeKind::Record);
     registry.Register<Wander>("Wander", TypeKind::Record).Base<Behaviour>().Alias("Roam");
     registry.Register<Chase>("Chase", TypeKind::Record).Base<Behaviour>();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/reflect/FieldVisitor.h"
+#include "engine/core/reflect/TypeRegistry.h"
 
 namespace Engine::Testing {
 
@@ -83,5 +84,21 @@ class EarlyRecorder : public LifecycleRecorder {
 public:
     using LifecycleRecorder::LifecycleRecorder;
 };
+
+// The core and scene tests share these types in one executable, so they are registered once, by
+// here, whichever fixture comes first ("Recorder" is the scene files' name for the plain one).
+inline void RegisterLifecycleRecorderTypes(TypeRegistry& registry) {
+    if (registry.Find<LifecycleRecorder>())
+        return;
+    registry.Register<LifecycleRecorder>("LifecycleRecorder", TypeKind::Component)
+        .Base<Component>()
+        .Alias("Recorder");
+    registry.Register<LateRecorder>("LateRecorder", TypeKind::Component)
+        .Base<LifecycleRecorder>()
+        .ExecutionOrder(10);
+    registry.Register<EarlyRecorder>("EarlyRecorder", TypeKind::Component)
+        .Base<LifecycleRecorder>()
+        .ExecutionOrder(-10);
+}
 
 }  // namespace Engine::Testing

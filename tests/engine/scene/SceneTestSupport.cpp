@@ -37,13 +37,7 @@ void RegisterSceneTestTypes() {
         return;
     RegisterEngineCoreTypes(registry);
     RegisterEngineSceneTypes(registry);
-    registry.Register<LifecycleRecorder>("Recorder", TypeKind::Component).Base<Component>();
-    registry.Register<EarlyRecorder>("EarlyRecorder", TypeKind::Component)
-        .Base<LifecycleRecorder>()
-        .ExecutionOrder(-10);
-    registry.Register<LateRecorder>("LateRecorder", TypeKind::Component)
-        .Base<LifecycleRecorder>()
-        .ExecutionOrder(10);
+    RegisterLifecycleRecorderTypes(registry);
     registry.Register<ProbeAsset>("ProbeAsset", TypeKind::Asset).Base<Asset>();
     registry.Register<FakeTexture>("FakeTexture", TypeKind::Asset).Base<Asset>();
     registry.Register<Probe>("Probe", TypeKind::Component).Base<Component>();

@@ -1,5 +1,5 @@
-// The canvas update before drawing lays a canvas out again only when something layout reads
-// changed since the update before the events, including fields written directly in between.
+// A canvas update lays a canvas out again only when something layout reads changed since its last
+// layout, including fields written directly between the events and drawing or between frames.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace Engine::Testing {
@@ -35,7 +36,7 @@ public:
     // A column of three images preferring heights 40, 60 and 30, stacked from its top.
     void SetUp() override {
         UiTest::SetUp();
-        Canvas* canvas = MakeCanvas("Canvas");
+        canvas = MakeCanvas("Canvas");
         column = MakeRect("Column", *canvas, {100, 100, 200, 300});
         group = column->GetSceneObject().AddComponent<VerticalLayoutGroup>();
         group->spacing = 5;
@@ -51,6 +52,14 @@ public:
     }
 
     void EventsFrame() { Frame(); }
+
+    // What a layout from scratch gives, drawn.
+    std::vector<Rect> FreshlyLaidOutRects() {
+        RectTransform& root = *RectTransform::Of(canvas->GetSceneObject());
+        LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+        root.PlaceSubtree();
+        return DrawnRects();
+    }
 
     // The drawn rectangles, bottom first.
     std::vector<Rect> DrawnRects() {
@@ -80,6 +89,7 @@ public:
             EXPECT_TRUE(RectNear(actual[i], expected[i])) << "rect " << i;
     }
 
+    Canvas* canvas = nullptr;
     RectTransform* column = nullptr;
     VerticalLayoutGroup* group = nullptr;
     CountingLayoutProbe* probe = nullptr;
@@ -88,16 +98,17 @@ public:
     DrawList list;
 };
 
-TEST_F(CanvasUpdateTest, UnchangedCanvasIsLaidOutOncePerFrame) {
+TEST_F(CanvasUpdateTest, UnchangedCanvasIsLaidOutOnce) {
     for (int frame = 0; frame < 3; ++frame) {
         Frame();
         DrawnRects();
     }
-    EXPECT_EQ(probe->calculations, 3);
+    EXPECT_EQ(probe->calculations, 1);
 }
 
-// Each change is made after the events' update (as authored code in Update would) and must show in
-// the frame drawn next, exactly as a full layout lays it out.
+// Each change is made after the events' update (as authored code in Update would) or after drawing
+// (as code at the end of a frame would), and must show in the frame drawn next, exactly as a layout
+// from scratch lays it out, after one layout.
 TEST_F(CanvasUpdateTest, FieldsWrittenBetweenTheUpdatesShowInTheDrawnFrame) {
     struct Case {
         const char* name;
@@ -125,21 +136,30 @@ TEST_F(CanvasUpdateTest, FieldsWrittenBetweenTheUpdatesShowInTheDrawnFrame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        rows.clear();
-        elements.clear();
-        SetUp();
-        Frame();
-        const std::vector<Rect> before = DrawnRects();
-        Frame();
-        c.change(*this);
-        const int calculations = probe->calculations;
-        const std::vector<Rect> drawn = DrawnRects();
-        EXPECT_EQ(probe->calculations, calculations + 1) << "laid out again before drawing";
+        for (const bool betweenFrames : {false, true}) {
+            SCOPED_TRACE(betweenFrames ? "between frames" : "between the events and drawing");
+            TearDown();
+            rows.clear();
+            elements.clear();
+            SetUp();
+            Frame();
+            const std::vector<Rect> before = DrawnRects();
+            int calculations = 0;
+            if (betweenFrames) {
+                c.change(*this);
+                calculations = probe->calculations;
+                Frame();
+            } else {
+                Frame();
+                c.change(*this);
+                calculations = probe->calculations;
+            }
+            const std::vector<Rect> drawn = DrawnRects();
+            EXPECT_EQ(probe->calculations, calculations + 1) << "laid out once more before drawing";
 
-        UpdateCanvases(CanvasUpdatePass::Full);
-        ExpectSameRects(drawn, DrawnRects());
-        EXPECT_FALSE(SameRects(drawn, before)) << "the change moves what is drawn";
+            ExpectSameRects(drawn, FreshlyLaidOutRects());
+            EXPECT_FALSE(SameRects(drawn, before)) << "the change moves what is drawn";
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "tavo/actions/RunActionListAsset.h"
 #include "tavo/actions/RuntimeActionList.h"
+#include "tavo/actions/library/actionList/ActionListControl.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/variables/GlobalVariables.h"
@@ -43,6 +44,22 @@ TEST_F(AssetRunTest, ASingleInstanceAssetUsesItsOwnActionsAndANewRunReplacesTheF
     Frame();
     EXPECT_EQ(firstCopy.Get(), nullptr) << "the first copy's object is still in the world";
     EXPECT_TRUE(Assets().IsListRunning(*second));
+}
+
+TEST_F(AssetRunTest, AKillActionGivenARunOfAnAssetAsASceneListEndsThatRun) {
+    auto& asset = MakeAsset("Patrol", {Wait(1.0f), SetGlobal(0, 1, true)});
+    asset.canRunMultipleInstances = true;
+    Tavo::RuntimeActionList* doomed = Tavo::RunActionListAsset(&asset, 0, true);
+    Tavo::RuntimeActionList* spared = Tavo::RunActionListAsset(&asset, 0, true);
+    auto kill = std::make_shared<Tavo::ActionStopActionList>();
+    kill->listSource = Tavo::ActionListSource::InScene;
+    kill->actionList = doomed;
+    MakeList("Killer", {kill}, Tavo::ActionListType::RunInBackground).Interact();
+    Frame();
+    EXPECT_FALSE(Assets().IsListRunning(*doomed));
+    EXPECT_TRUE(Assets().IsListRunning(*spared));
+    RunFrames(12, 0.1);
+    EXPECT_EQ(GlobalInt(0), 1) << "only the spared run reached its end";
 }
 
 TEST_F(AssetRunTest, AResumedRunLeavesNoRecordBehindOnceItEnds) {

@@ -199,6 +199,8 @@ TEST_F(CharactersTest, TheSaveFieldsBringBackTheOwnPathMidWay) {
     walker->walkSpeedScale = 1.5f;
     walker->lockDirection = true;
     walker->spriteDirection = "L";
+    walker->walkSound = "Sound/Steps";
+    walker->portraitIcon = "Art/Smile";
     walker->MoveAlongPoints({{2, 0, 0}, {2, 2.5f, 0}}, true);
     for (int frame = 0; frame < 10; ++frame)
         walker->Step(1.0f / 60.0f);
@@ -214,6 +216,8 @@ TEST_F(CharactersTest, TheSaveFieldsBringBackTheOwnPathMidWay) {
     EXPECT_EQ(loaded->walkSpeedScale, 1.5f);
     EXPECT_TRUE(loaded->lockDirection);
     EXPECT_EQ(loaded->spriteDirection, "L");
+    EXPECT_EQ(loaded->walkSound, "Sound/Steps");
+    EXPECT_EQ(loaded->GetPortrait(), "Art/Smile");
     ASSERT_TRUE(loaded->IsMovingAlongPath());
     EXPECT_EQ(loaded->GetTargetNode(), 1);
     EXPECT_TRUE(loaded->IsRunning());

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ContentStore.h"
@@ -17,14 +19,20 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "tavo/actions/ActionList.h"
+#include "tavo/audio/Sound.h"
+#include "tavo/characters/NPC.h"
+#include "tavo/conversations/Conversation.h"
+#include "tavo/hotspots/Hotspot.h"
 #include "tavo/inventory/Container.h"
 #include "tavo/kernel/Resources.h"
 #include "tavo/levelstorage/LevelDataText.h"
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/levelstorage/RememberAnimator.h"
 #include "tavo/levelstorage/RememberContainer.h"
+#include "tavo/levelstorage/RememberHotspot.h"
 #include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/levelstorage/RememberName.h"
+#include "tavo/navigation/NavigationMesh.h"
 #include "tavo/scenes/SubScene.h"
 #include "tavo/variables/LocalVariables.h"
 #include "tavo/variables/Variables.h"
@@ -130,6 +138,68 @@ TEST_F(LevelStorageTest, EveryRememberedStateSurvivesLeavingAndComingBack) {
                  Find("Painting")->GetComponent<Engine::SpriteRenderer>()->GetSharedMaterial();
              return material && material->GetResourceName() == "Materials/Glow";
          }},
+        {"hotspot off, its second use button disabled and renamed",
+         [] {
+             auto* door = Find("Door")->GetComponent<Hotspot>();
+             door->TurnOff();
+             door->useButtons[1].isDisabled = true;
+             door->lookButton.isDisabled = true;
+             door->SetName("Locked door", 7);
+         },
+         [] {
+             const auto* door = Find("Door")->GetComponent<Hotspot>();
+             return !door->IsOn() && Find("Door")->GetLayer() == 2 && !door->useButtons[0].isDisabled &&
+                    door->useButtons[1].isDisabled && door->lookButton.isDisabled &&
+                    door->hotspotName == "Locked door" && door->displayLineID == 7;
+         }},
+        {"NPC moved, turned and given another walk",
+         [] {
+             Find("Guard")->GetTransform().SetPosition(Engine::Vector3(3, 1.5f, 0));
+             Find("Guard")->GetTransform().SetEulerAngles(Engine::Vector3(0, 180, 0));
+             Find("Guard")->GetComponent<NPC>()->walkAnimSprite = "Limp";
+         },
+         [] {
+             const Engine::Transform& t = Find("Guard")->GetTransform();
+             return t.GetPosition() == Engine::Vector3(3, 1.5f, 0) &&
+                    std::abs(t.GetEulerAngles().y - 180.0f) < 0.01f &&
+                    Find("Guard")->GetComponent<NPC>()->walkAnimSprite == "Limp";
+         }},
+        {"conversation options",
+         [] {
+             auto* talk = Find("Talk")->GetComponent<Conversation>();
+             talk->options[0].isOn = false;
+             talk->options[0].hasBeenChosen = true;
+             talk->options[1].isLocked = true;
+             talk->options[1].label = "Bye | for now";
+             talk->lastOption = 0;
+         },
+         [] {
+             const auto* talk = Find("Talk")->GetComponent<Conversation>();
+             return !talk->options[0].isOn && talk->options[0].hasBeenChosen && !talk->options[0].isLocked &&
+                    talk->options[1].isOn && talk->options[1].isLocked &&
+                    talk->options[1].label == "Bye | for now" && talk->lastOption == 0;
+         }},
+        {"sound volume and loop",
+         [] {
+             auto* chime = Find("Chime")->GetComponent<Sound>();
+             chime->relativeVolume = 0.25f;
+             chime->Channel()->loop = true;
+         },
+         [] {
+             auto* chime = Find("Chime")->GetComponent<Sound>();
+             return chime->relativeVolume == 0.25f && chime->Channel()->loop;
+         }},
+        {"navigation hole added",
+         [] {
+             Find("Floor")->GetComponent<NavigationMesh>()->polygonColliderHoles = {
+                 Engine::Handle<Engine::PolygonCollider2D>(
+                     Find("Pillar")->GetComponent<Engine::PolygonCollider2D>())};
+         },
+         [] {
+             const auto& holes = Find("Floor")->GetComponent<NavigationMesh>()->polygonColliderHoles;
+             return holes.size() == 1 &&
+                    holes[0].Get() == Find("Pillar")->GetComponent<Engine::PolygonCollider2D>();
+         }},
     };
     for (const Change& change : changes)
         change.make();
@@ -210,6 +280,76 @@ TEST_F(LevelStorageTest, BadStoredDataIsReportedAndTheRestLoads) {
     EXPECT_TRUE(Find("Lamp")->GetComponent<Engine::SpriteRenderer>()->IsEnabled());
     EXPECT_NE(Find("Board"), nullptr);
     EXPECT_EQ(Find("Ghost"), nullptr);
+}
+
+TEST_F(LevelStorageTest, HotspotButtonStatesAreLookUseAndInventorySections) {
+    StartGame();
+    auto* door = Find("Door")->GetComponent<Hotspot>();
+    EXPECT_EQ(RememberHotspot::ButtonStatesText(*door), "1|1,1|0");
+    door->useButtons[1].isDisabled = true;
+    EXPECT_EQ(RememberHotspot::ButtonStatesText(*door), "1|1,0|0");
+    // The look button counts only where the look interaction is offered.
+    settings->interactionMethod = Tavo_InteractionMethod::ChooseInteractionThenHotspot;
+    EXPECT_EQ(RememberHotspot::ButtonStatesText(*door), "0|1,0|0");
+    settings->interactionMethod = Tavo_InteractionMethod::ContextSensitive;
+
+    EXPECT_TRUE(RememberHotspot::ApplyButtonStates(*door, "0|0,1|0"));
+    EXPECT_TRUE(door->lookButton.isDisabled);
+    EXPECT_TRUE(door->useButtons[0].isDisabled);
+    EXPECT_FALSE(door->useButtons[1].isDisabled);
+    // Fewer pieces than buttons change only the buttons that have one.
+    EXPECT_TRUE(RememberHotspot::ApplyButtonStates(*door, "1|1|0"));
+    EXPECT_FALSE(door->useButtons[0].isDisabled);
+    EXPECT_FALSE(door->useButtons[1].isDisabled);
+    EXPECT_FALSE(RememberHotspot::ApplyButtonStates(*door, "1|1,1"));
+}
+
+TEST_F(LevelStorageTest, ACorruptedRecordOfANewerComponentIsNamedAndChangesNothing) {
+    StartGame();
+    struct Corrupt {
+        const char* object;
+        const char* record;
+        const char* message;
+    };
+    const Corrupt cases[] = {
+        {"Door", R"({"objectID":120,"savePrevented":false,"isOn":"no","buttonStates":"1|1|0"})",
+         "The stored HotspotData of 'Door' (constant ID 120) has no true or false isOn"},
+        {"Door", R"({"objectID":120,"savePrevented":false,"isOn":true,"buttonStates":"1|0"})",
+         "has button states '1|0' that are not three sections"},
+        {"Guard", R"({"objectID":121,"savePrevented":false,"isOn":true,"LocX":1,"LocY":2,"LocZ":0})",
+         "The stored NPCData of 'Guard' (constant ID 121) has no number RotX"},
+        {"Guard",
+         R"({"objectID":121,"savePrevented":false,"isOn":true,"LocX":9,"LocY":9,"LocZ":0,"RotX":0,"RotY":0,)"
+         R"("RotZ":0,"ScaleX":1,"ScaleY":1,"ScaleZ":1,"walkSpeed":"fast"})",
+         "has character fields that cannot be read"},
+        {"Talk",
+         R"({"objectID":122,"savePrevented":false,"_optionStates":3,"_optionLocks":"","_optionChosens":""})",
+         "The stored ConversationData of 'Talk' (constant ID 122) holds option arrays that are not texts"},
+        {"Chime",
+         R"({"objectID":123,"savePrevented":false,"isPlaying":true,"isLooping":false,"samplePoint":-5})",
+         "The stored SoundData of 'Chime' (constant ID 123) has no usable isPlaying"},
+        {"Floor", R"({"objectID":124,"savePrevented":false,"_linkedIDs":"999"})",
+         "names the hole 999, which is not a polygon collider in its scene"},
+        {"Floor", R"({"objectID":124,"savePrevented":false,"_linked)", "is not a NavMesh2DData record"},
+    };
+    for (const Corrupt& c : cases) {
+        auto* door = Find("Door")->GetComponent<Hotspot>();
+        const auto* guard = Find("Guard");
+        const auto* talk = Find("Talk")->GetComponent<Conversation>();
+        const Engine::Vector3 guardAt = guard->GetTransform().GetPosition();
+        Engine::ScopedLogCapture capture;
+        std::vector<Remember*> remembers;
+        Find(c.object)->GetComponents<Remember>(remembers);
+        for (Remember* remember : remembers)
+            remember->LoadData(c.record);
+        EXPECT_TRUE(capture.Contains(c.message)) << c.record;
+        EXPECT_TRUE(door->IsOn()) << c.record;
+        EXPECT_FALSE(door->useButtons[1].isDisabled) << c.record;
+        EXPECT_EQ(guard->GetTransform().GetPosition(), guardAt) << c.record;
+        EXPECT_TRUE(talk->options[0].isOn) << c.record;
+        EXPECT_EQ(Find("Chime")->GetComponent<Sound>()->relativeVolume, 1.0f) << c.record;
+    }
+    EXPECT_TRUE(Find("Floor")->GetComponent<NavigationMesh>()->polygonColliderHoles.empty());
 }
 
 TEST_F(LevelStorageTest, ASubSceneIsStoredWhenClosedAndRestoredWhenOpenedAgain) {

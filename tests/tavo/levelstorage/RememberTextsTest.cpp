@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "tavo/levelstorage/LevelDataText.h"
 #include "tavo/levelstorage/RememberArrays.h"
+#include "tavo/levelstorage/SingleLevelData.h"
 
 namespace {
 
@@ -50,6 +54,53 @@ TEST(RememberTexts, StringsHoldingPipesOrTheDelimiterReadBackWhole) {
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1].localVariablesData, data.localVariablesData);
     EXPECT_EQ(back[1].allScriptData[0].data, data.allScriptData[0].data);
+}
+
+TEST(RememberTexts, HostileSceneRecordsAreRefusedOrReadWithTheirGoodPartsOnly) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"empty", "", false},
+        {"not an object", "[1,2]", false},
+        {"no scene number", R"({"navMesh":3})", false},
+        {"scene number of the wrong kind", R"({"sceneNumber":"2"})", false},
+        {"scene number beyond an int", R"({"sceneNumber":4294967296})", false},
+        {"text after the record", R"({"sceneNumber":2} {"sceneNumber":3})", false},
+        {"fields of the wrong kind keep their defaults",
+         R"({"sceneNumber":2,"navMesh":"x","playerStart":1.5,"activeLists":7,"allTransformData":{}})", true},
+        {"an entry without a constant ID is skipped",
+         R"({"sceneNumber":2,"allScriptData":[{"data":"a"},{"objectID":1.5,"data":"b"},{"objectID":4,"data":"c"}]})",
+         true},
+        {"escapes", R"({"sceneNumber":2,"allScriptData":[{"objectID":4,"data":"\u00e9\ud83d\ude00\"\\"}]})",
+         true},
+    };
+    for (const Case& c : cases) {
+        const std::optional<SingleLevelData> data = SingleLevelData::FromText(c.text, "a test");
+        ASSERT_EQ(data.has_value(), c.read) << c.what;
+        if (!data)
+            continue;
+        EXPECT_EQ(data->sceneNumber, 2) << c.what;
+        EXPECT_EQ(data->navMesh, 0) << c.what;
+        EXPECT_EQ(data->playerStart, 0) << c.what;
+        EXPECT_EQ(data->activeLists, "") << c.what;
+        EXPECT_TRUE(data->allTransformData.empty()) << c.what;
+        EXPECT_LE(data->allScriptData.size(), 1u) << c.what;
+        for (const ScriptData& script : data->allScriptData)
+            EXPECT_EQ(script.objectID, 4) << c.what;
+    }
+    const std::optional<SingleLevelData> escaped = SingleLevelData::FromText(cases[8].text, "a test");
+    ASSERT_TRUE(escaped && escaped->allScriptData.size() == 1);
+    EXPECT_EQ(escaped->allScriptData[0].data, "\xc3\xa9\xf0\x9f\x98\x80\"\\");
+    // Cut short at every byte: never a crash, never a record.
+    SingleLevelData full;
+    full.sceneNumber = 6;
+    full.allScriptData = {{5, R"({"objectID":5,"newName":"Door"})"}};
+    const std::string text = full.ToText();
+    for (std::size_t length = 0; length < text.size(); ++length)
+        EXPECT_FALSE(SingleLevelData::FromText(text.substr(0, length), "a test").has_value()) << length;
 }
 
 TEST(RememberTexts, ArrayTextsEscapeTheirElements) {

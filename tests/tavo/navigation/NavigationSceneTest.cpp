@@ -16,6 +16,7 @@
 #include "tavo/characters/FollowSortingMap.h"
 #include "tavo/characters/NPC.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/levelstorage/RememberNavMesh2D.h"
 #include "tavo/navigation/NavigationEngine_PolygonCollider.h"
 #include "tavo/navigation/NavigationManager.h"
 #include "tests/tavo/support/FrameworkFixture.h"
@@ -95,6 +96,36 @@ TEST_F(NavigationSceneTest, HolesCanBeRemovedAddedOnceAndMoved) {
     desk->GetTransform().SetPosition({-3.0f, 0, 0});
     mesh->ResetHoles();
     EXPECT_EQ(Path(from, to), (std::vector<Vector3>{to}));
+}
+
+TEST_F(NavigationSceneTest, TheRememberedHolesComeBackByConstantIDAndHolesWithoutOneAreReported) {
+    const Vector3 from{1.0f, -2.5f, 0}, to{2.5f, -1.4f, 0};
+    desk->GetSceneObject().AddComponent<Tavo::ConstantID>()->constantID = 7301;
+    auto* remember = mesh->GetSceneObject().AddComponent<Tavo::RememberNavMesh2D>();
+    remember->constantID = 7300;
+    const std::string saved = remember->SaveData();
+    EXPECT_NE(saved.find("7301"), std::string::npos) << saved;
+
+    mesh->RemoveHole(desk);
+    ASSERT_EQ(Path(from, to), (std::vector<Vector3>{to}));
+    remember->LoadData(saved);
+    ASSERT_EQ(mesh->polygonColliderHoles.size(), 1u);
+    EXPECT_EQ(mesh->polygonColliderHoles[0].Get(), desk);
+    EXPECT_EQ(Path(from, to).size(), 2u);  // round the desk again
+
+    // A hole without a constant ID cannot be saved; a saved ID the scene lacks is left out.
+    Engine::ScopedLogCapture capture;
+    mesh->AddHole(MakeHole("Crate", {{-1, -3}, {0, -3}, {0, -2}, {-1, -2}}));
+    const std::string withCrate = remember->SaveData();
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning,
+                            "Cannot save WalkableArea's holes because Crate has no Constant ID!"),
+              1);
+    EXPECT_EQ(withCrate, saved);
+    std::string foreign = saved;
+    foreign.replace(foreign.find("7301"), 4, "7399");
+    remember->LoadData(foreign);
+    EXPECT_TRUE(mesh->polygonColliderHoles.empty());
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "names the hole 7399"), 1);
 }
 
 TEST_F(NavigationSceneTest, AHoleOutsideTheFloorIsReportedAndLeftOut) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,59 @@ TEST(PolygonPathFinder, ANearbyPointIsReachableOrThePointItself) {
         const Vector2 near = finder.GetPointNear({1, 1}, 0.5f, 3.0f, random);
         EXPECT_TRUE(finder.Area().CircleTouches(near, 0.05f)) << near.x << "," << near.y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShortestPath, TestingPairsLazilyGivesThePlainSearchsChainOnRandomGraphsWithTies) {
+    Engine::Random random(23);
+    int found = 0;
+    for (int graph = 0; graph < 400; ++graph) {
+        const int count = random.Range(3, 14);
+        const auto n = static_cast<std::size_t>(count);
+        // Small whole weights make many equally short ways; some pairs are known, the others
+        // are tested on demand.
+        std::vector<float> weight(n * n, -1.0f);
+        std::vector<char> known(n * n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = i + 1; j < n; ++j) {
+                const bool clear = random.Range(0, 3) != 0;
+                const float w = static_cast<float>(random.Range(1, 4));
+                weight[i * n + j] = weight[j * n + i] = clear ? w : -(w + 10.0f);
+                known[i * n + j] = known[j * n + i] = random.Range(0, 2) == 0 ? 1 : 0;
+            }
+        }
+        auto plain = [&](int i, int j) {
+            const float w = weight[static_cast<std::size_t>(i) * n + static_cast<std::size_t>(j)];
+            return i == j || w < 0.0f ? -1.0f : w;
+        };
+        int tests = 0;
+        const std::vector<int> lazy = Tavo::ShortestPathTestingLazily(
+            count,
+            [&](int i, const char* done, auto&& emit) {
+                for (int j = 0; j < count; ++j) {
+                    if (done[j] || j == i)
+                        continue;
+                    const std::size_t at = static_cast<std::size_t>(i) * n + static_cast<std::size_t>(j);
+                    if (known[at])
+                        emit(j, plain(i, j), false);
+                    else
+                        emit(j, std::fabs(weight[at]) > 10.0f ? std::fabs(weight[at]) - 10.0f : weight[at],
+                             true);
+                }
+            },
+            [&](int i, int j) {
+                ++tests;
+                return weight[static_cast<std::size_t>(i) * n + static_cast<std::size_t>(j)] > 0.0f;
+            },
+            0, 1, 1000);
+        ASSERT_EQ(lazy, Tavo::ShortestPath(count, plain, 0, 1, 1000)) << "graph " << graph;
+        found += lazy.empty() ? 0 : 1;
+        EXPECT_LE(tests, count * count);
+    }
+    EXPECT_GT(found, 200);
 }
 
 }  // namespace

@@ -16,13 +16,17 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
+#include "tavo/levelstorage/Remember.h"
+#include "tavo/menus/Menu.h"
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/objectives/ObjectiveState.h"
 #include "tavo/objectives/RuntimeObjectives.h"
+#include "tavo/save/SaveShare.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/GlobalVariables.h"
 #include "tavo/variables/RuntimeVariables.h"
 #include "tests/tavo/save/SaveTestSupport.h"
+#include "tests/tavo/scenes/ScenesTestSupport.h"
 
 namespace {
 
@@ -53,6 +57,101 @@ protected:
     }
     std::string Snapshot() { return Saves().BuildSaveText(); }
 };
+
+// A part added later, with nothing in the save system knowing it.
+class SaveFlowOutsideShare final : public ISaveShare {
+public:
+    std::vector<std::string> calls;
+    std::string_view ShareName() const override { return "outside"; }
+    void Save(SaveData& data, PlayerData& player) override {
+        calls.push_back("Save, player " + std::to_string(player.playerID) + ", variables " +
+                        (data.mainData.runtimeVariablesData.empty() ? "missing" : "written"));
+    }
+    void Load(const SaveData& data, const PlayerData* player, const SelectiveLoad&) override {
+        calls.push_back("Load, player " + std::string(player ? std::to_string(player->playerID) : "none") +
+                        ", variables " + (data.mainData.runtimeVariablesData.empty() ? "missing" : "read"));
+    }
+};
+
+TEST_F(SaveFlowTest, AShareRegisteredFromOutsideSavesAndLoadsInItsOrder) {
+    SaveFlowOutsideShare share;
+    Saves().RegisterShare(share, SaveShareOrder::Menus + 50);
+    SaveInto(1);
+    Saves().LoadGame(1);
+    RunFrames(2);
+    Saves().UnregisterShare(share);
+    Saves().SaveGame(2);
+    FinishSaving();
+    EXPECT_EQ(share.calls, (std::vector<std::string>{"Save, player 0, variables written",
+                                                     "Load, player 0, variables read"}));
+}
+
+// A remember component made outside level storage (as RememberMoveable is): it remembers a count.
+class SaveFlowCounterRemember final : public Remember {
+public:
+    int count = 0;
+    std::string SaveData() override {
+        RememberRecord record = NewRecord();
+        record.Set("count", count);
+        return record.Text();
+    }
+    void LoadData(const std::string& stringData) override {
+        if (std::optional<RememberRecord> record = ReadRecord(stringData, "CounterData", {"count"}))
+            record->Get("count", count);
+    }
+};
+
+TEST_F(SaveFlowTest, ARememberComponentFromElsewhereOnAnObjectThatSurvivesComesBackWithTheSave) {
+    Engine::World& world = Engine::World::Instance();
+    Engine::SceneObject* lantern = world.CreateObject("Lantern");
+    world.MarkSurvivesSceneChanges(lantern);
+    auto* counter = lantern->AddComponent<SaveFlowCounterRemember>();
+    counter->constantID = 7700;
+    counter->count = 4;
+    SaveInto(1);
+    counter->count = 9;
+    Saves().LoadGame(1);
+    RunFrames(2);
+    EXPECT_EQ(counter->count, 4);
+}
+
+TEST_F(SaveFlowTest, ThePlayersRememberedPartsComeBackWhenKeptInTheTemplate) {
+    Engine::World& world = Engine::World::Instance();
+    Engine::SceneObject* hero = world.CreateObject("Hero");
+    KickStarter::SetPlayer(hero->AddComponent<ScenesTest::StandInPlayer>());
+    Engine::SceneObject* satchel = world.CreateObject("Satchel");
+    satchel->SetParent(hero);
+    auto* kept = satchel->AddComponent<SaveFlowCounterRemember>();
+    kept->constantID = 7801;
+    kept->retainInPrefab = true;
+    kept->count = 2;
+    Engine::SceneObject* badge = world.CreateObject("Badge");
+    badge->SetParent(hero);
+    auto* notKept = badge->AddComponent<SaveFlowCounterRemember>();
+    notKept->constantID = 7802;
+    notKept->count = 5;
+    Engine::ScopedLogCapture log;
+    SaveInto(1);
+    EXPECT_TRUE(log.Contains("Could not save GameObject Badge because 'Retain in prefab?' is not checked!"));
+    kept->count = 8;
+    notKept->count = 9;
+    Saves().LoadGame(1);
+    RunFrames(2);
+    EXPECT_EQ(kept->count, 2);
+    EXPECT_EQ(notKept->count, 9);
+    KickStarter::SetPlayer(nullptr);
+}
+
+TEST_F(SaveFlowTest, TheMenusLocksComeBackWithTheSave) {
+    auto* notes = dynamic_cast<Menu*>(KickStarter::playerMenus<PlayerMenus>()->GetMenuWithName("Notes"));
+    ASSERT_NE(notes, nullptr);
+    notes->isLocked = true;
+    SaveInto(1);
+    notes->isLocked = false;
+    Saves().LoadGame(1);
+    RunFrames(2);
+    EXPECT_TRUE(notes->isLocked);
+}
 
 TEST_F(SaveFlowTest, SaveAndLoadInTheSameSceneGiveBackEveryPart) {
     SetStateA();
@@ -130,6 +229,7 @@ TEST_F(SaveFlowTest, BrokenFilesFailAndChangeNothing) {
         {"wrong types", "Json{\"mainData\":{\"currentPlayerID\":\"seven\"}}||"},
         {"binary too short", binary + "||"},
         {"bad xml", "<?xml version=\"1.0\"?><SaveData><mainData>||"},
+        {"scene records that cannot be read", good.substr(0, good.find("||") + 2) + "{\"sceneNumber\":"},
         {"scene that is not in the build",
          "Json{\"mainData\":{\"currentPlayerID\":0},\"playerData\":[{\"playerID\":0,\"currentScene\":9}]}||"},
     };

@@ -6,12 +6,17 @@
 
 #include <vector>
 
+#include "engine/audio/AudioChannel.h"
+#include "engine/log/Log.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/time/Time.h"
+#include "tavo/audio/Sound.h"
 #include "tavo/kernel/EventManager.h"
+#include "tavo/kernel/services/CameraServices.h"
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/scenes/PlayerStart.h"
 #include "tavo/scenes/SubScene.h"
+#include "tavo/speech/Dialog.h"
 #include "tests/tavo/scenes/ScenesTestSupport.h"
 #include "tests/tavo/support/EventRecorder.h"
 
@@ -21,6 +26,23 @@ using namespace Tavo;
 using ScenesTest::ScenesFixture;
 
 using SceneChangerTest = ScenesFixture;
+
+// A main camera that records what the scene changer asks of it.
+class ExitStepsCamera final : public Engine::Component, public IMainCamera {
+public:
+    std::vector<std::string>* calls = nullptr;
+    void _LateUpdate() override {}
+    void DrawCameraFade() override {}
+    void DrawBorders() override {}
+    bool IsShowingForcedOverlay() const override { return false; }
+    void ForceOverlayForFrames(int) override {}
+    void RecalculateRects() override {}
+    void SetCameraRect() override {}
+    void OnInitGameEngine(bool) override {}
+    Engine::Transform* GetAttachedCameraTransform() const override { return nullptr; }
+    void FadeOutInstantly() override { calls->push_back("FadeOutInstantly"); }
+    void TakeOverlayScreenshot() override { calls->push_back("TakeOverlayScreenshot"); }
+};
 
 TEST_F(SceneChangerTest, StoresTheOldSceneBeforeAnnouncingTheChangeThenLoadsAndAnnouncesTheEnd) {
     StartGame();
@@ -45,6 +67,46 @@ TEST_F(SceneChangerTest, StoresTheOldSceneBeforeAnnouncingTheChangeThenLoadsAndA
     EXPECT_EQ(ActiveName(), "Second");
     EXPECT_EQ(changer->PreviousSceneIndex(), 0);
     EXPECT_FALSE(changer->IsLoading());
+}
+
+TEST_F(SceneChangerTest, LeavingCoversTheScreenEndsSpeechAndDropsIdleSurvivingSoundsBeforeTheAnnouncement) {
+    StartGame();
+    std::vector<std::string> calls;
+    Engine::World& world = Engine::World::Instance();
+    auto* camera = world.CreateObject("RecordingCamera")->AddComponent<ExitStepsCamera>();
+    camera->calls = &calls;
+    KickStarter::SetMainCamera(camera);
+    auto makeSound = [&world](const char* name, bool survives) {
+        Engine::SceneObject* object = world.CreateObject(name);
+        object->AddComponent<Engine::AudioChannel>()->playOnStart = false;
+        object->AddComponent<Sound>()->surviveSceneChange = survives;
+        world.MarkSurvivesSceneChanges(object);
+        return Engine::Handle<Engine::SceneObject>(object);
+    };
+    const auto idleSurvivor = makeSound("IdleChime", true);
+    const auto ordinary = makeSound("KeptChime", false);
+    Speech* speech = KickStarter::dialog<Dialog>()->StartDialog(nullptr, "Wait here.", true, -1);
+    ASSERT_NE(speech, nullptr);
+    EventManager::OnBeforeChangeScene.Subscribe(SubscriberKey(this), [&] {
+        calls.push_back(std::string("OnBeforeChangeScene, speech ") + (speech->isAlive ? "alive" : "ended"));
+    });
+    const Engine::LogLevel minimum = Engine::Log::MinimumLevel();
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+    Engine::ScopedLogCapture capture;
+
+    changer->ChangeScene(1, true, false, true);
+    for (int i = 0; i < 20 && changer->IsLoading(); ++i)
+        RunFrames(1);
+    Engine::Log::SetMinimumLevel(minimum);
+    EventManager::OnBeforeChangeScene.Unsubscribe(SubscriberKey(this));
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"FadeOutInstantly", "OnBeforeChangeScene, speech ended",
+                                               "TakeOverlayScreenshot"}));
+    EXPECT_TRUE(
+        capture.Contains("Deleting Sound object 'IdleChime' as it is not currently playing any sound."));
+    EXPECT_FALSE(idleSurvivor);
+    EXPECT_TRUE(ordinary);
+    EXPECT_EQ(ActiveName(), "Second");
 }
 
 TEST_F(SceneChangerTest, OneLoadAtATimeAndChangesThatCannotStartLeaveNoFlagSet) {

@@ -35,8 +35,13 @@ void ActionStopActionList::AssignValues(ParameterList* parameters) {
 float ActionStopActionList::Run() {
     if (listSource == ActionListSource::InScene) {
         ActionList* list = runtimeList_.Get();
-        if (ActionListManager* manager = KickStarter::actionListManager(); list && manager)
+        // A run of an asset (given by a parameter, say) is recorded by the asset manager.
+        if (auto* copy = dynamic_cast<RuntimeActionList*>(list)) {
+            if (ActionListAssetManager* assets = KickStarter::actionListAssetManager())
+                assets->EndAssetList(*copy);
+        } else if (ActionListManager* manager = KickStarter::actionListManager(); list && manager) {
             manager->KillList(*list);
+        }
     } else if (const ActionListAsset* asset = invActionList.Get()) {
         if (ActionListAssetManager* assets = KickStarter::actionListAssetManager())
             assets->EndAssetList(*asset, this, killAllInstances);

@@ -1,7 +1,7 @@
 #include "tavo/actions/library/character/ActionCharPathFind.h"
 
 #include "engine/time/Time.h"
-#include "tavo/characters/Char.h"
+#include "tavo/characters/NPC.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/navigation/NavigationManager.h"
@@ -56,6 +56,8 @@ float ActionCharPathFind::Run() {
             LogWarning("Cannot move a character: the character or the marker is missing.");
             return 0.0f;
         }
+        if (auto* npc = dynamic_cast<NPC*>(character))
+            npc->StopFollowing();
         Paths* own = character->GetOwnPath();
         if (!own) {
             LogWarning("Cannot move a character with no Paths component");
@@ -116,6 +118,8 @@ void ActionCharPathFind::Skip() {
     Engine::SceneObject* destination = Destination();
     if (!character || !destination)
         return;
+    if (auto* npc = dynamic_cast<NPC*>(character))
+        npc->StopFollowing();
     const Engine::Vector3 end = FinalPoint(*character, *destination);
     character->EndPath();
     character->Halt();

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
+#include "tavo/display/LimitVisibility.h"
 
 namespace Tavo {
 
@@ -16,10 +17,17 @@ void ActionVisible::AssignValues(ParameterList* parameters) {
 }
 
 float ActionVisible::Run() {
-    Engine::SceneObject* object = runtimeObToAffect_;
+    Engine::SceneObject* object = runtimeObToAffect_.Get();
     if (!object)
         return 0.0f;
     const bool visible = visState == VisState::Visible;
+    // A camera-limited object keeps its own rule; the lock only forces it hidden.
+    if (auto* limit = object->GetComponent<LimitVisibility>()) {
+        limit->isLockedOff = !visible;
+        if (!visible)
+            limit->SetVisibility(false);
+        return 0.0f;
+    }
     auto* renderer = object->GetComponent<Engine::Renderer>();
     if (!renderer && !affectChildren) {
         LogWarning("Cannot change the visibility of " + object->GetName() +

@@ -1,7 +1,9 @@
 #pragma once
 // ActionVisible ("Object: Visibility"): shows or hides an object's renderer (with affectChildren,
 // every renderer beneath it too). The object is obToAffect, or the one with constantID, or a
-// SceneObject parameter. An object without a renderer is reported and nothing changes.
+// SceneObject parameter. An object with a LimitVisibility is locked off (Invisible) or unlocked
+// (Visible) instead, so its camera rule decides again. An object without a renderer is reported
+// and nothing changes.
 //     {"type": "ActionVisible", "obToAffect": "Lamp", "visState": "Invisible"}
 
 #include "tavo/actions/Action.h"
@@ -24,7 +26,7 @@ public:
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
 private:
-    Engine::SceneObject* runtimeObToAffect_ = nullptr;
+    Engine::Handle<Engine::SceneObject> runtimeObToAffect_;
 };
 
 }  // namespace Tavo

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/ImmediateDraw.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "tavo/actions/RunActionListAsset.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SavingLock.h"
@@ -23,7 +26,8 @@ void MenuSavesList::RefreshSlots() {
     };
     const auto fixedSlot = [&](int saveID) {
         const SaveFile* file = labelOf(saveID);
-        slots_.push_back({saveID, file ? file->label : emptySlotText, file != nullptr});
+        slots_.push_back(
+            {saveID, file ? file->label : emptySlotText, file != nullptr, file ? file->screenShot : nullptr});
     };
     if (saveListType == SaveListType::Import) {
         // Nothing to import from on this platform.
@@ -39,17 +43,47 @@ void MenuSavesList::RefreshSlots() {
             for (const SaveFile& file : saves->foundSaveFiles) {
                 if (saveListType == SaveListType::Save && file.isAutoSave)
                     continue;
-                slots_.push_back({file.saveID, file.label, true});
+                slots_.push_back({file.saveID, file.label, true, file.screenShot});
             }
         }
         if (saveListType == SaveListType::Save && showNewSaveOption)
-            slots_.push_back({-1, newSaveText, false});
+            slots_.push_back({-1, newSaveText, false, nullptr});
     }
     ClampOffset();
     std::vector<MenuSlotContent> contents;
     for (int slot = 0; slot < GetNumSlots(); ++slot)
         contents.push_back({GetLabel(slot, 0), false, false, {}});
     buttons_.Fill(contents);
+    if (displayType == SaveDisplayType::LabelOnly)
+        return;
+    for (int slot = 0; slot < buttons_.Count(); ++slot) {
+        Engine::SceneObject* object = buttons_.SlotObject(slot);
+        auto* picture = object ? object->GetComponentInChildren<Engine::RawImage>(true) : nullptr;
+        if (!picture)
+            continue;
+        const MenuSaveSlot* shown = SlotAt(slot);
+        Engine::Texture* shot = shown && shown->screenshot ? shown->screenshot.get() : nullptr;
+        if (picture->texture.Get() != shot)
+            picture->texture = shot;
+    }
+}
+
+void MenuSavesList::DrawNative(const Menu& menu, float opacity, float depth) const {
+    MenuElement::DrawNative(menu, displayType == SaveDisplayType::ScreenshotOnly ? 0.0f : opacity, depth);
+    if (displayType == SaveDisplayType::LabelOnly)
+        return;
+    for (int slot = 0; slot < GetNumSlots(); ++slot) {
+        const MenuSaveSlot* shown = SlotAt(slot);
+        if (!shown || !shown->screenshot)
+            continue;
+        // The picture at the slot's left, screen-shaped, inside the slot's height.
+        const Engine::Rect r = NativeSlotRect(slot);
+        const float height = r.height * 0.9f;
+        const float width = std::min(r.width, height * 16.0f / 9.0f);
+        Engine::ImmediateDraw::DrawTexture(
+            Engine::Rect(r.x + r.height * 0.05f, r.y + r.height * 0.05f, width, height),
+            shown->screenshot.get(), Engine::Color(1.0f, 1.0f, 1.0f, opacity), depth - 0.2f);
+    }
 }
 
 const MenuSaveSlot* MenuSavesList::SlotAt(int slot) const {

@@ -6,7 +6,8 @@
 //
 // Fields: "saveListType" (Save 0 default, Load 1, Import 2: import lists nothing on this platform),
 // "maxSlots" (default 5), "displayType" (LabelOnly 0 default, ScreenshotOnly 1, LabelAndScreenshot
-// 2; screenshots are not shown yet), "newSaveText" ("New save"), "emptySlotText" ("(empty)"),
+// 2: the save's screenshot, when the save system took one, on the slot's RawImage or, in a Native
+// menu, at the slot's left), "newSaveText" ("New save"), "emptySlotText" ("(empty)"),
 // "showNewSaveOption" (true), "allowEmptySlots" (false), "fixedOption" (false) with "optionToShow"
 // (the save ID of the one slot shown, default 1), "autoHandle" (true), "actionListOnSave" (run after
 // the tap), "uiSlots" (constant IDs of the slot buttons, each with a Text on it or below it).
@@ -19,6 +20,7 @@
 // With autoHandle a tap in a save list saves (unless saving is locked) and a tap in a load list on
 // a slot with a save loads it; the menu turns off first. An empty slot of a load list does nothing.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/menus/MenuElement.h"
 #include "tavo/menus/elements/MenuSlotButtons.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace Tavo {
 
@@ -37,6 +43,7 @@ struct MenuSaveSlot {
     int saveID = -1;
     std::string label;
     bool exists = false;
+    std::shared_ptr<Engine::Texture> screenshot;  // nullptr for none
 };
 
 class MenuSavesList final : public MenuElement {
@@ -75,6 +82,7 @@ public:
     void ProcessClick(Menu& menu, int slot, MouseState mouseState) override;
     std::string GetLabel(int slot, int languageNumber) const override;
     Engine::Vector2 NativeSize(float screenWidth, float screenHeight) const override;
+    void DrawNative(const Menu& menu, float opacity, float depth) const override;
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
 private:

@@ -9,6 +9,9 @@
 
 #include "engine/core/World.h"
 #include "engine/log/ScopedLogCapture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "tavo/conversations/Conversation.h"
 #include "tavo/kernel/ConstantID.h"
@@ -262,6 +265,48 @@ TEST_F(MenuSpeechAndListsTest, TheSavesListsSlotsFollowItsSettingsAndTheSavesFou
     EXPECT_FALSE(saves->IsSaving());
     EXPECT_TRUE(saveMenu.IsEnabled());
     menus->SetLockSave(false);
+}
+
+TEST_F(MenuSpeechAndListsTest, ASavesListShowsTheSavesScreenshotOnItsSlotPicture) {
+    Tavo::SaveSystem* saves = Tavo::KickStarter::saveSystem();
+    auto shot = std::make_shared<Engine::Texture>(16, 9, Engine::Color::White());
+    Tavo::SaveFile file;
+    file.saveID = 3;
+    file.label = "With a picture";
+    file.screenShot = shot;
+    saves->foundSaveFiles = {file};
+
+    Engine::World& world = Engine::World::Instance();
+    Engine::SceneObject* canvas = world.CreateObject("SavesCanvas");
+    canvas->AddComponent<Tavo::ConstantID>()->constantID = 7200;
+    Engine::SceneObject* slot = world.CreateObject("Slot", nullptr, canvas);
+    slot->AddComponent<Tavo::ConstantID>()->constantID = 7201;
+    slot->AddComponent<Engine::Button>();
+    auto* picture = world.CreateObject("Picture", nullptr, slot)->AddComponent<Engine::RawImage>();
+    auto list = std::make_unique<Tavo::MenuSavesList>();
+    list->title = "Slots";
+    list->saveListType = Tavo::SaveListType::Load;
+    list->displayType = Tavo::SaveDisplayType::LabelAndScreenshot;
+    list->uiSlots = {7201};
+    auto menu = std::make_unique<Tavo::Menu>();
+    menu->title = "Pictures";
+    menu->menuSource = Tavo::MenuSource::UiInScene;
+    menu->canvasID = 7200;
+    menu->elements.push_back(std::move(list));
+    Tavo::Menu& made = *menu;
+    menus->RegisterCustomMenu(std::move(menu));
+    auto& slots = dynamic_cast<Tavo::MenuSavesList&>(*made.GetElementWithName("Slots"));
+    slots.RefreshSlots();
+    ASSERT_EQ(slots.GetNumSlots(), 1);
+    EXPECT_EQ(slots.GetLabel(0, 0), "With a picture");
+    EXPECT_EQ(picture->texture.Get(), shot.get());
+    // A label-only list leaves the picture alone.
+    slots.displayType = Tavo::SaveDisplayType::LabelOnly;
+    picture->texture = nullptr;
+    slots.RefreshSlots();
+    EXPECT_EQ(picture->texture.Get(), nullptr);
+    menus->UnregisterCustomMenu(&made);
+    saves->GatherSaveFiles();
 }
 
 TEST_F(MenuSpeechAndListsTest, AMenuFadingInCountsAsTurnedOnForWaits) {

@@ -1,5 +1,6 @@
 #include "tavo/menus/MenuElement.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/reflect/FieldVisitor.h"
@@ -78,7 +79,19 @@ void MenuElement::DrawNative(const Menu& menu, float opacity, float depth) const
     if (backgroundColor.a > 0.0f) {
         Engine::Color fill = backgroundColor;
         fill.a *= opacity;
-        Engine::ImmediateDraw::DrawTexture(r, nullptr, fill, depth);
+        const int slots = GetNumSlots();
+        if (slots <= 1) {
+            Engine::ImmediateDraw::DrawTexture(r, nullptr, fill, depth);
+        } else {
+            // Each slot of a list on its own, a little apart, so they read as separate buttons.
+            for (int slot = 0; slot < slots; ++slot) {
+                const Engine::Rect s = NativeSlotRect(slot);
+                const float inset = std::min(2.0f, std::min(s.width, s.height) / 4.0f);
+                Engine::ImmediateDraw::DrawTexture(
+                    Engine::Rect(s.x + inset, s.y + inset, s.width - 2 * inset, s.height - 2 * inset),
+                    nullptr, fill, depth);
+            }
+        }
     }
     for (int slot = 0; slot < GetNumSlots(); ++slot) {
         const std::string text = GetLabel(slot, 0);

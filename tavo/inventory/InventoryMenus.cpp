@@ -18,7 +18,8 @@ void RecalculateMenusThatAreOn() {
 bool IsMenuOn(const std::string& menuTitle) {
     auto* menus = KickStarter::playerMenus<IPlayerMenus>();
     const IMenu* menu = menus ? menus->GetMenuWithName(menuTitle) : nullptr;
-    return menu && menu->IsOn();
+    // A menu still fading in is on for the waits that ask this.
+    return menu && menu->IsTurnedOn();
 }
 
 }  // namespace Tavo

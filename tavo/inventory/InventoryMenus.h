@@ -8,7 +8,8 @@ namespace Tavo {
 
 // Every menu that is on is recalculated; nothing without the menu system.
 void RecalculateMenusThatAreOn();
-// The menu of that title is on; false without it or the menu system.
+// The menu of that title is on or fading in (not locked, not fading out); false without it or the
+// menu system.
 bool IsMenuOn(const std::string& menuTitle);
 
 }  // namespace Tavo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImmediateDraw.h"
@@ -74,13 +75,63 @@ MenuElement* Menu::GetElementWithName(const std::string& name) const {
 }
 
 bool Menu::Select(const std::string& elementName, int slot) {
-    (void)slot;
     MenuElement* element = GetElementWithName(elementName);
+    return element && Select(*element, slot);
+}
+
+bool Menu::Select(MenuElement& element, int slot) {
+    if (!IsUnityUi()) {
+        if (!element.IsVisible() || slot < 0 || slot >= std::max(1, element.GetNumSlots()))
+            return false;
+        selectedElement_ = &element;
+        selectedSlot_ = slot;
+        return true;
+    }
     Engine::EventSystem* events = Engine::EventSystem::Current();
-    if (!element || !events || !element->LinkedObject())
+    Engine::SceneObject* object = element.GetObjectToSelect(slot);
+    if (!events || !object)
         return false;
-    events->SetSelectedGameObject(element->LinkedObject());
+    events->SetSelectedGameObject(object);
     return true;
+}
+
+bool Menu::SelectFirstElement() {
+    if (!firstSelectedElement.empty()) {
+        if (MenuElement* named = GetElementWithName(firstSelectedElement); named && Select(*named, 0))
+            return true;
+    }
+    if (!autoSelectFirstVisibleElement)
+        return false;
+    for (MenuElement* element : visibleElements_) {
+        if (element->isClickable && element->GetNumSlots() > 0 && Select(*element, 0))
+            return true;
+    }
+    return false;
+}
+
+void Menu::MoveSelection(int steps) {
+    // Every (element, slot) the selection can stand on, in layout order.
+    std::vector<std::pair<MenuElement*, int>> stops;
+    for (MenuElement* element : visibleElements_) {
+        if (!element->isClickable)
+            continue;
+        for (int slot = 0; slot < element->GetNumSlots(); ++slot)
+            stops.emplace_back(element, slot);
+    }
+    if (stops.empty()) {
+        ClearSelection();
+        return;
+    }
+    const auto count = static_cast<int>(stops.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i) {
+        if (stops[static_cast<std::size_t>(i)].first == selectedElement_ &&
+            stops[static_cast<std::size_t>(i)].second == selectedSlot_)
+            at = i;
+    }
+    const int next = at < 0 ? 0 : ((at + steps) % count + count) % count;
+    selectedElement_ = stops[static_cast<std::size_t>(next)].first;
+    selectedSlot_ = stops[static_cast<std::size_t>(next)].second;
 }
 
 // --- Building ------------------------------------------------------------------------------------
@@ -116,13 +167,36 @@ bool Menu::BuildCanvas() {
         usable_ = false;
         return false;
     }
-    canvasObject_ = canvas;
-    canvasGroup_ = canvas->GetComponent<Engine::CanvasGroup>();
+    return BindCanvas(*canvas);
+}
+
+bool Menu::BuildCanvasAsCopyOf(const Engine::SceneObject& source) {
+    usable_ = true;
+    Engine::SceneObject* canvas =
+        Engine::World::Instance().Instantiate(source, source.GetScene(), source.GetParent());
+    if (!canvas) {
+        usable_ = false;
+        return false;
+    }
+    ownsCanvas_ = true;
+    return BindCanvas(*canvas);
+}
+
+bool Menu::BindCanvas(Engine::SceneObject& canvas) {
+    canvasObject_ = &canvas;
+    canvasGroup_ = canvas.GetComponent<Engine::CanvasGroup>();
     if (!canvasGroup_.Get() && uiTransitionType == UITransition::GroupFade)
-        canvasGroup_ = canvas->AddComponent<Engine::CanvasGroup>();
+        canvasGroup_ = canvas.AddComponent<Engine::CanvasGroup>();
+    animator_ = canvas.GetComponent<Engine::Animator>();
+    if (uiTransitionType == UITransition::CustomAnimation && !animator_.Get()) {
+        Engine::Log::Warning(
+            "Menu '" + title +
+            "': its transition is CustomAnimation but its canvas has no Animator; it shows and "
+            "hides without one.");
+    }
     bool allBound = true;
     for (auto& element : elements) {
-        if (element && !element->BindUI(*this, *canvas))
+        if (element && !element->BindUI(*this, canvas))
             allBound = false;
     }
     if (!allBound)
@@ -139,6 +213,7 @@ void Menu::ReleaseCanvas() {
         Engine::World::Instance().Destroy(canvas);
     canvasObject_ = nullptr;
     canvasGroup_ = nullptr;
+    animator_ = nullptr;
     ownsCanvas_ = false;
 }
 
@@ -160,7 +235,8 @@ void Menu::Initialise(bool showNow) {
 }
 
 bool Menu::NeedsSceneCanvas() {
-    if (menuSource != MenuSource::UiInScene || canvasObject_.Get())
+    // A per-line copy has a canvas of its own, never the scene's.
+    if (menuSource != MenuSource::UiInScene || canvasObject_.Get() || isDuplicate)
         return false;
     for (auto& element : elements) {
         if (element)
@@ -178,6 +254,11 @@ void Menu::Recalculate() {
         if (element && element->IsVisible())
             visibleElements_.push_back(element.get());
     }
+    // A selection on an element that is no longer shown is dropped.
+    if (selectedElement_ && (std::find(visibleElements_.begin(), visibleElements_.end(), selectedElement_) ==
+                                 visibleElements_.end() ||
+                             selectedSlot_ >= std::max(1, selectedElement_->GetNumSlots())))
+        ClearSelection();
     if (!IsUnityUi())
         LayOutNative();
 }
@@ -211,6 +292,7 @@ void Menu::LayOutNative() {
     Engine::Vector2 centre(width / 2.0f, height / 2.0f);
     if (positionType != MenuPositionType::Centred)
         centre = {manualPosition.x / 100.0f * width, (1.0f - manualPosition.y / 100.0f) * height};
+    centre = centre + dragOffset_;
     rect_ = Engine::Rect(centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y);
 
     // Elements from the top (or the left) down.
@@ -218,17 +300,64 @@ void Menu::LayOutNative() {
     float cursorY = rect_.y + rect_.height - padding;
     for (std::size_t i = 0; i < visibleElements_.size(); ++i) {
         const Engine::Vector2 elementSize = sizes[i];
+        const Engine::Vector2 moved = visibleElements_[i]->dragOffset;
         if (orientation == ElementOrientation::Horizontal) {
-            visibleElements_[i]->SetNativeRect(
-                Engine::Rect(cursorX, cursorY - elementSize.y, elementSize.x, elementSize.y));
+            visibleElements_[i]->SetNativeRect(Engine::Rect(
+                cursorX + moved.x, cursorY - elementSize.y + moved.y, elementSize.x, elementSize.y));
             cursorX += elementSize.x + gap;
         } else {
-            visibleElements_[i]->SetNativeRect(Engine::Rect(rect_.x + (rect_.width - elementSize.x) / 2.0f,
-                                                            cursorY - elementSize.y, elementSize.x,
-                                                            elementSize.y));
+            visibleElements_[i]->SetNativeRect(
+                Engine::Rect(rect_.x + (rect_.width - elementSize.x) / 2.0f + moved.x,
+                             cursorY - elementSize.y + moved.y, elementSize.x, elementSize.y));
             cursorY -= elementSize.y + gap;
         }
     }
+}
+
+namespace {
+
+Engine::Vector2 ClampedMenuDrag(const Engine::Rect& moving, Engine::Vector2 delta, const Engine::Rect& area) {
+    // Inside the area on each axis; a thing larger than the area keeps its place on that axis.
+    const auto clampAxis = [](float start, float length, float d, float areaStart, float areaLength) {
+        if (length > areaLength)
+            return 0.0f;
+        return std::clamp(start + d, areaStart, areaStart + areaLength - length) - start;
+    };
+    return {clampAxis(moving.x, moving.width, delta.x, area.x, area.width),
+            clampAxis(moving.y, moving.height, delta.y, area.y, area.height)};
+}
+
+}  // namespace
+
+void Menu::DragBy(Engine::Vector2 delta, const Engine::Rect& area) {
+    if (IsUnityUi())
+        return;
+    dragOffset_ = dragOffset_ + ClampedMenuDrag(rect_, delta, area);
+    Recalculate();
+}
+
+void Menu::DragElementBy(MenuElement& element, Engine::Vector2 delta, const Engine::Rect& area) {
+    if (IsUnityUi())
+        return;
+    element.dragOffset = element.dragOffset + ClampedMenuDrag(element.GetNativeRect(), delta, area);
+    Recalculate();
+}
+
+void Menu::ApplyCustomAnimation() {
+    Engine::Animator* animator = animator_.Get();
+    if (!animator)
+        return;
+    // "On" and "Off" are played at the transition's point; the instant states when not fading.
+    std::string_view state;
+    float time = 0.0f;
+    if (isFading_) {
+        state = fadeType_ == FadeType::fadeIn ? "On" : "Off";
+        time = fadeType_ == FadeType::fadeIn ? transitionProgress_ : 1.0f - transitionProgress_;
+    } else {
+        state = transitionProgress_ >= 1.0f ? "OnInstant" : "OffInstant";
+    }
+    if (animator->HasState(state))
+        animator->Play(state, 0, std::clamp(time, 0.0f, 1.0f));
 }
 
 // --- Turning on and off --------------------------------------------------------------------------
@@ -251,6 +380,7 @@ bool Menu::TurnOnMenu(bool doFade) {
             element->OnMenuTurnOn(*this);
     }
     Recalculate();
+    ClearSelection();
 
     isEnabled_ = true;
     isFading_ = doFade;
@@ -258,6 +388,11 @@ bool Menu::TurnOnMenu(bool doFade) {
     ShowUI(true);
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnMenuTurnOn(this, !doFade);
+    if (IsClickable()) {
+        if (const PlayerMenus* menus = KickStarter::playerMenus();
+            menus && menus->CanKeyboardControlMenus(IsBlocking()))
+            SelectFirstElement();
+    }
 
     if (!doFade) {
         transitionProgress_ = 1.0f;
@@ -396,6 +531,8 @@ void Menu::ApplyTransition() {
             group && uiTransitionType == UITransition::GroupFade && fadeSpeed > 0.0f) {
             group->alpha = std::clamp(1.0f - f, 0.0f, 1.0f);
         }
+        if (uiTransitionType == UITransition::CustomAnimation)
+            ApplyCustomAnimation();
         return;
     }
     const auto width = static_cast<float>(Engine::Screen::Width());
@@ -504,6 +641,13 @@ void Menu::VisitFields(Engine::FieldVisitor& v) {
     v.Field("actionListOnTurnOn", actionListOnTurnOn);
     v.Field("actionListOnTurnOff", actionListOnTurnOff);
     v.Field("hideDuringSaveScreenshots", hideDuringSaveScreenshots);
+    v.Field("autoSelectFirstVisibleElement", autoSelectFirstVisibleElement);
+    v.Field("firstSelectedElement", firstSelectedElement);
+    v.Field("speechMenuType", speechMenuType);
+    v.Field("speechMenuLimit", speechMenuLimit);
+    v.Field("limitToCharacters", limitToCharacters);
+    v.Field("forceSubtitles", forceSubtitles);
+    v.Field("oneMenuPerSpeech", oneMenuPerSpeech);
     v.Field("positionType", positionType);
     v.Field("manualPosition", manualPosition);
     v.Field("sizeType", sizeType);

@@ -29,12 +29,17 @@
 #include "tavo/kernel/services/MenuServices.h"
 #include "tavo/menus/MenuElement.h"
 #include "tavo/menus/MenuEnums.h"
+#include "tavo/speech/Dialog.h"
 
 namespace Engine {
+class Animator;
 class CanvasGroup;
-}
+}  // namespace Engine
 
 namespace Tavo {
+
+class Hotspot;
+class InvItem;
 
 enum class MenuPositionType : int { Centred = 0, Aligned = 1, Manual = 2 };
 enum class MenuSizeType : int { Automatic = 0, Manual = 1, AbsolutePixels = 2 };
@@ -63,6 +68,24 @@ public:
     Engine::AssetRef<ActionListAsset> actionListOnTurnOn;
     Engine::AssetRef<ActionListAsset> actionListOnTurnOff;
     bool hideDuringSaveScreenshots = true;
+    // Keyboard and controller control: on turning on, the element titled firstSelectedElement, or
+    // with autoSelectFirstVisibleElement the first visible clickable one, is selected.
+    bool autoSelectFirstVisibleElement = false;
+    std::string firstSelectedElement;
+
+    // --- Speech menus (WhenSpeechPlays) ----------------------------------------------------------
+    // Which lines the menu shows: by kind of speaker, blocking or background, and (for the
+    // Specific kinds) the speakers' names separated by ";".
+    SpeechMenuType speechMenuType = SpeechMenuType::All;
+    SpeechMenuLimit speechMenuLimit = SpeechMenuLimit::All;
+    std::string limitToCharacters;
+    // Shown even with the subtitles option off.
+    bool forceSubtitles = false;
+    // A copy of the menu is made for every line (each with its own canvas), so lines spoken at the
+    // same time each have a subtitle.
+    bool oneMenuPerSpeech = false;
+    // Set on a per-line copy (run state, not authored).
+    bool isDuplicate = false;
 
     // --- Layout of Native menus (percent of the screen) -----------------------------------------
     MenuPositionType positionType = MenuPositionType::Centred;
@@ -110,6 +133,7 @@ public:
 
     // --- State queries ---------------------------------------------------------------------------
     bool IsOn() const override { return !isLocked && isEnabled_ && !isFading_; }
+    bool IsTurnedOn() const override { return !isLocked && isEnabled_ && !IsFadingOut(); }
     bool IsOff() const { return isLocked || !isEnabled_; }
     bool IsVisible() const { return isEnabled_ && transitionProgress_ >= 1.0f; }
     bool IsEnabled() const;
@@ -124,18 +148,53 @@ public:
     float TransitionProgress() const { return transitionProgress_; }
     GameState GameStateWhenTurnedOn() const { return gameStateWhenTurnedOn_; }
 
+    // --- Speech ----------------------------------------------------------------------------------
+    // The line this menu shows (a per-line copy's own line); nullptr when none. The dialog manager
+    // owns it: PlayerMenus forgets it before it is removed, and reads it only while it still lives.
+    Speech* GetSpeech() const { return speech_; }
+    void SetSpeech(Speech* speech) { speech_ = speech; }
+    // The line may show in this menu (its kind, blocking or background, and speaker fit).
+    bool CanShowSpeech(const Speech& speech) const;
+    // An authored menu that shows nothing itself: a copy of it is made for each line.
+    bool IsCopiedPerSpeech() const {
+        return appearType == AppearType::WhenSpeechPlays && oneMenuPerSpeech && !isDuplicate;
+    }
+
+    // --- Interaction menus (OnInteraction) -------------------------------------------------------
+    // The hotspot or item the menu offers interactions for (set by PlayerMenus); none when off.
+    Hotspot* ForHotspot() const;
+    const std::shared_ptr<InvItem>& ForItem() const { return forItem_; }
+    void SetInteractionTarget(Hotspot* hotspot, std::shared_ptr<InvItem> item);
+
     // --- Elements --------------------------------------------------------------------------------
     // The first element titled exactly `name`; nullptr when none.
     MenuElement* GetElementWithName(const std::string& name) const;
     const std::vector<MenuElement*>& VisibleElements() const { return visibleElements_; }
-    // Selects the named element's slot for keyboard and controller (its bound control).
+    // Selects the named element's slot for keyboard and controller (its bound control for canvas
+    // menus, the highlighted slot for Native ones); false when the element or its object is missing.
     bool Select(const std::string& elementName, int slot);
+    bool Select(MenuElement& element, int slot);
+    // Selects firstSelectedElement, or with autoSelectFirstVisibleElement the first visible
+    // clickable element; false when there is none.
+    bool SelectFirstElement();
+    // The element and slot selected for keyboard and controller in a Native menu; nullptr for none.
+    MenuElement* SelectedElement() const { return selectedElement_; }
+    int SelectedSlot() const { return selectedSlot_; }
+    void ClearSelection() {
+        selectedElement_ = nullptr;
+        selectedSlot_ = 0;
+    }
+    // Moves a Native menu's selection by `steps` slots over its visible clickable elements, wrapping.
+    void MoveSelection(int steps);
 
     // --- Building (PlayerMenus) ------------------------------------------------------------------
     // Builds the canvas of a user-interface menu (from the template, or found in the active scene)
     // and binds the elements. False, with an error naming the menu (and element), when the canvas
     // or a bound object is missing; the menu then stays off.
     bool BuildCanvas();
+    // A per-line copy of a scene-canvas menu: its own canvas, a copy of `source` (the authored
+    // menu's scene canvas) next to it; destroyed with the copy.
+    bool BuildCanvasAsCopyOf(const Engine::SceneObject& source);
     // Destroys a canvas made from a template; a scene canvas is only let go of.
     void ReleaseCanvas();
     // Shows (progress 1) a Manual menu enabled on start that is not locked, or one whose appear type
@@ -164,6 +223,11 @@ public:
     // The opacity a Native menu is drawn with.
     float NativeOpacity() const;
     Engine::Vector2 PanOffset() const { return panOffset_; }
+    // Moves a Native menu (or one of its elements) by a pointer drag, kept inside `area` (pixels
+    // from the bottom-left); nothing for canvas menus.
+    void DragBy(Engine::Vector2 delta, const Engine::Rect& area);
+    void DragElementBy(MenuElement& element, Engine::Vector2 delta, const Engine::Rect& area);
+    Engine::Vector2 DragOffset() const { return dragOffset_; }
     float ZoomAmount() const { return zoomAmount_; }
     // Turns off when hidden during save screenshots.
     void PreScreenshotBackup();
@@ -176,6 +240,8 @@ private:
     // The fade amount f of the current progress (1 hidden .. 0 shown).
     float FadeAmount() const;
     void ApplyTransition();
+    bool BindCanvas(Engine::SceneObject& canvas);
+    void ApplyCustomAnimation();
     void ShowUI(bool show);
     void Disable();
     void RunList(const Engine::AssetRef<ActionListAsset>& list) const;
@@ -187,6 +253,7 @@ private:
     float transitionProgress_ = 0.0f;
     double fadeStartTime_ = 0.0;
     Engine::Vector2 panOffset_;
+    Engine::Vector2 dragOffset_;
     float zoomAmount_ = 1.0f;
     GameState gameStateWhenTurnedOn_ = GameState::Normal;
     Engine::Rect rect_;
@@ -195,8 +262,14 @@ private:
 
     Engine::Handle<Engine::SceneObject> canvasObject_;
     Engine::Handle<Engine::CanvasGroup> canvasGroup_;
+    Engine::Handle<Engine::Animator> animator_;
     bool ownsCanvas_ = false;
     bool hiddenForScreenshot_ = false;
+    Speech* speech_ = nullptr;
+    MenuElement* selectedElement_ = nullptr;
+    int selectedSlot_ = 0;
+    Engine::Handle<Hotspot> forHotspot_;
+    std::shared_ptr<InvItem> forItem_;
 };
 
 }  // namespace Tavo

@@ -10,7 +10,6 @@
 #include "tavo/kernel/References.h"
 #include "tavo/menus/MenuManager.h"
 #include "tavo/menus/elements/MenuButton.h"
-#include "tavo/menus/elements/MenuInventoryBox.h"
 
 namespace Tavo {
 
@@ -90,12 +89,12 @@ void CheckMenuContent(Engine::ContentStore& store, Engine::World& built, Engine:
                            who + ": no object below the menu's canvas has the constant ID " +
                                std::to_string(element->linkedUiID));
             }
-            if (const auto* box = dynamic_cast<const MenuInventoryBox*>(element); box && !canvases.empty()) {
-                for (std::size_t s = 0; s < box->uiSlots.size(); ++s) {
-                    if (!AnyCanvasHasMenuId(canvases, box->uiSlots[s])) {
+            if (const std::vector<int>* slots = element->UiSlotIds(); slots && !canvases.empty()) {
+                for (std::size_t s = 0; s < slots->size(); ++s) {
+                    if (!AnyCanvasHasMenuId(canvases, (*slots)[s])) {
                         errors.Add(file, elementPointer + "/uiSlots/" + std::to_string(s),
                                    who + ": no object below the menu's canvas has the slot's constant ID " +
-                                       std::to_string(box->uiSlots[s]));
+                                       std::to_string((*slots)[s]));
                     }
                 }
             }

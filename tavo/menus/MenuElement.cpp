@@ -1,5 +1,6 @@
 #include "tavo/menus/MenuElement.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/reflect/FieldVisitor.h"
@@ -74,20 +75,49 @@ void MenuElement::SetUIInteractableState(bool state) {
 }
 
 void MenuElement::DrawNative(const Menu& menu, float opacity, float depth) const {
-    (void)menu;
     const Engine::Rect& r = GetNativeRect();
     if (backgroundColor.a > 0.0f) {
         Engine::Color fill = backgroundColor;
         fill.a *= opacity;
-        Engine::ImmediateDraw::DrawTexture(r, nullptr, fill, depth);
+        const int slots = GetNumSlots();
+        if (slots <= 1) {
+            Engine::ImmediateDraw::DrawTexture(r, nullptr, fill, depth);
+        } else {
+            // Each slot of a list on its own, a little apart, so they read as separate buttons.
+            for (int slot = 0; slot < slots; ++slot) {
+                const Engine::Rect s = NativeSlotRect(slot);
+                const float inset = std::min(2.0f, std::min(s.width, s.height) / 4.0f);
+                Engine::ImmediateDraw::DrawTexture(
+                    Engine::Rect(s.x + inset, s.y + inset, s.width - 2 * inset, s.height - 2 * inset),
+                    nullptr, fill, depth);
+            }
+        }
     }
-    const std::string text = GetLabel(0, 0);
-    if (!text.empty()) {
-        Engine::Color colour = fontColor;
+    for (int slot = 0; slot < GetNumSlots(); ++slot) {
+        const std::string text = GetLabel(slot, 0);
+        if (text.empty())
+            continue;
+        const bool selected = menu.SelectedElement() == this && menu.SelectedSlot() == slot;
+        Engine::Color colour = selected ? fontHighlightColor : fontColor;
         colour.a *= opacity;
-        Engine::ImmediateDraw::DrawLabel(r, text, colour, r.height * 0.7f, depth - 0.1f,
+        const Engine::Rect slotRect = NativeSlotRect(slot);
+        Engine::ImmediateDraw::DrawLabel(slotRect, text, colour, slotRect.height * 0.7f, depth - 0.1f,
                                          Engine::TextAlignment::MiddleCenter);
     }
+}
+
+Engine::Rect MenuElement::NativeSlotRect(int slot) const {
+    const int count = GetNumSlots();
+    if (count <= 1)
+        return nativeRect_;
+    const float share = 1.0f / static_cast<float>(count);
+    if (orientation == ElementOrientation::Horizontal) {
+        const float width = nativeRect_.width * share;
+        return {nativeRect_.x + width * static_cast<float>(slot), nativeRect_.y, width, nativeRect_.height};
+    }
+    const float height = nativeRect_.height * share;
+    return {nativeRect_.x, nativeRect_.y + nativeRect_.height - height * static_cast<float>(slot + 1),
+            nativeRect_.width, height};
 }
 
 Engine::Vector2 MenuElement::NativeSize(float screenWidth, float screenHeight) const {

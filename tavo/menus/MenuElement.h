@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -50,6 +51,8 @@ public:
     std::string clickSound;
     // Scroll offset of slot lists.
     int offset = 0;
+    // Where a drag element moved it inside its Native menu, in pixels (run state, not saved).
+    Engine::Vector2 dragOffset;
 
     ~MenuElement() override = default;
 
@@ -72,6 +75,9 @@ public:
     virtual bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot);
     // Lets go of the bound object (subscriptions are removed); safe to call twice.
     virtual void UnbindUI();
+    // The constant IDs of the bound slot objects of a list element ("uiSlots"); nullptr for single
+    // elements.
+    virtual const std::vector<int>* UiSlotIds() const { return nullptr; }
     // The number of slots (1 for single elements, the shown entries for lists).
     virtual int GetNumSlots() const { return 1; }
     // What a click on `slot` does; the base plays the click sound and raises OnMenuElementClick.
@@ -94,6 +100,12 @@ public:
         (void)direction;
         (void)amount;
     }
+    // The object keyboard and controller selection lands on for a slot: the bound object, or a
+    // list's slot object; nullptr when unbound.
+    virtual Engine::SceneObject* GetObjectToSelect(int slot) const {
+        (void)slot;
+        return LinkedObject();
+    }
     // Sets whether the bound control takes clicks.
     virtual void SetUIInteractableState(bool state);
 
@@ -103,6 +115,9 @@ public:
     // Places the element inside a Native menu (the menu lays its elements out each recalculation).
     void SetNativeRect(const Engine::Rect& rect) { nativeRect_ = rect; }
     const Engine::Rect& GetNativeRect() const { return nativeRect_; }
+    // The rectangle of one slot inside a Native menu: the element's rectangle split evenly among
+    // its slots along its orientation (from the top, or the left).
+    Engine::Rect NativeSlotRect(int slot) const;
     // Draws the element of a Native menu (opacity 0..1; depth lower on top).
     virtual void DrawNative(const Menu& menu, float opacity, float depth) const;
     // The size the element asks for inside a Native menu, in pixels.

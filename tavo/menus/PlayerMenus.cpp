@@ -1,8 +1,11 @@
 #include "tavo/menus/PlayerMenus.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/input/Input.h"
+#include "engine/input/NamedInputs.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -19,9 +22,11 @@
 #include "tavo/menus/MenuGameQueries.h"
 #include "tavo/menus/MenuManager.h"
 #include "tavo/menus/MenuSaveData.h"
+#include "tavo/menus/MenuSpeech.h"
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuInventoryBox.h"
 #include "tavo/menus/elements/MenuJournal.h"
+#include "tavo/menus/elements/MenuSavesList.h"
 #include "tavo/variables/Tokens.h"
 
 namespace Tavo {
@@ -64,12 +69,21 @@ bool MenuHasInventoryBox(const Menu& menu) {
                        });
 }
 
+bool MenuHasSavesList(const Menu& menu) {
+    return std::any_of(menu.elements.begin(), menu.elements.end(),
+                       [](const std::unique_ptr<MenuElement>& element) {
+                           return dynamic_cast<const MenuSavesList*>(element.get()) != nullptr;
+                       });
+}
+
 }  // namespace
 
 PlayerMenus::PlayerMenus() = default;
 
 PlayerMenus::~PlayerMenus() {
     for (auto& menu : menus_)
+        menu->ReleaseCanvas();
+    for (auto& menu : dupSpeechMenus_)
         menu->ReleaseCanvas();
     for (auto& menu : customMenus_)
         menu->ReleaseCanvas();
@@ -99,7 +113,10 @@ void PlayerMenus::RebuildMenus(const MenuManager* manager) {
     if (manager) {
         for (const Menu& authored : manager->menus) {
             std::unique_ptr<Menu> menu = authored.CopyAuthored();
-            menu->BuildCanvas();
+            // A menu copied per line builds a canvas for each copy instead; a scene canvas is
+            // still found (and hidden), as the copies are made from it.
+            if (!menu->IsCopiedPerSpeech() || menu->menuSource == MenuSource::UiInScene)
+                menu->BuildCanvas();
             menu->Recalculate();
             menus_.push_back(std::move(menu));
             InitialiseMenu(*menus_.back());
@@ -130,12 +147,24 @@ void PlayerMenus::OnInitialiseScene() {
 
 std::vector<Menu*> PlayerMenus::AllMenus() const {
     std::vector<Menu*> all;
-    all.reserve(menus_.size() + customMenus_.size());
+    all.reserve(menus_.size() + dupSpeechMenus_.size() + customMenus_.size());
     for (const auto& menu : menus_)
+        all.push_back(menu.get());
+    for (const auto& menu : dupSpeechMenus_)
         all.push_back(menu.get());
     for (const auto& menu : customMenus_)
         all.push_back(menu.get());
     return all;
+}
+
+std::vector<Menu*> PlayerMenus::GetMenusUsingCanvas(const Engine::SceneObject& object) const {
+    std::vector<Menu*> found;
+    for (Menu* menu : AllMenus()) {
+        const Engine::SceneObject* canvas = menu->CanvasObject();
+        if (canvas && (canvas == &object || object.IsDescendantOf(*canvas)))
+            found.push_back(menu);
+    }
+    return found;
 }
 
 std::vector<IMenu*> PlayerMenus::GetMenus(bool includeDuplicatesAndCustom) {
@@ -153,6 +182,8 @@ std::vector<IMenu*> PlayerMenus::GetMenus(bool includeDuplicatesAndCustom) {
     for (const auto& menu : menus_)
         result.push_back(menu.get());
     if (includeDuplicatesAndCustom) {
+        for (const auto& menu : dupSpeechMenus_)
+            result.push_back(menu.get());
         for (const auto& menu : customMenus_)
             result.push_back(menu.get());
     }
@@ -246,6 +277,7 @@ void PlayerMenus::CheckForInput() {
         }
     }
     if (MenuPressedThisFrame()) {
+        CloseInteractionMenusOnTapOutside();
         ClickNativeMenus();
         // A tap on a menu that takes clicks (a panel as much as a button) is the menu's.
         if (mouseOverMenu_ && mouseOverMenu_->IsClickable())
@@ -259,21 +291,89 @@ void PlayerMenus::CheckForInput() {
     }
 }
 
+bool PlayerMenus::CanKeyboardControlMenus(bool aboutToPause) const {
+    const MenuManager* manager = KickStarter::menuManager();
+    const StateHandler* state = KickStarter::stateHandler();
+    if (!manager || !state)
+        return false;
+    switch (aboutToPause ? GameState::Paused : state->gameState()) {
+        case GameState::Paused:
+            return manager->keyboardControlWhenPaused;
+        case GameState::DialogOptions:
+            return manager->keyboardControlWhenDialogOptions;
+        case GameState::Normal: {
+            const auto* input = KickStarter::playerInput();
+            return input && input->canKeyboardControlMenusDuringGameplay;
+        }
+        case GameState::Cutscene:
+            return false;
+    }
+    return false;
+}
+
+void PlayerMenus::HandleDirectNavigation() {
+    if (!CanKeyboardControlMenus())
+        return;
+    // The front (last drawn) Native menu that is on and takes clicks.
+    Menu* front = nullptr;
+    for (Menu* menu : AllMenus()) {
+        if (!menu->IsUnityUi() && menu->IsOn() && menu->IsClickable() && !menu->VisibleElements().empty())
+            front = menu;
+    }
+    const MenuManager* manager = KickStarter::menuManager();
+    if (!front || !manager)
+        return;
+    // A game without these inputs simply has no direct navigation (no warning each frame).
+    const Engine::NamedInputs& named = Engine::Input::Current().Named();
+    const float vertical = named.FindAxisRaw(manager->verticalInputAxis).value_or(0.0f);
+    const float horizontal = named.FindAxisRaw(manager->horizontalInputAxis).value_or(0.0f);
+    // Down and right step forward, up and left back; a held push steps once.
+    const float push = std::abs(vertical) >= std::abs(horizontal) ? -vertical : horizontal;
+    if (std::abs(push) < 0.5f) {
+        navigationAxisArmed_ = true;
+    } else if (navigationAxisArmed_) {
+        navigationAxisArmed_ = false;
+        front->MoveSelection(push > 0.0f ? 1 : -1);
+    }
+    if (MenuElement* selected = front->SelectedElement();
+        selected && named.FindButtonDown("Submit").value_or(false)) {
+        const int slot = front->SelectedSlot();
+        TakeThisFramesClick();
+        selected->ProcessClick(*front, slot, MouseState::SingleClick);
+        ResetInventoryBoxes();
+    }
+}
+
+void PlayerMenus::CloseInteractionMenusOnTapOutside() {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings || !settings->CanClickOffInteractionMenu())
+        return;
+    for (Menu* menu : AllMenus()) {
+        if (menu->appearType == AppearType::OnInteraction && menu->IsOn() && menu != mouseOverMenu_) {
+            menu->TurnOffMenu(true);
+            menu->SetInteractionTarget(nullptr, nullptr);
+        }
+    }
+}
+
 void PlayerMenus::ClickNativeMenus() {
     const Engine::Vector2 pointer = MenuPointerPosition();
     for (Menu* menu : AllMenus()) {
         if (menu->IsUnityUi() || !menu->IsOn() || !menu->IsClickable())
             continue;
         for (MenuElement* element : menu->VisibleElements()) {
-            const Engine::Rect r = element->GetNativeRect();
+            if (!element->isClickable)
+                continue;
             const Engine::Vector2 offset = menu->PanOffset();
-            const bool inside = pointer.x >= r.x + offset.x && pointer.x <= r.x + offset.x + r.width &&
-                                pointer.y >= r.y + offset.y && pointer.y <= r.y + offset.y + r.height;
-            if (inside && element->isClickable) {
+            for (int slot = 0; slot < std::max(1, element->GetNumSlots()); ++slot) {
+                const Engine::Rect r = element->NativeSlotRect(slot);
+                const bool inside = pointer.x >= r.x + offset.x && pointer.x <= r.x + offset.x + r.width &&
+                                    pointer.y >= r.y + offset.y && pointer.y <= r.y + offset.y + r.height;
+                if (!inside)
+                    continue;
                 TakeThisFramesClick();
-                element->ProcessClick(*menu, 0, MouseState::SingleClick);
-                if (PlayerMenus* self = KickStarter::playerMenus(); self == this)
-                    ResetInventoryBoxes();
+                element->ProcessClick(*menu, slot, MouseState::SingleClick);
+                ResetInventoryBoxes();
                 return;
             }
         }
@@ -300,6 +400,12 @@ void PlayerMenus::UpdateMenu(Menu& menu, MenuAppearContext context) {
     // The game state follows the menus turned on or off earlier in this update.
     if (const StateHandler* state = KickStarter::stateHandler())
         context.gameState = state->gameState();
+    if (menu.appearType == AppearType::WhenSpeechPlays) {
+        // An original copied per line never shows itself; its copies show their own lines.
+        const Speech* speech = menu.IsCopiedPerSpeech() ? nullptr : SpeechShownBy(menu);
+        context.speechShowing = speech && speech->isAlive && menu.CanShowSpeech(*speech);
+        context.subtitlesOn = menu.isDuplicate || SubtitlesAllowed(menu);
+    }
     if (menu.appearType == AppearType::MouseOver)
         context.pointerInside = menu.IsPointerOver(MenuPointerPosition(), MenuPointerUiHit());
     if (menu.appearType == AppearType::OnInputKey && !menu.toggleKey.empty() && firstUpdateOfFrame_) {
@@ -343,8 +449,14 @@ void PlayerMenus::UpdateAllMenus() {
     firstUpdateOfFrame_ = frame != lastUpdateFrame_;
     lastUpdateFrame_ = frame;
     const MenuAppearContext context = AppearContextNow();
-    for (Menu* menu : AllMenus())
+    for (const auto& menu : menus_)
         UpdateMenu(*menu, context);
+    UpdateDupSpeechMenus(context);
+    // A custom menu may be registered by an element's click during the updates above.
+    for (std::size_t i = 0; i < customMenus_.size(); ++i)
+        UpdateMenu(*customMenus_[i], context);
+    if (firstUpdateOfFrame_)
+        HandleDirectNavigation();
     const float target = areAnyPauseMenusOn_ ? 1.0f : 0.0f;
     if (pauseAlpha < target)
         pauseAlpha = std::min(target, pauseAlpha + 0.1f);
@@ -485,10 +597,7 @@ std::unique_ptr<Menu> PlayerMenus::UnregisterCustomMenu(Menu* menu) {
         if (it->get() == menu) {
             std::unique_ptr<Menu> owned = std::move(*it);
             customMenus_.erase(it);
-            if (crossFadeTo_ == menu || crossFadeFrom_ == menu)
-                crossFadeTo_ = crossFadeFrom_ = nullptr;
-            if (mouseOverMenu_ == menu || lastMouseOverMenu_ == menu)
-                mouseOverMenu_ = lastMouseOverMenu_ = nullptr;
+            ForgetMenu(menu);
             Engine::Log::Info("Unregistered custom menu '" + owned->title + "'");
             UpdatePauseRecord();
             return owned;
@@ -496,6 +605,15 @@ std::unique_ptr<Menu> PlayerMenus::UnregisterCustomMenu(Menu* menu) {
     }
     Engine::Log::Warning("Custom menu '" + (menu ? menu->title : std::string()) + "' is not registered.");
     return nullptr;
+}
+
+void PlayerMenus::ForgetMenu(const Menu* menu) {
+    if (crossFadeTo_ == menu || crossFadeFrom_ == menu)
+        crossFadeTo_ = crossFadeFrom_ = nullptr;
+    if (mouseOverMenu_ == menu || lastMouseOverMenu_ == menu)
+        mouseOverMenu_ = lastMouseOverMenu_ = nullptr;
+    if (selectedInputBox_ && selectedInputBox_->GetParentMenu() == menu)
+        selectedInputBox_ = nullptr;
 }
 
 void PlayerMenus::PreScreenshotBackup() {
@@ -520,7 +638,12 @@ void PlayerMenus::SaveMainData(MainData& mainData) const {
     for (const auto& menu : menus_)
         menus.push_back(menu.get());
     mainData.menuLockData = WriteMenuLockData(menus);
-    mainData.menuVisibilityData = WriteMenuVisibilityData(menus);
+    // A save or load menu is open only because the player is saving: loading the game must not
+    // open it again.
+    std::vector<Menu*> notSaveMenus;
+    std::copy_if(menus.begin(), menus.end(), std::back_inserter(notSaveMenus),
+                 [](const Menu* menu) { return !MenuHasSavesList(*menu); });
+    mainData.menuVisibilityData = WriteMenuVisibilityData(notSaveMenus);
     mainData.menuElementVisibilityData = WriteMenuElementVisibilityData(menus);
     std::vector<SavedJournal> journals;
     for (const Menu* menu : menus) {

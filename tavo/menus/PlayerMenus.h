@@ -19,6 +19,7 @@
 #include "engine/math/Vector2.h"
 #include "tavo/kernel/services/MenuServices.h"
 #include "tavo/menus/MenuAppearRules.h"
+#include "tavo/speech/Dialog.h"
 
 namespace Tavo {
 
@@ -26,9 +27,15 @@ class Menu;
 class MenuElement;
 class MenuInput;
 class MenuManager;
+class Hotspot;
+class InvItem;
 struct MainData;
 
-class PlayerMenus final : public Engine::Component, public IPlayerMenus, public IManualSaveLock {
+class PlayerMenus final : public Engine::Component,
+                          public IPlayerMenus,
+                          public IManualSaveLock,
+                          public ISpeechSubtitles,
+                          public IInteractionMenus {
 public:
     // Real time of the last pause.
     double timeOfLastPause = 0.0;
@@ -61,6 +68,9 @@ public:
     Menu* FindMenu(const std::string& menuName) const;
     // MenuWithName, as the kernel's interface asks.
     IMenu* GetMenuWithName(const std::string& menuName) override;
+
+    // The menus (copies and custom ones included) whose canvas is `canvas` or one above it.
+    std::vector<Menu*> GetMenusUsingCanvas(const Engine::SceneObject& canvas) const;
 
     // --- Per frame -------------------------------------------------------------------------------
     void UpdateLoadingMenus() override;
@@ -103,6 +113,41 @@ public:
     bool IsMouseOverMenu() const { return isMouseOverMenu_; }
     Menu* MouseOverMenu() const { return mouseOverMenu_; }
 
+    // --- Subtitle menus per speech -----------------------------------------------------------------
+    // A line started: every WhenSpeechPlays menu with oneMenuPerSpeech that may show it (and whose
+    // subtitles are allowed) gets a copy for it, with its own canvas, turned on with its transition.
+    void AssignSpeechToMenu(Speech* speech) override;
+    // The copies showing the line forget it; they turn off and are destroyed by the per-frame
+    // update once off (not while paused).
+    void RemoveSpeechFromMenu(Speech* speech) override;
+    void ForceOffSubtitles() override { ForceOffSubtitles(SpeechMenuLimit::All); }
+    // Forces off every enabled WhenSpeechPlays menu and copy: all of them with All, or when it
+    // shows no line; with BlockingOnly those showing a blocking line, with BackgroundOnly those
+    // showing a background line.
+    void ForceOffSubtitles(SpeechMenuLimit limit);
+    // The menus and copies that show the line (none for nullptr).
+    std::vector<Menu*> GetMenusAssignedToSpeech(const Speech* speech) const;
+    const std::vector<std::unique_ptr<Menu>>& DupSpeechMenus() const { return dupSpeechMenus_; }
+    // Every dialogue list of every menu (copies and custom menus included) reads its options again.
+    void RefreshDialogueOptions();
+
+    // --- Interaction menus -----------------------------------------------------------------------
+    // Turns on every unlocked OnInteraction menu for the hotspot (or item), each showing only the
+    // interaction icons it has interactions for.
+    void EnableInteractionMenus(Hotspot* hotspot) override;
+    void EnableInteractionMenus(const std::shared_ptr<InvItem>& item);
+    void CloseInteractionMenus() override;
+    bool IsInteractionMenuOn() const override;
+    void CycleInteractions(int direction) override;
+
+    // --- Keyboard and controller ---------------------------------------------------------------
+    // Menus are driven by keys or a controller now: while paused (the menu manager's
+    // keyboardControlWhenPaused), while a conversation shows its options
+    // (keyboardControlWhenDialogOptions), or in gameplay when the player input allows it.
+    // aboutToPause: judged as if paused (a pausing menu turning on pauses the game at the end of
+    // the frame).
+    bool CanKeyboardControlMenus(bool aboutToPause = false) const;
+
     // --- Input boxes -----------------------------------------------------------------------------
     MenuInput* SelectedInputBox() const { return selectedInputBox_; }
     void SelectInputBox(MenuInput* input) { selectedInputBox_ = input; }
@@ -125,9 +170,18 @@ private:
     void UpdateMenu(Menu& menu, MenuAppearContext context);
     void InitialiseMenu(Menu& menu) const;
     void ClickNativeMenus();
+    void UpdateDupSpeechMenus(MenuAppearContext context);
+    void ForgetMenu(const Menu* menu);
+    void OpenInteractionMenus(Hotspot* hotspot, const std::shared_ptr<InvItem>& item);
+    // A tap outside an open interaction menu closes it, when the settings allow.
+    void CloseInteractionMenusOnTapOutside();
+    // Moves the selection of the front Native menu by the menu manager's axes (once per push) and
+    // clicks the selected slot on "Submit".
+    void HandleDirectNavigation();
     std::vector<Menu*> AllMenus() const;
 
     std::vector<std::unique_ptr<Menu>> menus_;
+    std::vector<std::unique_ptr<Menu>> dupSpeechMenus_;
     std::vector<std::unique_ptr<Menu>> customMenus_;
     bool built_ = false;
     bool areAnyPauseMenusOn_ = false;
@@ -140,6 +194,7 @@ private:
     std::int64_t clickTakenFrame_ = -1;
     std::int64_t lastUpdateFrame_ = -1;
     bool firstUpdateOfFrame_ = true;
+    bool navigationAxisArmed_ = true;
 };
 
 }  // namespace Tavo

@@ -24,6 +24,7 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/reflect/FieldVisitor.h"
 #include "tavo/kernel/services/SpeechServices.h"
 #include "tavo/speech/Speech.h"
 #include "tavo/speech/SpokenOnceLines.h"
@@ -132,3 +133,14 @@ private:
 };
 
 }  // namespace Tavo
+
+namespace Engine {
+template <>
+struct EnumTraits<Tavo::SpeechMenuLimit> {
+    static std::span<const EnumName> Names();
+};
+template <>
+struct EnumTraits<Tavo::SpeechMenuType> {
+    static std::span<const EnumName> Names();
+};
+}  // namespace Engine

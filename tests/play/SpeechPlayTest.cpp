@@ -1,7 +1,8 @@
-// Plays the sample's interview headless: the detective's lines are typed out with ruby, a tap
-// completes a line and the next ends it, the conversation shows its options on buttons (the one
-// about the torn page only once the page is carried), a chosen option's answer is spoken and the
-// conversation comes back, and the option that ends it lets the scene's cutscene finish.
+// Plays the sample's interview headless: the detective's lines are typed out with ruby in the
+// subtitle menu (a copy of it per line), a tap completes a line and the next ends it, the
+// conversation menu's dialogue list shows the options on buttons (the one about the torn page only
+// once the page is carried), a tap on an option runs it, its answer is spoken and the conversation
+// comes back, and the option that ends it lets the scene's cutscene finish.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/menus/Menu.h"
+#include "tavo/menus/PlayerMenus.h"
 #include "tavo/variables/RuntimeVariables.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
@@ -26,22 +29,34 @@ protected:
         GetRuntime().InstallPlatform(headless_);
         ASSERT_TRUE(OpenContent("../../content/sample"));
         ASSERT_TRUE(OpenScene("Interview"));
-        Engine::World& world = Engine::World::Instance();
-        line = Find<Engine::Text>("Canvas/Speech/Line");
-        name = Find<Engine::Text>("Canvas/Speech/Name");
-        speechPanel = world.FindByPath("Canvas/Speech");
-        optionsPanel = world.FindByPath("Canvas/Options");
-        ASSERT_TRUE(line && name && speechPanel && optionsPanel);
+        ASSERT_NE(Tavo::KickStarter::playerMenus(), nullptr);
+        Tavo::Menu* conversation = Tavo::KickStarter::playerMenus()->FindMenu("Conversation");
+        ASSERT_TRUE(conversation && conversation->CanvasObject());
+        optionsPanel = conversation->CanvasObject()->FindChild("Options");
+        ASSERT_NE(optionsPanel, nullptr);
+    }
+
+    // The subtitle menu's copy for the latest line; nullptr while no line shows.
+    static Tavo::Menu* ShownSubtitleMenu() {
+        const auto& copies = Tavo::KickStarter::playerMenus()->DupSpeechMenus();
+        for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
+            if ((*it)->title == "Speech" && (*it)->IsEnabled() && (*it)->CanvasObject() &&
+                (*it)->CanvasObject()->IsActiveInHierarchy())
+                return it->get();
+        }
+        return nullptr;
+    }
+    // The text a player sees in the subtitle (line or speaker); "" while none shows.
+    static std::string Subtitle(const char* part) {
+        Tavo::Menu* menu = ShownSubtitleMenu();
+        Engine::SceneObject* object =
+            menu ? menu->CanvasObject()->FindChild(std::string("Speech/") + part) : nullptr;
+        const auto* text = object ? object->GetComponent<Engine::Text>() : nullptr;
+        return text ? text->text : std::string();
     }
     void TearDown() override {
         GetRuntime().UninstallPlatform(headless_);
         Engine::Screen::Reset();
-    }
-
-    template <class T>
-    T* Find(const char* path) {
-        Engine::SceneObject* object = Engine::World::Instance().FindByPath(path);
-        return object ? object->GetComponent<T>() : nullptr;
     }
 
     // A tap at a screen point (pixels from the bottom-left), pressed in one frame, released in the next.
@@ -57,49 +72,45 @@ protected:
     // The labels of the option buttons a player sees, top to bottom.
     std::vector<std::string> OptionLabels() {
         std::vector<std::string> labels;
-        for (const std::string button :
-             {"Canvas/Options/Option1", "Canvas/Options/Option2", "Canvas/Options/Option3"}) {
-            Engine::SceneObject* object = Engine::World::Instance().FindByPath(button);
-            auto* label = Find<Engine::Text>((button + "/Label").c_str());
+        for (const char* button : {"Option1", "Option2", "Option3"}) {
+            Engine::SceneObject* object = optionsPanel->FindChild(button);
+            Engine::SceneObject* label = object ? object->FindChild("Label") : nullptr;
             if (object && object->IsActiveInHierarchy() && label)
-                labels.push_back(label->text);
+                labels.push_back(label->GetComponent<Engine::Text>()->text);
         }
         return labels;
     }
 
     Engine::HeadlessServices headless_{nullptr, {}};
-    Engine::Text* line = nullptr;
-    Engine::Text* name = nullptr;
-    Engine::SceneObject* speechPanel = nullptr;
     Engine::SceneObject* optionsPanel = nullptr;
 };
 
 TEST_F(SpeechPlayTest, TapsThroughTheLinesAndChoosesOptions) {
-    RunFrames(10);
-    ASSERT_TRUE(speechPanel->IsActiveInHierarchy());
-    EXPECT_EQ(name->text, "Detective");
+    RunFrames(12);  // the menu shows what the line revealed up to the frame before
+    ASSERT_NE(ShownSubtitleMenu(), nullptr);
+    EXPECT_EQ(Subtitle("Name"), "Detective");
     // Typed out: partly shown, ruby kept with its base.
-    EXPECT_NE(line->text, "この<r=へや>部屋</r>で<r=じけん>事件</r>が<r=お>起</r>きた。");
-    EXPECT_EQ(line->text.rfind("この", 0), 0u) << line->text;
+    EXPECT_NE(Subtitle("Line"), "この<r=へや>部屋</r>で<r=じけん>事件</r>が<r=お>起</r>きた。");
+    EXPECT_EQ(Subtitle("Line").rfind("この", 0), 0u) << Subtitle("Line");
     Tap();  // completes the line
-    EXPECT_EQ(line->text, "この<r=へや>部屋</r>で<r=じけん>事件</r>が<r=お>起</r>きた。");
+    EXPECT_EQ(Subtitle("Line"), "この<r=へや>部屋</r>で<r=じけん>事件</r>が<r=お>起</r>きた。");
     Tap();  // ends it; the next line starts
     RunFrames(6);
-    EXPECT_NE(line->text.find(">窓</r>"), std::string::npos) << line->text;
+    EXPECT_NE(Subtitle("Line").find(">窓</r>"), std::string::npos) << Subtitle("Line");
     Tap();
-    EXPECT_EQ(line->text, "<r=まど>窓</r>の<r=あしあと>足跡</r>が<r=き>気</r>になる。");
+    EXPECT_EQ(Subtitle("Line"), "<r=まど>窓</r>の<r=あしあと>足跡</r>が<r=き>気</r>になる。");
     Tap();
     RunFrames(2);
 
     // The conversation: the torn-page option stays hidden until the page is carried.
     ASSERT_TRUE(optionsPanel->IsActiveInHierarchy());
-    EXPECT_FALSE(speechPanel->IsActiveInHierarchy());
+    EXPECT_EQ(ShownSubtitleMenu(), nullptr);
     EXPECT_EQ(OptionLabels(), (std::vector<std::string>{"<r=はんこう>犯行</r><r=じこく>時刻</r>は？",
                                                         "もう<r=じゅうぶん>十分</r>だ"}));
     Tap({640, 536});  // the first button
     RunFrames(30);    // the choice waits 0.3 s
     EXPECT_FALSE(optionsPanel->IsActiveInHierarchy());
-    EXPECT_NE(line->text.find("午"), std::string::npos) << line->text;
+    EXPECT_NE(Subtitle("Line").find("午"), std::string::npos) << Subtitle("Line");
     Tap();
     Tap();
     RunFrames(3);
@@ -114,7 +125,7 @@ TEST_F(SpeechPlayTest, TapsThroughTheLinesAndChoosesOptions) {
     Tap();
     RunFrames(6);
     EXPECT_FALSE(optionsPanel->IsActiveInHierarchy());
-    EXPECT_EQ(line->text.rfind("よ", 0), 0u) << line->text;
+    EXPECT_EQ(Subtitle("Line").rfind("よ", 0), 0u) << Subtitle("Line");
 
     // The log of spoken lines, in order.
     std::vector<std::string> spoken;

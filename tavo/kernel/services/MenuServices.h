@@ -8,6 +8,8 @@
 
 namespace Tavo {
 
+class Hotspot;
+
 class IMenu {
 public:
     virtual ~IMenu() = default;
@@ -19,6 +21,25 @@ public:
     virtual void TurnOff(bool doFade) = 0;
     // The menu is on: enabled, not locked and not fading in or out.
     virtual bool IsOn() const = 0;
+    // The menu is turned on and staying: enabled and not locked, fully shown or fading in (not
+    // fading out). What "wait while the menu is on" waits for, so a fade-in never ends the wait.
+    virtual bool IsTurnedOn() const { return IsOn(); }
+};
+
+// The interaction menus of the menu system (PlayerMenus implements it): what the interaction
+// system calls to offer a hotspot's or an item's interactions in the OnInteraction menus.
+class IInteractionMenus {
+public:
+    virtual ~IInteractionMenus() = default;
+    // Turns on the OnInteraction menus for the hotspot, showing the icons it has use interactions
+    // for; nullptr does nothing.
+    virtual void EnableInteractionMenus(Hotspot* hotspot) = 0;
+    virtual void CloseInteractionMenus() = 0;
+    // An OnInteraction menu is enabled.
+    virtual bool IsInteractionMenuOn() const = 0;
+    // With cycling interaction menus: the open menus' hotspot (or item) moves its current
+    // interaction to the next (direction > 0) or previous enabled one, wrapping.
+    virtual void CycleInteractions(int direction) = 0;
 };
 
 // PlayerMenus: the runtime menu system (game-wide).

@@ -61,7 +61,13 @@ public:
     // The item shown in a slot; nullptr for an empty slot.
     const MenuInventoryEntry* ItemInSlot(int slot) const;
 
+    const std::vector<int>* UiSlotIds() const override { return &uiSlots; }
     int GetNumSlots() const override;
+    Engine::SceneObject* GetObjectToSelect(int slot) const override {
+        return slot >= 0 && slot < static_cast<int>(slotObjects_.size())
+                   ? slotObjects_[static_cast<std::size_t>(slot)].Get()
+                   : nullptr;
+    }
     bool CanBeShifted(Tavo_ShiftInventory direction) const override;
     void Shift(Tavo_ShiftInventory direction, int amount) override;
     bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot) override;

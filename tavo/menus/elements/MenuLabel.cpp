@@ -6,6 +6,8 @@
 #include "tavo/kernel/services/DocumentServices.h"
 #include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/menus/Menu.h"
+#include "tavo/menus/MenuSpeech.h"
+#include "tavo/speech/Speech.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/GlobalVariables.h"
 
@@ -35,8 +37,24 @@ void MenuLabel::UnbindUI() {
     MenuElement::UnbindUI();
 }
 
-bool MenuLabel::WorkOutText(std::string& text) const {
+bool MenuLabel::WorkOutText(const Menu& menu, std::string& text) const {
     switch (labelType) {
+        case MenuLabelType::DialogueLine:
+        case MenuLabelType::DialogueSpeaker: {
+            if (menu.IsFadingOut())
+                return false;
+            const Speech* speech = SpeechShownBy(menu);
+            if (!speech) {
+                text.clear();
+                return true;
+            }
+            if (labelType == MenuLabelType::DialogueSpeaker) {
+                text = speech->SpeakerName();
+                return !text.empty() || updateIfEmpty || speech->IsNarration();
+            }
+            text = speech->displayText;
+            return !text.empty() || updateIfEmpty;
+        }
         case MenuLabelType::Normal:
             text = DisplayText(label, lineID, Tavo_TextType::MenuElement);
             return true;
@@ -65,7 +83,7 @@ bool MenuLabel::WorkOutText(std::string& text) const {
 
 void MenuLabel::PreDisplay(Menu& menu) {
     std::string text;
-    if (!WorkOutText(text)) {
+    if (!WorkOutText(menu, text)) {
         if (labelType == MenuLabelType::GlobalVariable && !GlobalVariables::GetVariable(variableID))
             warnedMissingVariable_ = true;
         return;

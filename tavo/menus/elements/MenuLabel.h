@@ -53,7 +53,7 @@ public:
 
 private:
     // The new text by labelType; false when the text stays as it is.
-    bool WorkOutText(std::string& text) const;
+    bool WorkOutText(const Menu& menu, std::string& text) const;
 
     Engine::Handle<Engine::Text> text_;
     std::string shownText_;

@@ -34,6 +34,8 @@ TEST(MenuContentCheckTest, EveryMissingNameIsReportedWithItsPointer) {
          "menu 'Pause', element 'Switch' cross-fades to the menu 'Nowhere', which does not exist"},
         {"/menus/0/elements/2/uiSlots/1",
          "menu 'Pause', element 'Items': no object below the menu's canvas has the slot's constant ID 998"},
+        {"/menus/0/elements/3/uiSlots/0",
+         "menu 'Pause', element 'Options': no object below the menu's canvas has the slot's constant ID 997"},
         {"/menus/1/canvasID", "menu 'Floating': no object of any scene has the canvas's constant ID 777"},
         {"/menus/2/canvasTemplate",
          "menu 'Templated' names the canvas template 'Templates/Missing', which does not exist"},

@@ -64,18 +64,3 @@ void ActionSpeechWait::VisitFields(Engine::FieldVisitor& v) {
 }
 
 }  // namespace Tavo
-
-namespace Engine {
-std::span<const EnumName> EnumTraits<Tavo::SpeechMenuLimit>::Names() {
-    static constexpr EnumName names[] = {{0, "All"}, {1, "BlockingOnly"}, {2, "BackgroundOnly"}};
-    return names;
-}
-std::span<const EnumName> EnumTraits<Tavo::SpeechMenuType>::Names() {
-    static constexpr EnumName names[] = {{0, "All"},
-                                         {1, "CharactersOnly"},
-                                         {2, "NarrationOnly"},
-                                         {3, "SpecificCharactersOnly"},
-                                         {4, "AllExceptSpecificCharacters"}};
-    return names;
-}
-}  // namespace Engine

@@ -52,14 +52,3 @@ private:
 };
 
 }  // namespace Tavo
-
-namespace Engine {
-template <>
-struct EnumTraits<Tavo::SpeechMenuLimit> {
-    static std::span<const EnumName> Names();
-};
-template <>
-struct EnumTraits<Tavo::SpeechMenuType> {
-    static std::span<const EnumName> Names();
-};
-}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+// MenuInteraction: one interaction icon of an interaction menu (appear type OnInteraction). When
+// the menu is turned on for a hotspot it shows only if the hotspot has an enabled use interaction
+// for "iconID"; for an inventory item, if the item has an interaction with that icon. A tap runs
+// that interaction on the menu's hotspot or item and closes the menu.
+//
+//     {"type": "MenuInteraction", "title": "Use", "iconID": 0, "linkedUiID": 9501}
+//
+// Fields: "iconID" (the cursor icon, default 0), "displayType" (IconOnly 0, TextOnly 1 default,
+// IconAndText 2; icons are not drawn yet: the text is the cursor icon's label), "fixedIcon"
+// (false), "maxSlots" (1). Bound to a Button (its Text below shows the label). With the
+// settings' selectInteractions CyclingMenuAndClickingHotspot, an element without fixedIcon shows
+// the hotspot's current interaction, which PlayerMenus::CycleInteractions moves.
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "tavo/menus/MenuElement.h"
+#include "tavo/menus/elements/UiSubscription.h"
+
+namespace Tavo {
+
+class Hotspot;
+class InvItem;
+
+enum class InteractionDisplayType : int { IconOnly = 0, TextOnly = 1, IconAndText = 2 };
+
+class MenuInteraction final : public MenuElement {
+public:
+    InteractionDisplayType displayType = InteractionDisplayType::TextOnly;
+    int iconID = 0;
+    bool fixedIcon = false;
+    int maxSlots = 1;
+
+    MenuInteraction();
+
+    // Whether the icon has an interaction on the hotspot or item (the menu shows it then). A
+    // cycling element (not fixedIcon, with the settings' CyclingMenuAndClickingHotspot) stands for
+    // the hotspot's or item's current interaction instead of iconID.
+    bool IsOfferedBy(const Hotspot* hotspot, const InvItem* item) const;
+    // The icon shown now: iconID, or a cycling element's current interaction's icon.
+    int ShownIconID(const Hotspot* hotspot, const InvItem* item) const;
+
+    bool BindUI(Menu& menu, Engine::SceneObject& canvasRoot) override;
+    void UnbindUI() override;
+    void ProcessClick(Menu& menu, int slot, MouseState mouseState) override;
+    std::string GetLabel(int slot, int languageNumber) const override;
+    void VisitFields(Engine::FieldVisitor& visitor) override;
+
+    void PreDisplay(Menu& menu) override;
+
+private:
+    bool IsCycling() const;
+
+    UiSubscription<Engine::Button> click_;
+    int shownIcon_ = 0;
+    bool shownIconSet_ = false;
+};
+
+}  // namespace Tavo
+
+namespace Engine {
+template <>
+struct EnumTraits<Tavo::InteractionDisplayType> {
+    static std::span<const EnumName> Names();
+};
+}  // namespace Engine

@@ -109,6 +109,9 @@ TEST_F(MenuMoreElementsTest, AnInteractionMenuOffersTheHotspotsIconsAndATapRunsO
     menu.GetElementWithName("Use")->ProcessClick(menu, 0, Tavo::MouseState::SingleClick);
     RunFrames(2);
     EXPECT_FALSE(menu.IsEnabled());
+    // The detective walks to the lamp first; the interaction runs on arrival.
+    for (int frame = 0; frame < 600 && recorder.Count("OnBeginActionList") == 0; ++frame)
+        RunFrames(1);
     EXPECT_EQ(recorder.Count("OnBeginActionList"), 1);
 }
 

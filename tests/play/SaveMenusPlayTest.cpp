@@ -9,6 +9,7 @@
 
 #include "engine/input/InputEvents.h"
 #include "engine/math/Rect.h"
+#include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/menus/Menu.h"
@@ -17,6 +18,7 @@
 #include "tavo/save/SaveSystem.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/GlobalVariables.h"
+#include "tests/tavo/support/EventRecorder.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace TavoTest {
@@ -33,6 +35,17 @@ protected:
         return *Tavo::KickStarter::playerMenus()->FindMenu(title);
     }
     static GameState State() { return Tavo::KickStarter::stateHandler()->gameState(); }
+    // The room's opening list saves into slot 1 and loads it; the save is written off the frame,
+    // so the test goes on once that load is over, however many frames it took.
+    void OpenTheRoomPastItsOpeningLoad() {
+        EventRecorder loads;
+        loads.Record(Tavo::EventManager::OnFinishLoading);
+        ASSERT_TRUE(OpenScene("Room"));
+        for (int frame = 0; frame < 1200 && loads.Count("OnFinishLoading") == 0; ++frame)
+            RunFrames(1);
+        ASSERT_EQ(loads.Count("OnFinishLoading"), 1);
+        RunFrames(30);
+    }
     void Tap(Engine::Vector2 point) {
         const std::vector<Engine::InputEvent> down = {Engine::InputEvents::TouchDown{0, point}};
         GetRuntime().QueueInput(down);
@@ -53,8 +66,7 @@ protected:
 
 TEST_F(SaveMenusPlayTest, SavesIntoASlotFromThePauseMenuAndLoadsItBack) {
     ASSERT_TRUE(OpenContent("../../content/sample"));
-    ASSERT_TRUE(OpenScene("Room"));
-    RunFrames(60);
+    OpenTheRoomPastItsOpeningLoad();
     Tavo::SaveSystem* saves = Tavo::KickStarter::saveSystem();
     saves->GatherSaveFiles();
     saves->DeleteSave(1);  // another test of this run may have saved there
@@ -103,8 +115,7 @@ TEST_F(SaveMenusPlayTest, SavesIntoASlotFromThePauseMenuAndLoadsItBack) {
 
 TEST_F(SaveMenusPlayTest, TheKeysChooseBetweenSaveAndLoadInThePauseScreen) {
     ASSERT_TRUE(OpenContent("../../content/sample"));
-    ASSERT_TRUE(OpenScene("Room"));
-    RunFrames(60);
+    OpenTheRoomPastItsOpeningLoad();
     const auto press = [this](Engine::Key key) {
         GetRuntime().QueueInput(std::vector<Engine::InputEvent>{Engine::InputEvents::KeyDown{key}});
         RunFrames(1);

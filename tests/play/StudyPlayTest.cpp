@@ -33,6 +33,7 @@ namespace {
 constexpr Engine::Vector2 kStudyDrawerClosed{340, 240};
 constexpr Engine::Vector2 kStudyToHallButton{1120, 80};
 constexpr Engine::Vector2 kHallBackButton{160, 80};
+constexpr Engine::Vector2 kHallBackRoomButton{1190, 680};  // "奥の部屋へ", top right
 constexpr Engine::Vector2 kStudyDialCentre{940, 360};
 constexpr int kStudyTornPage = 1;
 
@@ -166,6 +167,16 @@ TEST_F(StudyPlayTest, TheDrawerAndTheDialStayWhereTheyWereLeftAfterTheHall) {
     Tap(kStudyToHallButton);
     ASSERT_TRUE(RunUntil("Hall"));
     Tap(kHallBackButton);
+    ASSERT_TRUE(RunUntil("Study"));
+    ExpectOpenAndTurned();
+}
+
+TEST_F(StudyPlayTest, TheHallsBackRoomButtonLeadsBackToTheStudyAsItWasLeft) {
+    OpenDrawerAndTurnDial();
+    Tap(kStudyToHallButton);
+    ASSERT_TRUE(RunUntil("Hall"));
+    RunFrames(30);
+    Tap(kHallBackRoomButton);
     ASSERT_TRUE(RunUntil("Study"));
     ExpectOpenAndTurned();
 }

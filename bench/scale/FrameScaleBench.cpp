@@ -3,11 +3,12 @@
 // and a collider, one in five a trigger), 20 running lists finishing Actions, and 3 menus of 10
 // visible user-interface elements. The goals: the framework's part of the ten-times frame at most
 // 0.5 ms, and the twenty-times frame at most 2.2 times the ten-times one (compare the two rows of
-// FrameAtScale). FrameRasterisedAtScale adds drawing that frame through the software rasteriser;
-// FrameDrawnThroughSdlAtScale draws it through the window's GPU path instead (the draw list's
-// fingerprint, then SdlDrawListPresenter and a present, vsync off): on an accelerated renderer in a
-// hidden window (skipped with a message when none can be made, e.g. without a display), and on
-// SDL's software renderer drawing into a surface.
+// FrameAtScale). FrameAtScaleInAWiderLocation keeps the objects' spacing, widening the location with
+// the load, so the touching pairs grow with the load rather than with its square. FrameRasterisedAtScale adds
+// drawing that frame through the software rasteriser; FrameDrawnThroughSdlAtScale draws it through the
+// window's GPU path instead (the draw list's fingerprint, then SdlDrawListPresenter and a present, vsync
+// off): on an accelerated renderer in a hidden window (skipped with a message when none can be made, e.g.
+// without a display), and on SDL's software renderer drawing into a surface.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -87,7 +88,10 @@ std::shared_ptr<Action> ScaleBenchCount() {
 // The framework on the action-list sample content, loaded with `units` units of the load above.
 class ScaledGame {
 public:
-    explicit ScaledGame(int units) {
+    // `densityKept`: the location widens with the load, so twice the load is twice the objects at
+    // the same spacing (touching pairs double); otherwise twice the objects share one width (touching
+    // pairs, and their trigger events, quadruple whatever the framework does).
+    explicit ScaledGame(int units, bool densityKept = false) {
         Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
         RegisterTavoTypes(Engine::TypeRegistry::Global());
         KickStarter::ResetRegistry();
@@ -104,8 +108,9 @@ public:
         sprite_ = Engine::Sprite::Whole(texture_.get());
         Engine::World& world = Engine::World::Instance();
         Engine::Random random(99);
-        // A scene ten screens wide: the camera sees a tenth of it, as in a scrolling location.
-        const float sceneWidth = 180;
+        // A scene ten screens wide (or one screen per unit of load): the camera sees a part of it, as in
+        // a scrolling location.
+        const float sceneWidth = densityKept ? 18.0f * static_cast<float>(units) : 180.0f;
         for (int i = 0; i < units * kHotspotsPerUnit; ++i) {
             Engine::SceneObject* hotspot = world.CreateObject("Hotspot");
             hotspot->GetTransform().SetPosition(
@@ -186,6 +191,16 @@ void FrameAtScale(benchmark::State& state) {
                                          kMenusPerUnit * (1 + kElementsPerMenu));
 }
 BENCHMARK(FrameAtScale)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void FrameAtScaleInAWiderLocation(benchmark::State& state) {
+    const int times = static_cast<int>(state.range(0));
+    ScaledGame game(times, true);
+    for (auto _ : state)
+        game.Frame();
+    state.SetLabel(std::to_string(times) + "x the demo's load, the location " + std::to_string(times) +
+                   " screens wide");
+}
+BENCHMARK(FrameAtScaleInAWiderLocation)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void FrameRasterisedAtScale(benchmark::State& state) {
     const int times = static_cast<int>(state.range(0));

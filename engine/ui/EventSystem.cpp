@@ -62,6 +62,21 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
     return module_->IsPointerOverUI(pointerId);
 }
 
+bool EventSystem::IsAnyPointerOverUI() const {
+    if (IsPointerOverUI(kMousePointerId))
+        return true;
+    for (const Touch& touch : Input::Current().State().Touches()) {
+        if (IsPointerOverUI(touch.fingerId))
+            return true;
+    }
+    return false;
+}
+
+bool EventSystem::AnyPointerOverUI() {
+    const EventSystem* eventSystem = Current();
+    return eventSystem && eventSystem->IsAnyPointerOverUI();
+}
+
 const RaycastResult* EventSystem::GetPointerHit(int pointerId) const {
     return module_->GetPointerHit(pointerId);
 }

@@ -41,6 +41,11 @@ public:
 
     // See BaseInputModule::IsPointerOverUI; kMousePointerId (-1) asks about the mouse.
     bool IsPointerOverUI(int pointerId = kMousePointerId) const;
+    // True when the mouse or any touch of this frame's input is over a user-interface graphic: what
+    // the scene's own input asks before it takes a tap (a tap on a menu is the menu's).
+    bool IsAnyPointerOverUI() const;
+    // IsAnyPointerOverUI of the current event system; false without one.
+    static bool AnyPointerOverUI();
     const RaycastResult* GetPointerHit(int pointerId = kMousePointerId) const;
 
     SceneObject* GetSelectedGameObject() const { return selected_.Get(); }

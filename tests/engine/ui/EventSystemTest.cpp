@@ -160,6 +160,7 @@ TEST_F(EventSystemTest, PointerOverUiPerFingerHoldsForTheWholeFrame) {
     EXPECT_FALSE(events->IsPointerOverUI(3));
     EXPECT_FALSE(events->IsPointerOverUI(7)) << "no such finger";
     EXPECT_FALSE(events->IsPointerOverUI()) << "the mouse rests at the origin";
+    EXPECT_TRUE(EventSystem::AnyPointerOverUI()) << "finger 0 is";
     ASSERT_NE(events->GetPointerHit(0), nullptr);
     EXPECT_EQ(events->GetPointerHit(0)->gameObject.Get(), &button->GetSceneObject());
 
@@ -168,6 +169,7 @@ TEST_F(EventSystemTest, PointerOverUiPerFingerHoldsForTheWholeFrame) {
     EXPECT_TRUE(events->IsPointerOverUI(0));
     Frame();
     EXPECT_FALSE(events->IsPointerOverUI(0));
+    EXPECT_FALSE(events->IsAnyPointerOverUI());
 
     button->GetSceneObject().SetActive(true);
     Frame({InputEvents::TouchUp{0, {150, 150}}, InputEvents::TouchUp{3, {600, 500}}});
@@ -175,6 +177,7 @@ TEST_F(EventSystemTest, PointerOverUiPerFingerHoldsForTheWholeFrame) {
     Frame({InputEvents::PointerMove{{150, 150}}});
     EXPECT_TRUE(events->IsPointerOverUI());
     EXPECT_FALSE(events->IsPointerOverUI(0));
+    EXPECT_TRUE(events->IsAnyPointerOverUI()) << "the mouse is";
 }
 
 TEST_F(EventSystemTest, ThePressedControlTakesTheSelection) {

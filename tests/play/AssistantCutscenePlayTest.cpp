@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/HeadlessServices.h"
 #include "engine/core/World.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/ContentStore.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/ActionListManager.h"
@@ -20,17 +18,15 @@
 #include "tavo/characters/NPC.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
-#include "tests/tavo/support/FrameworkFixture.h"
+#include "tests/play/SamplePlayFixture.h"
 
 namespace {
 
-class AssistantCutscenePlayTest : public TavoTest::FrameworkFixture {
+class AssistantCutscenePlayTest : public TavoTest::SamplePlayFixture {
 protected:
     void SetUp() override {
-        Engine::Screen::SetSize(1280, 720);
-        GetRuntime().InstallPlatform(headless_);
-        ASSERT_TRUE(OpenContent("../../content/sample"));
-        ASSERT_TRUE(OpenScene("Room"));
+        SamplePlayFixture::SetUp();
+        ASSERT_TRUE(OpenSampleScene("Room"));
         RunFrames(30);  // she is on her round
         Engine::SceneObject* object = Engine::World::Instance().FindByPath("Assistant");
         ASSERT_NE(object, nullptr);
@@ -44,10 +40,6 @@ protected:
         ASSERT_NE(cutscene, nullptr);
         (*cutscene->GetParameters())[1].SetValue(spot);
     }
-    void TearDown() override {
-        GetRuntime().UninstallPlatform(headless_);
-        Engine::Screen::Reset();
-    }
 
     bool IsRunning(const Engine::Handle<Tavo::ActionList>& list) const {
         const Tavo::ActionList* alive = list.Get();
@@ -59,7 +51,6 @@ protected:
     }
 
     static constexpr Engine::Vector3 kSpot{-2.0f, -2.6f, 0.0f};
-    Engine::HeadlessServices headless_{nullptr, {}};
     Tavo::NPC* assistant = nullptr;
     Tavo::Paths* round = nullptr;
     Engine::SceneObject* spot = nullptr;

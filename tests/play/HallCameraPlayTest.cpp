@@ -12,42 +12,26 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/HeadlessServices.h"
 #include "backends/sdl/SdlServices.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/InputEvents.h"
 #include "engine/platform/PlatformHooks.h"
 #include "engine/render/Image.h"
-#include "engine/render/Screen.h"
 #include "tavo/camera/MainCamera.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/save/SaveSystem.h"
 #include "tests/app/CommandRunner.h"
 #include "tests/app/ScreenshotCompare.h"
-#include "tests/tavo/support/FrameworkFixture.h"
+#include "tests/play/SamplePlayFixture.h"
 
 namespace {
 
-class HallCameraPlayTest : public TavoTest::FrameworkFixture {
+class HallCameraPlayTest : public TavoTest::SamplePlayFixture {
 protected:
     void SetUp() override {
-        GetRuntime().InstallPlatform(headless_);
-        ASSERT_TRUE(OpenContent("../../content/sample"));
-        ASSERT_TRUE(OpenScene("Hall"));
+        SamplePlayFixture::SetUp();
+        ASSERT_TRUE(OpenSampleScene("Hall"));
         RunFrames(3);
-    }
-    void TearDown() override {
-        GetRuntime().UninstallPlatform(headless_);
-        Engine::Screen::Reset();
-    }
-    void Tap(Engine::Vector2 point) {
-        const std::vector<Engine::InputEvent> down{Engine::InputEvents::TouchDown{0, point}};
-        GetRuntime().QueueInput(down);
-        RunFrames(1);
-        const std::vector<Engine::InputEvent> up{Engine::InputEvents::TouchUp{0, point}};
-        GetRuntime().QueueInput(up);
-        RunFrames(1);
     }
     static float XOf(const char* name) {
         return Engine::World::Instance().FindObject(name)->GetTransform().GetPosition().x;
@@ -57,8 +41,6 @@ protected:
         const Tavo::_Camera* attached = main ? main->attachedCamera.Get() : nullptr;
         return attached ? attached->GetSceneObject().GetName() : std::string();
     }
-
-    Engine::HeadlessServices headless_{nullptr, {}};
 };
 
 TEST_F(HallCameraPlayTest, TheCameraFollowsTheDetectiveWithinTheRoomAndTheWallScrollsSlower) {

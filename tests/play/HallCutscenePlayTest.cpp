@@ -12,13 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/HeadlessServices.h"
 #include "backends/sdl/SdlServices.h"
 #include "engine/core/World.h"
-#include "engine/input/InputEvents.h"
 #include "engine/platform/PlatformHooks.h"
 #include "engine/render/Image.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tavo/display/Light2D.h"
 #include "tavo/kernel/GameState.h"
@@ -26,29 +23,16 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tests/app/CommandRunner.h"
 #include "tests/app/ScreenshotCompare.h"
-#include "tests/tavo/support/FrameworkFixture.h"
+#include "tests/play/SamplePlayFixture.h"
 
 namespace {
 
-class HallCutscenePlayTest : public TavoTest::FrameworkFixture {
+class HallCutscenePlayTest : public TavoTest::SamplePlayFixture {
 protected:
     void SetUp() override {
-        GetRuntime().InstallPlatform(headless_);
-        ASSERT_TRUE(OpenContent("../../content/sample"));
-        ASSERT_TRUE(OpenScene("Hall"));
+        SamplePlayFixture::SetUp();
+        ASSERT_TRUE(OpenSampleScene("Hall"));
         RunFrames(5);
-    }
-    void TearDown() override {
-        GetRuntime().UninstallPlatform(headless_);
-        Engine::Screen::Reset();
-    }
-    void Tap(Engine::Vector2 point) {
-        const std::vector<Engine::InputEvent> down{Engine::InputEvents::TouchDown{0, point}};
-        GetRuntime().QueueInput(down);
-        RunFrames(1);
-        const std::vector<Engine::InputEvent> up{Engine::InputEvents::TouchUp{0, point}};
-        GetRuntime().QueueInput(up);
-        RunFrames(1);
     }
     static Engine::SpriteRenderer* Vase() {
         Engine::SceneObject* vase = Engine::World::Instance().FindObject("Vase");
@@ -59,8 +43,6 @@ protected:
         return lamp && lamp->GetComponent<Tavo::Light2D>()->IsEnabled();
     }
     static Tavo::GameState State() { return Tavo::KickStarter::stateHandler()->gameState(); }
-
-    Engine::HeadlessServices headless_{nullptr, {}};
 };
 
 TEST_F(HallCutscenePlayTest, TheVaseAppearsMovesUnderTheLampFadesAndGoes) {

@@ -15,14 +15,13 @@
 #include "engine/platform/PlatformHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TextFile.h"
 #include "tavo/characters/NPC.h"
 #include "tavo/kernel/EventManager.h"
 #include "tests/app/CommandRunner.h"
 #include "tests/app/ScreenshotCompare.h"
-#include "tests/tavo/support/FrameworkFixture.h"
+#include "tests/play/SamplePlayFixture.h"
 
 namespace {
 
@@ -34,13 +33,11 @@ struct NavPlayReach {
     int order;
 };
 
-class NavigationPlayTest : public TavoTest::FrameworkFixture {
+class NavigationPlayTest : public TavoTest::SamplePlayFixture {
 protected:
     void SetUp() override {
-        Engine::Screen::SetSize(1280, 720);
-        GetRuntime().InstallPlatform(headless_);
-        ASSERT_TRUE(OpenContent("../../content/sample"));
-        ASSERT_TRUE(OpenScene("Room"));
+        SamplePlayFixture::SetUp();
+        ASSERT_TRUE(OpenSampleScene("Room"));
         Engine::SceneObject* object = Engine::World::Instance().FindByPath("Assistant");
         ASSERT_NE(object, nullptr);
         assistant = object->GetComponent<Tavo::NPC>();
@@ -57,11 +54,8 @@ protected:
     }
     void TearDown() override {
         Tavo::EventManager::OnCharacterReachNode.Unsubscribe(Tavo::SubscriberKey(this));
-        GetRuntime().UninstallPlatform(headless_);
-        Engine::Screen::Reset();
+        SamplePlayFixture::TearDown();
     }
-
-    Engine::HeadlessServices headless_{nullptr, {}};
 
     Tavo::NPC* assistant = nullptr;
     Engine::SceneObject* sprite = nullptr;

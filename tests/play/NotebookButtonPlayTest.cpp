@@ -4,26 +4,20 @@
 
 #include <vector>
 
-#include "backends/headless/HeadlessServices.h"
 #include "engine/core/World.h"
-#include "engine/input/InputEvents.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/tavo/support/FrameworkFixture.h"
+#include "tests/play/SamplePlayFixture.h"
 
 namespace {
 
-class NotebookButtonPlayTest : public TavoTest::FrameworkFixture {
+class NotebookButtonPlayTest : public TavoTest::SamplePlayFixture {
 protected:
     void SetUp() override {
-        // The headless services of tavo-play --headless: its pictures and fonts on a 1280 x 720
-        // screen, silent sound.
-        GetRuntime().InstallPlatform(headless_);
-        ASSERT_TRUE(OpenContent("../../content/sample"));
-        ASSERT_TRUE(OpenScene("Room"));
+        SamplePlayFixture::SetUp();
+        ASSERT_TRUE(OpenSampleScene("Room"));
         Engine::World& world = Engine::World::Instance();
         Engine::SceneObject* notebook = world.FindByPath("Canvas/Notebook");
         ASSERT_NE(notebook, nullptr);
@@ -33,22 +27,6 @@ protected:
         ASSERT_NE(line, nullptr);
         subtitle = line->GetComponent<Engine::Text>();
         ASSERT_TRUE(group && rect && subtitle);
-    }
-    void TearDown() override {
-        GetRuntime().UninstallPlatform(headless_);
-        Engine::Screen::Reset();
-    }
-
-    Engine::HeadlessServices headless_{nullptr, {}};
-
-    // A tap at a screen point (pixels from the bottom-left), pressed in one frame, released in the next.
-    void Tap(Engine::Vector2 point) {
-        const std::vector<Engine::InputEvent> down{Engine::InputEvents::PointerDown{0, point}};
-        GetRuntime().QueueInput(down);
-        RunFrames(1);
-        const std::vector<Engine::InputEvent> up{Engine::InputEvents::PointerUp{0, point}};
-        GetRuntime().QueueInput(up);
-        RunFrames(1);
     }
 
     Engine::CanvasGroup* group = nullptr;
@@ -72,7 +50,7 @@ TEST_F(NotebookButtonPlayTest, FadesAndBouncesInThenATapChangesTheSubtitle) {
     EXPECT_EQ(rect->anchoredPosition, Engine::Vector2(40, 40));
 
     const std::string before = subtitle->text;
-    Tap({160, 80});
+    Click({160, 80});
     EXPECT_NE(subtitle->text, before);
     EXPECT_EQ(subtitle->text, "手帳には「午後九時、書斎」とだけ書いてある。");
 }

@@ -69,7 +69,8 @@ TEST_F(SaveMenusPlayTest, SavesIntoASlotFromThePauseMenuAndLoadsItBack) {
     OpenTheRoomPastItsOpeningLoad();
     Tavo::SaveSystem* saves = Tavo::KickStarter::saveSystem();
     saves->GatherSaveFiles();
-    saves->DeleteSave(1);  // another test of this run may have saved there
+    for (int slot = 1; slot <= 3; ++slot)
+        saves->DeleteSave(slot);  // another test of this run may have saved there
     const std::string savedName = DetectiveName();
     ASSERT_FALSE(savedName.empty());
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "tavo/moveables/DragBody.h"
+#include "tavo/moveables/DragFreeBody.h"
 #include "tavo/moveables/DraggableLists.h"
 
 namespace Tavo {
@@ -20,6 +21,9 @@ float PickUpFixedStep() {
 void Moveable_PickUp::Grab(const Engine::Vector3& grabPosition) {
     DragBase::Grab(grabPosition);
     ClearVelocity();
+    // Held up by the finger: it does not fall until let go.
+    if (DragBody* body = Body())
+        body->gravityOn = false;
     Engine::Transform& t = GetSceneObject().GetTransform();
     t.SetPosition(t.GetPosition() + Engine::Vector3::Up() * initialLift);
     detail::RunDraggableList(*this, actionListSource, interactionOnGrab, actionListAssetOnGrab,
@@ -28,6 +32,7 @@ void Moveable_PickUp::Grab(const Engine::Vector3& grabPosition) {
 
 void Moveable_PickUp::LetGo(bool ignoreEvents) {
     if (DragBody* body = Body()) {
+        body->gravityOn = true;
         body->drag = originalDrag;
         body->angularDrag = originalAngularDrag;
         if (allowThrow)
@@ -45,6 +50,7 @@ void Moveable_PickUp::ApplyDragForce(const Engine::Vector3& force, Engine::Vecto
                                      float distance) {
     (void)screenMousePosition;
     distanceToCamera = distance;
+    ApplyZoomInput(PickUpFixedStep());
     DragBody* body = Body();
     if (!body || body->isKinematic)
         return;
@@ -58,15 +64,8 @@ void Moveable_PickUp::ApplyDragForce(const Engine::Vector3& force, Engine::Vecto
 }
 
 void Moveable_PickUp::_FixedUpdate() {
-    DragBody* body = Body();
-    if (!body || body->isKinematic || body->velocity.SqrMagnitude() == 0.0f)
-        return;
-    const float step = PickUpFixedStep();
-    Engine::Transform& t = GetSceneObject().GetTransform();
-    t.SetPosition(t.GetPosition() + body->velocity * step);
-    body->velocity = body->velocity * DragBody::Damped(1.0f, body->drag, step);
-    if (body->velocity.SqrMagnitude() < 1e-8f)
-        body->ClearVelocity();
+    if (DragBody* body = Body())
+        detail::StepFreeBody(*this, *body, PickUpFixedStep(), body->drag);
 }
 
 void Moveable_PickUp::VisitFields(Engine::FieldVisitor& v) {

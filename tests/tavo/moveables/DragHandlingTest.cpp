@@ -14,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "tavo/interaction/CursorManager.h"
+#include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/moveables/DragBody.h"
 #include "tavo/moveables/DragTrack_Hinge.h"
@@ -66,6 +67,62 @@ TEST_F(DragHandlingTest, AFallingPickUpHangsWhileHeldAndLandsOnTheGroundOnceLetG
     RunFrames(120);
     EXPECT_NEAR(HeightOf(falling), -1.4f, 0.02f);  // resting on the floor, not sunk into it
     EXPECT_NEAR(HeightOf(floating), 1.0f, 1e-4f);
+}
+
+TEST_F(DragHandlingTest, AChargedThrowDrawsThePickUpBackThenThrowsItAndItIsDroppedOnce) {
+    int drops = 0;
+    Tavo::EventManager::OnDropMoveable.Subscribe(Tavo::SubscriberKey(this),
+                                                 [&drops](Tavo::DragBase*) { ++drops; });
+    Tavo::Moveable_PickUp* ball = MakeBox("Ball", {0, 0, 0}, false);
+    ball->allowThrow = true;
+    RunFrames(2);
+    Touch(Engine::InputEvents::TouchDown{0, {640, 360}}, 3);
+    ASSERT_TRUE(ball->isHeld);
+    const float heldAt = HeightOf(ball);
+
+    ball->ChargeThrow(0.25f);  // half of chargeTime
+    EXPECT_NEAR(ball->throwCharge, 0.5f, 1e-5f);
+    EXPECT_NEAR(HeightOf(ball), heldAt - 0.3f, 1e-4f);  // drawn back against the throw (up)
+    ball->ChargeThrow(1.0f);
+    EXPECT_NEAR(ball->throwCharge, 1.0f, 1e-5f);
+    EXPECT_NEAR(HeightOf(ball), heldAt - 0.6f, 1e-4f);
+    RunFrames(1);  // "ThrowMoveable" is not held down: the charged ball is thrown
+    EXPECT_FALSE(ball->isHeld);
+    EXPECT_FALSE(ball->isChargingThrow);
+    EXPECT_EQ(drops, 1);
+    RunFrames(10);
+    EXPECT_GT(HeightOf(ball), heldAt + 0.5f);  // flying up the screen
+    Touch(Engine::InputEvents::TouchUp{0, {640, 360}}, 2);
+    EXPECT_EQ(drops, 1);  // the finger lifting later drops nothing more
+    Tavo::EventManager::OnDropMoveable.Unsubscribe(Tavo::SubscriberKey(this));
+}
+
+TEST_F(DragHandlingTest, APickUpTurnsInRotationModeAndBreaksFreeOfAFingerTooFast) {
+    Tavo::Moveable_PickUp* box = MakeBox("Box", {0, 0, 0}, false);
+    RunFrames(2);
+    box->Grab({0, 0, 0});
+    box->SetRotationMode(true);
+    EXPECT_FALSE(box->inRotationMode);  // rotation not allowed
+    box->allowRotation = true;
+    box->SetRotationMode(true);
+    ASSERT_TRUE(box->inRotationMode);
+    const float x = box->GetSceneObject().GetTransform().GetPosition().x;
+    for (int i = 0; i < 5; ++i)
+        box->ApplyDragForce({400, 0, 0}, {700, 360}, 10.0f);
+    RunFrames(10);
+    EXPECT_GT(box->GetSceneObject().GetTransform().GetUp().x, 0.05f);  // turned clockwise
+    EXPECT_NEAR(box->GetSceneObject().GetTransform().GetPosition().x, x, 1e-4f);  // not carried
+    box->LetGo(true);
+
+    // A gentle drag carries it; a flick far past breakForce tears it from the finger.
+    Touch(Engine::InputEvents::TouchDown{0, {640, 360}}, 3);
+    ASSERT_TRUE(box->isHeld);
+    Touch(Engine::InputEvents::TouchMove{0, {650, 360}}, 1);
+    EXPECT_TRUE(box->isHeld);
+    Touch(Engine::InputEvents::TouchMove{0, {850, 360}}, 2);
+    EXPECT_FALSE(box->isHeld);
+    Touch(Engine::InputEvents::TouchUp{0, {850, 360}}, 2);
+    EXPECT_FALSE(box->isHeld);
 }
 
 TEST_F(DragHandlingTest, ZoomingAHeldObjectScalesItWithinItsRange) {

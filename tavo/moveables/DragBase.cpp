@@ -187,8 +187,9 @@ void DragBase::Zoom(float input, float seconds) {
     if (!allowZooming || !isHeld || input == 0.0f || !std::isfinite(input))
         return;
     if (!(minZoom > 0.0f) || !(maxZoom >= minZoom)) {
-        WarnOnce(warnedZoomRange_, "The zoom of " + GetSceneObject().GetName() + " cannot change: its minZoom (" +
-                                       std::to_string(minZoom) + ") must be above 0 and at most its maxZoom (" +
+        WarnOnce(warnedZoomRange_, "The zoom of " + GetSceneObject().GetName() +
+                                       " cannot change: its minZoom (" + std::to_string(minZoom) +
+                                       ") must be above 0 and at most its maxZoom (" +
                                        std::to_string(maxZoom) + ").");
         return;
     }

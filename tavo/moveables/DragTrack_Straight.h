@@ -28,7 +28,9 @@ public:
     float GetDecimalAlong(const Moveable_Drag& draggable) const override;
     std::string ShapeProblem() const override;
     bool UsesEndColliders() const override { return generateColliders; }
-    bool NeedsColliderRadius() const override { return rotationType == DragRotationType::Roll || MustScrew(); }
+    bool NeedsColliderRadius() const override {
+        return rotationType == DragRotationType::Roll || MustScrew();
+    }
     // The drag turns the screw rather than pushing it (dragMustScrew with a Screw rotation and a
     // screwThread above 0).
     bool MustScrew() const;

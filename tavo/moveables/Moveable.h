@@ -13,11 +13,11 @@
 // framework is turned off by hand (OnManuallyTurnTavoOff).
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "tavo/camera/CameraEnums.h"
-#include "engine/core/Handle.h"
 #include "tavo/kernel/services/MoveableRiderServices.h"
 #include "tavo/kernel/services/MoveableServices.h"
 #include "tavo/moveables/MoveableData.h"

@@ -11,8 +11,9 @@
 // actionListSource (InScene: the lists interactionOnMove and interactionOnDrop; AssetFile:
 // actionListAssetOnMove and actionListAssetOnDrop), moveParameterID and dropParameterID (-1: a SceneObject
 // parameter of that list that receives this object); alignMovement (AlignToCamera) and plane (none) for plane
-// drags; noGravityWhenHeld (true: a falling body with useGravity does not fall while held); moveWithBody (true: RotateOnly turns by the body's spin, else
-// by turning the object directly); toruqeDamping (2: how fast a direct turn dies away).
+// drags; noGravityWhenHeld (true: a falling body with useGravity does not fall while held); moveWithBody
+// (true: RotateOnly turns by the body's spin, else by turning the object directly); toruqeDamping (2: how
+// fast a direct turn dies away).
 //
 // The move list runs every frame in which the object moves (not again while it still runs); the
 // drop list when the player lets go. Neither runs while the object is turned off.

@@ -152,8 +152,8 @@ void Moveable_PickUp::_FixedUpdate() {
     const float step = PickUpFixedStep();
     if (body->angularVelocity != 0.0f && !body->isKinematic) {
         Engine::Transform& t = GetSceneObject().GetTransform();
-        t.SetRotation(t.GetRotation() *
-                      Engine::Quaternion::AngleAxis(body->angularVelocity * step, Engine::Vector3::Forward()));
+        t.SetRotation(t.GetRotation() * Engine::Quaternion::AngleAxis(body->angularVelocity * step,
+                                                                      Engine::Vector3::Forward()));
         body->angularVelocity = DragBody::Damped(body->angularVelocity, body->angularDrag, step);
         if (std::fabs(body->angularVelocity) < 1e-4f)
             body->angularVelocity = 0.0f;

@@ -110,7 +110,7 @@ TEST_F(DragHandlingTest, APickUpTurnsInRotationModeAndBreaksFreeOfAFingerTooFast
     for (int i = 0; i < 5; ++i)
         box->ApplyDragForce({400, 0, 0}, {700, 360}, 10.0f);
     RunFrames(10);
-    EXPECT_GT(box->GetSceneObject().GetTransform().GetUp().x, 0.05f);  // turned clockwise
+    EXPECT_GT(box->GetSceneObject().GetTransform().GetUp().x, 0.05f);             // turned clockwise
     EXPECT_NEAR(box->GetSceneObject().GetTransform().GetPosition().x, x, 1e-4f);  // not carried
     box->LetGo(true);
 
@@ -140,7 +140,8 @@ TEST_F(DragHandlingTest, ZoomingAHeldObjectScalesItWithinItsRange) {
         float seconds;
         float zoom;
     };
-    for (const ZoomStep step : {ZoomStep{1, 0.5f, 1.5f}, ZoomStep{10, 1, 3}, ZoomStep{-0.5f, 2, 2}, ZoomStep{-9, 1, 1}}) {
+    for (const ZoomStep step :
+         {ZoomStep{1, 0.5f, 1.5f}, ZoomStep{10, 1, 3}, ZoomStep{-0.5f, 2, 2}, ZoomStep{-9, 1, 1}}) {
         knob->Zoom(step.input, step.seconds);
         EXPECT_NEAR(knob->zoom, step.zoom, 1e-5f);
         EXPECT_NEAR(t.GetLocalScale().x, step.zoom, 1e-5f);
@@ -204,9 +205,8 @@ TEST_F(DragHandlingTest, AScrewTrackThatMustBeScrewedMovesOnlyByAStrokeAcrossIt)
         Engine::Vector3 push;
         bool moves;
     };
-    const ScrewCase cases[] = {{false, {0, 400, 0}, true},
-                               {true, {0, 400, 0}, false},
-                               {true, {400, 0, 0}, true}};
+    const ScrewCase cases[] = {
+        {false, {0, 400, 0}, true}, {true, {0, 400, 0}, false}, {true, {400, 0, 0}, true}};
     for (const ScrewCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "must screw " << c.mustScrew << ", push x " << c.push.x);
         auto* track = Make<Tavo::DragTrack_Straight>("Track", {0, -1, 0});

@@ -42,6 +42,8 @@ void DragBody::VisitFields(Engine::FieldVisitor& v) {
     v.Field("drag", drag);
     v.Field("angularDrag", angularDrag);
     v.Field("isKinematic", isKinematic);
+    v.Field("useGravity", useGravity);
+    v.Field("gravityScale", gravityScale);
 }
 
 DragBody* DragBase::Body() const {
@@ -181,6 +183,27 @@ void DragBase::OnCollide() {
     PlayCollideSound();
 }
 
+void DragBase::Zoom(float input, float seconds) {
+    if (!allowZooming || !isHeld || input == 0.0f || !std::isfinite(input))
+        return;
+    if (!(minZoom > 0.0f) || !(maxZoom >= minZoom)) {
+        WarnOnce(warnedZoomRange_, "The zoom of " + GetSceneObject().GetName() +
+                                       " cannot change: its minZoom (" + std::to_string(minZoom) +
+                                       ") must be above 0 and at most its maxZoom (" +
+                                       std::to_string(maxZoom) + ").");
+        return;
+    }
+    zoom = std::clamp(zoom + input * zoomSpeed / 60.0f * seconds, minZoom, maxZoom);
+    GetSceneObject().GetTransform().SetLocalScale(authoredScale_ * zoom);
+}
+
+void DragBase::ApplyZoomInput(float seconds) {
+    if (!allowZooming)
+        return;
+    if (auto* input = KickStarter::playerInput<IInputControl>())
+        Zoom(input->InputGetAxis("ZoomMoveable"), seconds);
+}
+
 void DragBase::WarnOnce(bool& warned, const std::string& message) {
     if (warned)
         return;
@@ -195,6 +218,7 @@ void DragBase::Awake() {
 void DragBase::Start() {
     Engine::SceneObject& object = GetSceneObject();
     Engine::World& world = Engine::World::Instance();
+    authoredScale_ = object.GetTransform().GetLocalScale();
     if (!grabPoint_.Get()) {
         Engine::SceneObject* point =
             world.CreateObject(object.GetName() + " (Grab point)", object.GetScene(), &object);
@@ -233,6 +257,10 @@ void DragBase::VisitFields(Engine::FieldVisitor& v) {
     v.Field("playerMovementReductionFactor", playerMovementReductionFactor);
     v.Field("playerMovementInfluence", playerMovementInfluence);
     v.Field("rotationFactor", rotationFactor);
+    v.Field("allowZooming", allowZooming);
+    v.Field("zoomSpeed", zoomSpeed);
+    v.Field("minZoom", minZoom);
+    v.Field("maxZoom", maxZoom);
     v.Field("showIcon", showIcon);
     v.Field("iconID", iconID);
     v.Field("moveSoundClip", moveSoundClip);

@@ -7,7 +7,11 @@
 // the player is inside it), invertInput (false), maxSpeed (200: the bound of a drag force and of
 // an automatic move's speed), playerMovementReductionFactor (0), playerMovementInfluence (1: how
 // much the camera's own movement adds to a drag; > 0 adds it), rotationFactor (1: divides the
-// torque of turning drags), showIcon (false), iconID (-1), moveSoundClip and collideSoundClip
+// torque of turning drags), allowZooming (false), zoomSpeed (60), minZoom (1) and maxZoom (3): a
+// held turning object or pick-up grows or shrinks with the "ZoomMoveable" axis, zoomSpeed / 60
+// of its authored size per second, between minZoom and maxZoom times that size (nearer or
+// farther, as a flat scene shows it); showIcon (false) and iconID (-1): the cursor manager's icon
+// of that ID drawn over the object while it can be grabbed; moveSoundClip and collideSoundClip
 // (none: the looping slide sound and the one-shot collision sound), slideSoundThreshold (0.03),
 // slidePitchFactor (1: > 0 makes the slide sound's pitch follow the speed),
 // onlyPlayLowerCollisionSound (false), childrenShareLayer (false), speedFactor (0.16).
@@ -39,6 +43,10 @@ public:
     float playerMovementReductionFactor = 0.0f;
     float playerMovementInfluence = 1.0f;
     float rotationFactor = 1.0f;
+    bool allowZooming = false;
+    float zoomSpeed = 60.0f;
+    float minZoom = 1.0f;
+    float maxZoom = 3.0f;
     bool showIcon = false;
     int iconID = -1;
     Engine::AssetRef<Engine::AudioClip> moveSoundClip;
@@ -53,6 +61,7 @@ public:
     int numCollisions = 0;
     float originalDrag = 0.0f;
     float originalAngularDrag = 0.0f;
+    float zoom = 1.0f;  // the size against the authored size
 
     // --- IGrabbable ---------------------------------------------------------------------------------
     bool CanBeGrabbed() const override;
@@ -70,7 +79,9 @@ public:
 
     // --- IDragBase ------------------------------------------------------------------------------------
     void UpdateMovement() override {}
-    void DrawGrabIcon() override {}
+    // With showIcon, while it can be grabbed and is not held: the icon iconID of the cursor
+    // manager at its own size, centred on the object on screen (drawing only).
+    void DrawGrabIcon() override;
     void _FixedUpdate() override {}
 
     // Onto the hotspot layer (with childrenShareLayer its direct children too) / the deactivated
@@ -87,6 +98,11 @@ public:
     void PlayMoveSound(float intensity, float trackValue);
     // A collision with anything but the player: counted, and the collision clip plays once.
     void OnCollide();
+    // With allowZooming and while held: `input` (the "ZoomMoveable" axis) changes the zoom by
+    // input x zoomSpeed / 60 per second, kept between minZoom and maxZoom, and the object takes
+    // its authored scale times the zoom. A range with minZoom at or below 0 or above maxZoom is
+    // reported once and nothing changes.
+    void Zoom(float input, float seconds);
     // The grab point, a child made at start and moved to where the object was grabbed; nullptr
     // before start.
     Engine::Transform* GrabPoint() const;
@@ -107,11 +123,16 @@ protected:
     // Logs `message` once for this object (per kind of problem).
     void WarnOnce(bool& warned, const std::string& message);
     void SetLayerNamed(const std::string& layerName);
+    // One drag step of zooming by the "ZoomMoveable" axis (see Zoom).
+    void ApplyZoomInput(float seconds);
 
 private:
     Engine::Handle<Engine::SceneObject> grabPoint_;
     Engine::Handle<Sound> moveSound_;
     bool warnedNoCollider_ = false;
+    bool warnedZoomRange_ = false;
+    bool warnedNoIcon_ = false;
+    Engine::Vector3 authoredScale_{1, 1, 1};
 };
 
 }  // namespace Tavo

@@ -34,7 +34,7 @@ Engine::Vector3 DragTrack_Hinge::TangentAt(const Moveable_Drag& draggable) const
     // turn stands in (a push at the pivot would turn nothing and divide by zero).
     Engine::Vector3 lever = draggable._dragVector - centre;
     lever.z = 0.0f;
-    if (lever.Magnitude() < 1e-4f)
+    if (alignDragToFront || lever.Magnitude() < 1e-4f)
         lever = detail::TurnAt(t, draggable.trackValue, maxAngle, doLoop) * Engine::Vector3::Up();
     const Engine::Vector3 ahead =
         t.GetRotation() * detail::ClockwiseTurn(1.0f) * t.GetRotation().Inverse() * lever;

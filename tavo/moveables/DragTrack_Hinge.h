@@ -3,8 +3,10 @@
 // the track's own rotation through maxAngle (60) degrees; with doLoop it turns all the way round,
 // and its whole turns are counted (revolutions), at most maxRevolutions with limitRevolutions.
 // `radius` (2) is the lever a drag pushes on. Hitting an end plays the collision sound once per
-// arrival (only at the lower end with onlyPlayLowerCollisionSound). alignDragToFront is kept for
-// content; a 2D dial always turns about the view axis.
+// arrival (only at the lower end with onlyPlayLowerCollisionSound). A drag pushes at the point
+// where the object was grabbed; with alignDragToFront (false) it pushes at the object's front
+// (its up direction at the current turn) wherever it was grabbed, so the same stroke always turns
+// it the same way.
 //     {"type": "DragTrack_Hinge", "maxAngle": 270, "radius": 0.5,
 //      "dragMovementCalculation": "CursorPosition"}
 

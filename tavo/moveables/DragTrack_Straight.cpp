@@ -43,8 +43,19 @@ float DragTrack_Straight::Length(const Moveable_Drag& draggable) const {
 }
 
 Engine::Vector3 DragTrack_Straight::TangentAt(const Moveable_Drag& draggable) const {
-    (void)draggable;
-    return GetSceneObject().GetTransform().GetUp();
+    const Engine::Transform& t = GetSceneObject().GetTransform();
+    if (!MustScrew())
+        return t.GetUp();
+    // Turned by a stroke across its rim: a stroke of one rim's turn (2 pi r) screws it 1 /
+    // screwThread along; never faster than a push along the track would move it.
+    const float radius = draggable.colliderRadius > 0.0f ? draggable.colliderRadius : 0.5f;
+    const float advance = 1.0f / (2.0f * Engine::MathUtil::Pi * radius * screwThread);
+    return t.GetRight() * std::fmin(1.0f, advance);
+}
+
+bool DragTrack_Straight::MustScrew() const {
+    return dragMustScrew && rotationType == DragRotationType::Screw && std::isfinite(screwThread) &&
+           screwThread > 0.0f;
 }
 
 float DragTrack_Straight::GetScreenPointProportionAlong(Engine::Vector2 screenPoint) const {

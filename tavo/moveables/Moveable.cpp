@@ -263,6 +263,7 @@ void Moveable::Update() {
         if (now >= rotateStartTime + rotateChangeTime) {
             SetRotation(doEulerRotation ? Engine::Quaternion::Euler(endEulerRotation) : endRotation);
             rotateChangeTime = 0.0f;
+            TellRiderOfTurn();
         } else {
             const float w =
                 MoveableWeight(rotateStartTime, rotateChangeTime, rotateMethod, rotateTimeCurve, now);
@@ -282,6 +283,18 @@ void Moveable::Update() {
             t.SetLocalScale(MoveableBlend(startScale, endScale, w));
         }
     }
+}
+
+void Moveable::TellRiderOfTurn() {
+    if (!riderLookedUp_) {
+        riderLookedUp_ = true;
+        if (auto* rider = GetSceneObject().GetComponent<IMoveableRider>())
+            rider_ = Engine::Handle<Engine::Component>(dynamic_cast<Engine::Component*>(rider));
+    }
+    Engine::Component* component = rider_.Get();
+    auto* rider = component ? dynamic_cast<IMoveableRider*>(component) : nullptr;
+    if (rider)
+        rider->FaceInstantly(GetSceneObject().GetTransform().GetRotation() * Engine::Vector3::Forward());
 }
 
 void Moveable::EndMovement() {

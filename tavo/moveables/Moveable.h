@@ -7,14 +7,18 @@
 //
 // Move(vector, ...) with a duration of 0 or less sets the value at once (with clearExisting every
 // channel stops first); a timed move whose target equals the current value is made at once too.
-// Each frame a channel past its end takes the end value and stops. All channels stop when the
+// Each frame a channel past its end takes the end value and stops; when the rotation channel ends,
+// a character on the same object (an IMoveableRider, looked up then and kept) faces the new
+// facing at once. All channels stop when the
 // framework is turned off by hand (OnManuallyTurnTavoOff).
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "tavo/camera/CameraEnums.h"
+#include "tavo/kernel/services/MoveableRiderServices.h"
 #include "tavo/kernel/services/MoveableServices.h"
 #include "tavo/moveables/MoveableData.h"
 
@@ -85,6 +89,11 @@ private:
     Engine::Quaternion GetRotation() const;
     void SetWorldScale(const Engine::Vector3& scale);
     void OnManuallyTurnTavoOff();
+    // A finished turn: the rider on the object, if any, takes the new facing.
+    void TellRiderOfTurn();
+
+    Engine::Handle<Engine::Component> rider_;
+    bool riderLookedUp_ = false;
 };
 
 }  // namespace Tavo

@@ -16,6 +16,7 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/moveables/DragBody.h"
+#include "tavo/moveables/DragFreeBody.h"
 #include "tavo/moveables/DragTrack.h"
 #include "tavo/moveables/DragTrack_Hinge.h"
 #include "tavo/moveables/DraggableLists.h"
@@ -84,6 +85,7 @@ void Moveable_Drag::Start() {
                 "A DragBody component is required on the draggable " + object.GetName() + " for it to move.",
                 this);
     }
+    SetGravity(true);
     if (const auto* circle = GetComponent<Engine::CircleCollider2D>()) {
         colliderRadius = circle->GetRadius() * object.GetTransform().GetLocalScale().x;
     } else if (dragMode == DragMode::LockToTrack && track.Get() && track->NeedsColliderRadius()) {
@@ -148,12 +150,14 @@ void Moveable_Drag::Grab(const Engine::Vector3& grabPosition) {
             lastFrameTotalCursorPositionAlong = trackValue;
         }
     }
+    SetGravity(false);
     if (dragMode == DragMode::RotateOnly && moveWithBody)
         ClearVelocity();
 }
 
 void Moveable_Drag::LetGo(bool ignoreEvents) {
     canCallSnapEvents = true;
+    SetGravity(true);
     if (dragMode == DragMode::RotateOnly && moveWithBody)
         ClearVelocity();
     if (!ignoreEvents)
@@ -202,6 +206,7 @@ void Moveable_Drag::ApplyDragForce(const Engine::Vector3& force, Engine::Vector2
         }
         case DragMode::RotateOnly:
             ApplyRotateTorque(push);
+            ApplyZoomInput(DragFixedStep());
             return;
         case DragMode::MoveAlongPlane:
             ApplyPlaneForce(push);
@@ -286,12 +291,14 @@ void Moveable_Drag::_FixedUpdate() {
             t.SetRotation(t.GetRotation() * Engine::Quaternion::AngleAxis(turn, Engine::Vector3::Forward()));
         return;
     }
-    if (dragMode == DragMode::MoveAlongPlane && body && !body->isKinematic) {
-        if (body->velocity.SqrMagnitude() > 0.0f)
-            t.SetPosition(t.GetPosition() + body->velocity * step);
-        body->velocity =
-            body->velocity * DragBody::Damped(1.0f, isHeld ? kDragHeldDamping : body->drag, step);
-    }
+    if (dragMode == DragMode::MoveAlongPlane && body)
+        detail::StepFreeBody(*this, *body, step, isHeld ? kDragHeldDamping : body->drag);
+}
+
+void Moveable_Drag::SetGravity(bool value) {
+    DragBody* body = Body();
+    if (dragMode != DragMode::LockToTrack && noGravityWhenHeld && body)
+        body->gravityOn = value;
 }
 
 void Moveable_Drag::UpdateMovement() {

@@ -11,8 +11,9 @@
 // actionListSource (InScene: the lists interactionOnMove and interactionOnDrop; AssetFile:
 // actionListAssetOnMove and actionListAssetOnDrop), moveParameterID and dropParameterID (-1: a SceneObject
 // parameter of that list that receives this object); alignMovement (AlignToCamera) and plane (none) for plane
-// drags; noGravityWhenHeld (true); moveWithBody (true: RotateOnly turns by the body's spin, else
-// by turning the object directly); toruqeDamping (2: how fast a direct turn dies away).
+// drags; noGravityWhenHeld (true: a falling body with useGravity does not fall while held); moveWithBody
+// (true: RotateOnly turns by the body's spin, else by turning the object directly); toruqeDamping (2: how
+// fast a direct turn dies away).
 //
 // The move list runs every frame in which the object moves (not again while it still runs); the
 // drop list when the player lets go. Neither runs while the object is turned off.
@@ -113,6 +114,9 @@ public:
     void Start() override;
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
+    // Turns the body's gravity on or off; only for an object off any track, with noGravityWhenHeld
+    // and a body (the object is held while it is off).
+    void SetGravity(bool value);
     // Runs the move or the drop list (see the class comment).
     void RunInteraction(bool onMove);
     // A loaded record placed the object: the scene start leaves it there.

@@ -1,6 +1,7 @@
-// Plays the sample's study close-up headless with a finger: the drawer dragged open snaps open and
-// gives the torn page once, the dial turned near its middle notch clicks into it, and both stay
-// where they were left across a trip to the hall and back, and across a save and its load.
+// Plays the sample's study close-up headless with a finger: the drawer is locked (it slides back
+// shut) until the dial is turned to its third notch; then dragged open it snaps open and gives the
+// torn page once; the dial turned back near its middle notch clicks into it; and both stay where
+// they were left across a trip to the hall and back, and across a save and its load.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -77,10 +78,11 @@ protected:
             path.push_back({x, kStudyDrawerClosed.y});
         return path;
     }
-    // Round the dial's rim from its top, clockwise, to `degrees`.
-    static std::vector<Engine::Vector2> DialTurn(float degrees) {
+    // Round the dial's rim from `fromDegrees` to `toDegrees` (clockwise from the top).
+    static std::vector<Engine::Vector2> DialTurn(float fromDegrees, float toDegrees) {
         std::vector<Engine::Vector2> path;
-        for (float d = 0.0f; d <= degrees; d += 10.0f) {
+        const float step = toDegrees >= fromDegrees ? 10.0f : -10.0f;
+        for (float d = fromDegrees; step > 0 ? d <= toDegrees : d >= toDegrees; d += step) {
             const float r = d * std::numbers::pi_v<float> / 180.0f;
             path.push_back(
                 {kStudyDialCentre.x + 60.0f * std::sin(r), kStudyDialCentre.y + 60.0f * std::cos(r)});
@@ -105,10 +107,12 @@ protected:
         const auto* inventory = Tavo::KickStarter::runtimeInventory<Tavo::RuntimeInventory>();
         return inventory ? inventory->GetCount(kStudyTornPage) : -1;
     }
-    // The drawer open and the dial in its middle notch, as the first test leaves them.
+    // The dial to its third notch (which unlocks the drawer), the drawer open, and the dial back
+    // in its middle notch, as the first test leaves them.
     void OpenDrawerAndTurnDial() {
+        DragAlong(DialTurn(0, 265));
         DragAlong(DrawerPull(kStudyDrawerClosed.x, 510));
-        DragAlong(DialTurn(170));
+        DragAlong(DialTurn(270, 135));
     }
     static void ExpectOpenAndTurned() {
         Tavo::Moveable_Drag* drawer = Draggable("Drawer");
@@ -128,11 +132,21 @@ protected:
     Engine::ScopedLogCapture log;
 };
 
-TEST_F(StudyPlayTest, TheDrawerDraggedOpenGivesThePageOnceAndTheDialClicksIntoItsNotch) {
+TEST_F(StudyPlayTest, TheDialUnlocksTheDrawerWhichGivesThePageOnceAndTheDialClicksIntoItsNotches) {
     const int pagesBefore = Pages();
-    DragAlong(DrawerPull(kStudyDrawerClosed.x, 440));  // not far enough: it stays part open
     Tavo::Moveable_Drag* drawer = Draggable("Drawer");
-    ASSERT_NE(drawer, nullptr);
+    Tavo::Moveable_Drag* dial = Draggable("Dial");
+    ASSERT_TRUE(drawer && dial);
+    DragAlong(DrawerPull(kStudyDrawerClosed.x, 510));  // locked: it slides back shut
+    EXPECT_TRUE(log.Contains("The drawer is locked. It slides back shut."));
+    EXPECT_LT(drawer->trackValue, 0.02f);
+    EXPECT_EQ(Pages(), pagesBefore);
+
+    DragAlong(DialTurn(0, 265));
+    EXPECT_TRUE(log.Contains("The dial clicks into its third notch. Something in the desk unlocks."));
+    EXPECT_FLOAT_EQ(dial->trackValue, 1.0f);
+
+    DragAlong(DrawerPull(kStudyDrawerClosed.x, 440));  // not far enough: it stays part open
     EXPECT_GT(drawer->trackValue, 0.5f);
     EXPECT_LT(drawer->trackValue, 0.8f);
     EXPECT_EQ(Pages(), pagesBefore);
@@ -142,7 +156,7 @@ TEST_F(StudyPlayTest, TheDrawerDraggedOpenGivesThePageOnceAndTheDialClicksIntoIt
     EXPECT_TRUE(log.Contains("The drawer slides open. A torn page lies inside."));
     EXPECT_EQ(Pages(), pagesBefore + 1);
 
-    DragAlong(DialTurn(170));
+    DragAlong(DialTurn(270, 135));
     EXPECT_TRUE(log.Contains("The dial clicks into its middle notch."));
     ExpectOpenAndTurned();
 
@@ -153,6 +167,7 @@ TEST_F(StudyPlayTest, TheDrawerDraggedOpenGivesThePageOnceAndTheDialClicksIntoIt
     EXPECT_FLOAT_EQ(drawer->trackValue, 1.0f);
     EXPECT_EQ(Pages(), pagesBefore + 1);
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "A torn page lies inside."), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "The drawer is locked."), 1);
     // Nothing about the draggables went wrong (the pictures are not decoded in this run).
     for (const Engine::LogRecord& record : log.Records()) {
         if (record.level != Engine::LogLevel::Info &&
@@ -190,7 +205,7 @@ TEST_F(StudyPlayTest, ASaveLoadsBackTheDrawerAndTheDialAsTheyWere) {
         RunFrames(1);
     ASSERT_FALSE(saves->IsSaving());
     DragAlong(DrawerPull(490, 330));
-    DragAlong(DialTurn(30));
+    DragAlong(DialTurn(135, 30));
     ASSERT_LT(Draggable("Drawer")->trackValue, 0.5f);
     saves->LoadGame(3);
     RunFrames(20);
@@ -212,6 +227,7 @@ TEST(StudyPlay, ThePlayerBinaryOpensTheDrawerAndTurnsTheDialFromAReplay) {
         run("--replay tests/fixtures/replays/study_drawer_dial.replay", stem + "-played.png");
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const char* lines[] = {"Entered the close-up of the desk",
+                           "The dial clicks into its third notch. Something in the desk unlocks.",
                            "The drawer slides open. A torn page lies inside.",
                            "The dial clicks into its middle notch."};
     std::size_t at = 0;

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/World.h"
 #include "tavo/actions/library/object/ActionTransform.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/kernel/services/MoveableRiderServices.h"
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/moveables/DragTrack_Hinge.h"
 #include "tavo/moveables/Moveable.h"
@@ -18,6 +21,13 @@ namespace {
 
 using Tavo::MoveMethod;
 using Tavo::TransformType;
+
+// A character stand-in that records the facings it is given.
+class MoveableTestRider final : public Engine::Component, public Tavo::IMoveableRider {
+public:
+    void FaceInstantly(const Engine::Vector3& facing) override { facings.push_back(facing); }
+    std::vector<Engine::Vector3> facings;
+};
 
 class MoveableTest : public MoveablesFixture {
 protected:
@@ -50,6 +60,24 @@ TEST_F(MoveableTest, AnInstantChangeWithoutClearingLeavesTheOtherChannelsRunning
     crate->Move({3, 0, 0}, MoveMethod::Linear, true, 0.0f, TransformType::Translate, false,
                 Engine::AnimationCurve(), true);
     EXPECT_FALSE(crate->IsMoving(TransformType::Scale));
+}
+
+TEST_F(MoveableTest, ACharacterOnTheObjectFacesItsNewFacingOnceATurnEnds) {
+    Tavo::Moveable* turntable = NewMoveable();
+    auto* rider = turntable->GetSceneObject().AddComponent<MoveableTestRider>();
+    turntable->Move({0, 90, 0}, MoveMethod::Linear, true, 0.5f, TransformType::Rotate, true,
+                    Engine::AnimationCurve(), true);
+    RunFrames(15);
+    EXPECT_TRUE(rider->facings.empty());  // still turning
+    RunFrames(30);
+    ASSERT_EQ(rider->facings.size(), 1u);
+    EXPECT_NEAR(rider->facings[0].x, 1.0f, 1e-4f);  // forward turned a quarter about up
+    EXPECT_NEAR(rider->facings[0].z, 0.0f, 1e-4f);
+    // A move of position only tells it nothing.
+    turntable->Move({1, 0, 0}, MoveMethod::Linear, true, 0.2f, TransformType::Translate, false,
+                    Engine::AnimationCurve(), true);
+    RunFrames(30);
+    EXPECT_EQ(rider->facings.size(), 1u);
 }
 
 TEST_F(MoveableTest, APositionChangeFollowsItsEasingOnGameTimeAndEndsAtItsTarget) {

@@ -9,6 +9,7 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/SpeechServices.h"
+#include "tavo/speech/LipSyncText.h"
 #include "tavo/speech/SpeechManager.h"
 #include "tavo/speech/SpeechTiming.h"
 #include "tavo/speech/SpeechTokens.h"
@@ -117,6 +118,9 @@ Speech::Speech(const Request& request, const SpeechManager& settings)
                                ? static_cast<float>(continueIndex) / settings.textScrollSpeed
                                : 0.0f;
     }
+    lipSync_ = speaker && !noAnimation_ && settings.lipSyncMode == LipSyncMode::FromSpeechText;
+    if (lipSync_)
+        lipSyncShapes_ = LipSyncShapesFromText(log.fullText);
     isAlive = true;
     isSkippable = true;
     minSkipTime = std::isfinite(settings.skipThresholdTime) ? settings.skipThresholdTime : 0.0f;
@@ -320,6 +324,39 @@ void Speech::UpdateDisplay(float deltaTime) {
         return;
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f)
         deltaTime = 0.0f;
+    UpdateReveal(deltaTime);
+    if (lipSync_ && isAlive)
+        UpdateLipSync(deltaTime);
+}
+
+void Speech::UpdateLipSync(float deltaTime) {
+    int spoken = -1;  // the character being spoken, -1 for a resting mouth
+    if (!pauseGap) {
+        if (scrolls_) {
+            if (IsScrolling())
+                spoken = currentCharIndex;
+        } else {
+            const float rate = std::max(0.0f, settings_.textScrollSpeed) * 0.5f;
+            const int at = static_cast<int>(std::floor(lipSyncPosition_ + kSpeechTimeEpsilon));
+            if (at < currentCharIndex) {
+                spoken = at;
+                lipSyncPosition_ += rate * deltaTime;
+            }
+        }
+    }
+    const bool inText = spoken >= 0 && spoken < static_cast<int>(lipSyncShapes_.size());
+    SetLipSyncShape(inText ? lipSyncShapes_[static_cast<std::size_t>(spoken)] : LipSyncShape::Rest);
+}
+
+void Speech::SetLipSyncShape(LipSyncShape shape) {
+    if (shape == lipSyncShape_)
+        return;
+    lipSyncShape_ = shape;
+    if (ISpeaker* speaker = Speaker())
+        speaker->SetLipSyncShape(shape);
+}
+
+void Speech::UpdateReveal(float deltaTime) {
     if (minSkipTime > 0.0f)
         minSkipTime -= deltaTime;
     if (minDisplayTime > 0.0f)
@@ -421,6 +458,8 @@ void Speech::EndMessage(bool forceOff) {
 }
 
 void Speech::StopSpeaking() {
+    if (lipSync_)
+        SetLipSyncShape(LipSyncShape::Rest);
     if (ISpeaker* speaker = Speaker())
         speaker->SetTalking(false);
     if (Engine::AudioChannel* channel = audioSource.Get(); channel && hasAudio)
@@ -438,6 +477,10 @@ void Speech::Die() {
 void Speech::ReplaceDisplayText(const std::string& newText, bool resetScrollAmount) {
     log.fullText = newText;
     length_ = static_cast<int>(Engine::CountRichTextCharacters(newText));
+    if (lipSync_) {
+        lipSyncShapes_ = LipSyncShapesFromText(newText);
+        lipSyncPosition_ = resetScrollAmount ? 0.0f : static_cast<float>(length_);
+    }
     if (resetScrollAmount && scrolls_ && length_ > 0 && settings_.textScrollSpeed > 0.0f) {
         scrollAmount = 0.0f;
         RevealTo(0);

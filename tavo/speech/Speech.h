@@ -9,6 +9,12 @@
 // display time counts down, after any voice clip has stopped; the line ends when both that and
 // the minimum display time have run out, unless it is displayed forever or has "[hold]".
 //
+// Lip-sync (the settings' lipSyncMode FromSpeechText, a speaker with an ISpeaker and no
+// noAnimation): each frame the speaker is given the mouth shape of the character being spoken
+// (LipSyncText.h). A scrolling line speaks the character that is appearing next; a line shown at
+// once is spoken at the scroll's pace (textScrollSpeed x 0.5 characters a second) up to what is
+// shown. The mouth rests while paused, once the text is spoken, and when the line stops.
+//
 // A scroll speed of 0 or less, or a line with no shown characters, counts as fully revealed at
 // once, so no line waits for ever on its scroll.
 
@@ -18,6 +24,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "tavo/kernel/services/SpeechServices.h"
 #include "tavo/speech/SpeechGap.h"
 #include "tavo/variables/SpeechLog.h"
 
@@ -108,12 +115,17 @@ public:
     bool IsDisplayedForever() const;
     // Stops the voice and the mouth (when the speech is removed).
     void StopSpeaking();
+    // The mouth shape last given to the speaker (Rest without lip-sync).
+    LipSyncShape CurrentLipSyncShape() const { return lipSyncShape_; }
     // Ends the line at once, "[hold]" or not (the line is killed).
     void Kill() { Die(); }
 
 private:
     ISpeaker* Speaker() const;
     void RevealTo(int characters);
+    void UpdateReveal(float deltaTime);
+    void UpdateLipSync(float deltaTime);
+    void SetLipSyncShape(LipSyncShape shape);
     void ApplyGap(const SpeechGap& gap);
     void SetPauseGap(const SpeechGap& gap);
     void EndPause();
@@ -130,6 +142,10 @@ private:
     bool noAnimation_ = false;
     bool narration_ = true;
     int length_ = 0;
+    bool lipSync_ = false;
+    std::vector<LipSyncShape> lipSyncShapes_;
+    float lipSyncPosition_ = 0.0f;  // characters spoken of a line shown at once
+    LipSyncShape lipSyncShape_ = LipSyncShape::Rest;
 };
 
 }  // namespace Tavo

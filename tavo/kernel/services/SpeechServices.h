@@ -10,6 +10,10 @@ class AudioChannel;
 
 namespace Tavo {
 
+// A mouth shape of lip-sync from a line's text. Rest is a closed mouth (also for m, b, p and
+// pauses); the others are the open vowel shapes.
+enum class LipSyncShape : int { Rest = 0, A = 1, I = 2, U = 3, E = 4, O = 5 };
+
 // Dialog: the living speech lines of the scene.
 class IDialog {
 public:
@@ -42,6 +46,9 @@ public:
         return false;
     }
     virtual void ClearExpression() {}
+    // The mouth shape of the lip-sync, called every frame while a line with lip-sync plays and
+    // once with Rest when it stops.
+    virtual void SetLipSyncShape(LipSyncShape shape) { (void)shape; }
     // The channel its voice plays on; nullptr when it has none.
     virtual Engine::AudioChannel* GetSpeechAudioChannel() { return nullptr; }
 };

@@ -202,6 +202,8 @@ public:
 
     // ISpeaker.
     std::string GetSpeakerDisplayName() const override { return speechLabel; }
+    // A name given by SetName carries its own line ID (displayLineID).
+    int GetSpeakerNameLineID() const override { return displayLineID >= 0 ? displayLineID : lineID; }
     void SetTalking(bool talking) override { isTalking = talking; }
     bool SetExpression(const std::string& expressionName) override;
     void SetLipSyncShape(LipSyncShape shape) override;

@@ -19,6 +19,7 @@
 #include "tavo/speech/SpeechManager.h"
 #include "tavo/speech/SpokenLinesOwner.h"
 #include "tavo/variables/RuntimeVariables.h"
+#include "tavo/variables/Tokens.h"
 
 namespace Tavo {
 
@@ -95,6 +96,9 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, const std::string& tex
     Speech::Request request;
     request.speaker = speaker;
     request.text = DisplayText(text, lineID, Tavo_TextType::Speech);
+    // A translation is stored as authored: its variable tokens are converted here.
+    if (request.text != text)
+        request.text = ConvertTokens(request.text);
     request.isBackground = isBackground;
     request.lineID = lineID;
     request.noAnimation = noAnimation;

@@ -8,6 +8,7 @@
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/TavoDebug.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/kernel/services/SpeechServices.h"
 #include "tavo/speech/LipSyncText.h"
 #include "tavo/speech/SpeechManager.h"
@@ -28,7 +29,7 @@ std::string SpeakerNameOf(Engine::SceneObject* speaker, const SpeechManager& set
     if (auto* custom = speaker->GetComponent<ISpeaker>()) {
         std::string name = custom->GetSpeakerDisplayName();
         if (!name.empty())
-            return name;
+            return DisplayText(name, custom->GetSpeakerNameLineID(), Tavo_TextType::Character);
     }
     auto* player = KickStarter::player<Engine::Component>();
     if (player && &player->GetSceneObject() == speaker && !settings.usePlayerRealName)

@@ -38,6 +38,8 @@ public:
     virtual ~ISpeaker() = default;
     // The name shown for the speaker; "" for the object's name.
     virtual std::string GetSpeakerDisplayName() const { return {}; }
+    // The translation line ID of that name (text type Character); -1 when it has none.
+    virtual int GetSpeakerNameLineID() const { return -1; }
     // The mouth moves while talking.
     virtual void SetTalking(bool isTalking) { (void)isTalking; }
     // Sets the expression with that name; false when the character has none of that name.

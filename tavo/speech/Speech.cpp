@@ -10,6 +10,7 @@
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/kernel/services/SpeechServices.h"
+#include "tavo/speech/Dialog.h"
 #include "tavo/speech/LipSyncText.h"
 #include "tavo/speech/SpeechManager.h"
 #include "tavo/speech/SpeechTiming.h"
@@ -349,6 +350,17 @@ void Speech::UpdateLipSync(float deltaTime) {
     SetLipSyncShape(inText ? lipSyncShapes_[static_cast<std::size_t>(spoken)] : LipSyncShape::Rest);
 }
 
+void Speech::PlayScrollAudio() {
+    if (Dialog* dialog = KickStarter::dialog<Dialog>())
+        dialog->PlayScrollAudio(narration_);
+}
+
+void Speech::StopVoice() {
+    if (Engine::AudioChannel* channel = audioSource.Get(); channel && hasAudio)
+        channel->Stop();
+    hasAudio = false;
+}
+
 void Speech::SetLipSyncShape(LipSyncShape shape) {
     if (shape == lipSyncShape_)
         return;
@@ -405,8 +417,11 @@ void Speech::UpdateReveal(float deltaTime) {
                 if (pauseGap)
                     return;
             }
-            if (revealed != currentCharIndex)
+            if (revealed != currentCharIndex) {
                 RevealTo(revealed);
+                if (!hasAudio)
+                    PlayScrollAudio();
+            }
             if (continueIndex >= 0 && currentCharIndex >= continueIndex) {
                 continueFromSpeech = true;
                 continueIndex = -1;
@@ -463,9 +478,7 @@ void Speech::StopSpeaking() {
         SetLipSyncShape(LipSyncShape::Rest);
     if (ISpeaker* speaker = Speaker())
         speaker->SetTalking(false);
-    if (Engine::AudioChannel* channel = audioSource.Get(); channel && hasAudio)
-        channel->Stop();
-    hasAudio = false;
+    StopVoice();
 }
 
 void Speech::Die() {

@@ -115,6 +115,8 @@ public:
     bool IsDisplayedForever() const;
     // Stops the voice and the mouth (when the speech is removed).
     void StopSpeaking();
+    // Stops only the voice clip; the subtitle goes on.
+    void StopVoice();
     // The mouth shape last given to the speaker (Rest without lip-sync).
     LipSyncShape CurrentLipSyncShape() const { return lipSyncShape_; }
     // Ends the line at once, "[hold]" or not (the line is killed).
@@ -125,6 +127,7 @@ private:
     void RevealTo(int characters);
     void UpdateReveal(float deltaTime);
     void UpdateLipSync(float deltaTime);
+    void PlayScrollAudio();
     void SetLipSyncShape(LipSyncShape shape);
     void ApplyGap(const SpeechGap& gap);
     void SetPauseGap(const SpeechGap& gap);

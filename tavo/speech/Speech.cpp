@@ -332,18 +332,20 @@ void Speech::UpdateDisplay(float deltaTime) {
 }
 
 void Speech::UpdateLipSync(float deltaTime) {
-    int spoken = -1;  // the character being spoken, -1 for a resting mouth
-    if (!pauseGap) {
-        if (scrolls_) {
-            if (IsScrolling())
-                spoken = currentCharIndex;
-        } else {
-            const float rate = std::max(0.0f, settings_.textScrollSpeed) * 0.5f;
-            const int at = static_cast<int>(std::floor(lipSyncPosition_ + kSpeechTimeEpsilon));
-            if (at < currentCharIndex) {
+    // The mouth speaks each character for the first half of its time and closes for the second,
+    // so that a run of open vowels still moves the mouth.
+    int spoken = -1;  // the character being spoken, -1 for a closed mouth
+    const bool speaking = scrolls_ ? IsScrolling() : true;
+    if (!pauseGap && speaking) {
+        // A skip may have shown more than was spoken: speak on from there.
+        if (scrolls_ && lipSyncPosition_ < static_cast<float>(currentCharIndex - 1))
+            lipSyncPosition_ = static_cast<float>(currentCharIndex - 1);
+        const int at = static_cast<int>(std::floor(lipSyncPosition_ + kSpeechTimeEpsilon));
+        const int limit = scrolls_ ? std::min(currentCharIndex + 1, length_) : currentCharIndex;
+        if (at < limit) {
+            if (lipSyncPosition_ - static_cast<float>(at) < 0.5f - kSpeechTimeEpsilon)
                 spoken = at;
-                lipSyncPosition_ += rate * deltaTime;
-            }
+            lipSyncPosition_ += std::max(0.0f, settings_.textScrollSpeed) * 0.5f * deltaTime;
         }
     }
     const bool inText = spoken >= 0 && spoken < static_cast<int>(lipSyncShapes_.size());

@@ -11,9 +11,10 @@
 //
 // Lip-sync (the settings' lipSyncMode FromSpeechText, a speaker with an ISpeaker and no
 // noAnimation): each frame the speaker is given the mouth shape of the character being spoken
-// (LipSyncText.h). A scrolling line speaks the character that is appearing next; a line shown at
-// once is spoken at the scroll's pace (textScrollSpeed x 0.5 characters a second) up to what is
-// shown. The mouth rests while paused, once the text is spoken, and when the line stops.
+// (LipSyncText.h) for the first half of that character's time and a closed mouth (Rest) for the
+// second half. Characters are spoken at the typing pace (textScrollSpeed x 0.5 a second), a
+// scrolling line's as they appear, a line shown at once up to what is shown. The mouth rests
+// while paused, once the text is spoken (or its scroll completed by a tap), and when the line stops.
 //
 // A scroll speed of 0 or less, or a line with no shown characters, counts as fully revealed at
 // once, so no line waits for ever on its scroll.
@@ -147,7 +148,7 @@ private:
     int length_ = 0;
     bool lipSync_ = false;
     std::vector<LipSyncShape> lipSyncShapes_;
-    float lipSyncPosition_ = 0.0f;  // characters spoken of a line shown at once
+    float lipSyncPosition_ = 0.0f;  // characters spoken so far
     LipSyncShape lipSyncShape_ = LipSyncShape::Rest;
 };
 

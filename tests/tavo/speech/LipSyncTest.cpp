@@ -99,9 +99,10 @@ protected:
 
 TEST_F(LipSyncTest, AScrollingLineMovesTheMouthWithTheRevealAndRestsAtItsEnd) {
     ASSERT_NE(dialog->StartDialog(&speaker->GetSceneObject(), "あんお", true, -1), nullptr);
-    // Each character is spoken while it appears (2 frames); the mouth closes once all is shown.
-    const std::vector<Shape> expected{Shape::A, Shape::Rest, Shape::Rest, Shape::O,
-                                      Shape::O, Shape::Rest, Shape::Rest};
+    // Each character is spoken for the first of its 2 frames; "ん" closes the mouth; once all is
+    // shown the mouth stays closed.
+    const std::vector<Shape> expected{Shape::A,    Shape::Rest, Shape::Rest, Shape::Rest,
+                                      Shape::O,    Shape::Rest, Shape::Rest};
     EXPECT_EQ(ShapesOverFrames(7), expected);
     EXPECT_EQ(mouthRenderer->GetSprite(), closed.get());
 }
@@ -113,8 +114,12 @@ TEST_F(LipSyncTest, TheMouthRestsDuringAPauseAndAfterAKill) {
     EXPECT_EQ(shapes[0], Shape::A);
     EXPECT_EQ(shapes[2], Shape::Rest);  // paused after the first character
     EXPECT_TRUE(speech->IsPaused());
-    RunFrames(6);
-    EXPECT_EQ(speaker->GetLipSyncShape(), Shape::I);
+    bool openAfterPause = false;
+    for (int frame = 0; frame < 10 && !openAfterPause; ++frame) {
+        RunFrames(1);
+        openAfterPause = speaker->GetLipSyncShape() == Shape::I;
+    }
+    EXPECT_TRUE(openAfterPause);
     EXPECT_EQ(mouthRenderer->GetSprite(), open.get());
     dialog->KillDialog(true, false);
     EXPECT_EQ(speaker->GetLipSyncShape(), Shape::Rest);
@@ -124,7 +129,7 @@ TEST_F(LipSyncTest, TheMouthRestsDuringAPauseAndAfterAKill) {
 TEST_F(LipSyncTest, ALineShownAtOnceIsSpokenAtTheScrollPaceAndOffMeansNoMouth) {
     settings->scrollSubtitles = false;
     ASSERT_NE(dialog->StartDialog(&speaker->GetSceneObject(), "えお", true, -1), nullptr);
-    const std::vector<Shape> expected{Shape::E, Shape::E, Shape::O, Shape::O, Shape::Rest};
+    const std::vector<Shape> expected{Shape::E, Shape::Rest, Shape::O, Shape::Rest, Shape::Rest};
     EXPECT_EQ(ShapesOverFrames(5), expected);
 
     settings->scrollSubtitles = true;

@@ -184,7 +184,8 @@ TEST_F(SpeechPlayTest, InEnglishTheOptionsAndTheirAnswersAreTranslated) {
     EXPECT_EQ(Subtitle("Line"), "Around nine in the evening. A page had fallen under the desk.");
     Tap();
     RunFrames(3);
-    EXPECT_EQ(OptionLabels(), (std::vector<std::string>{"When did it happen?", "About the torn page", "That's enough"}));
+    EXPECT_EQ(OptionLabels(),
+              (std::vector<std::string>{"When did it happen?", "About the torn page", "That's enough"}));
     options->SetLanguage(0);
 }
 

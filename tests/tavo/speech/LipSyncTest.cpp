@@ -101,8 +101,8 @@ TEST_F(LipSyncTest, AScrollingLineMovesTheMouthWithTheRevealAndRestsAtItsEnd) {
     ASSERT_NE(dialog->StartDialog(&speaker->GetSceneObject(), "あんお", true, -1), nullptr);
     // Each character is spoken for the first of its 2 frames; "ん" closes the mouth; once all is
     // shown the mouth stays closed.
-    const std::vector<Shape> expected{Shape::A,    Shape::Rest, Shape::Rest, Shape::Rest,
-                                      Shape::O,    Shape::Rest, Shape::Rest};
+    const std::vector<Shape> expected{Shape::A, Shape::Rest, Shape::Rest, Shape::Rest,
+                                      Shape::O, Shape::Rest, Shape::Rest};
     EXPECT_EQ(ShapesOverFrames(7), expected);
     EXPECT_EQ(mouthRenderer->GetSprite(), closed.get());
 }

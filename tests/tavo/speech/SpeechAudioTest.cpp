@@ -107,7 +107,8 @@ TEST_F(SpeechAudioTest, TypingPlaysTheScrollClipOnTheDefaultSoundAndWarnsOnceWit
     RunFrames(2);
     channel->Stop();
     Engine::SceneObject* voiced = Speaker("Voiced", 1.0f);
-    ASSERT_NE(dialog->StartDialog(voiced, "さしすせそ", true, -1, false, false, MakeClip(2.0, "Voice")), nullptr);
+    ASSERT_NE(dialog->StartDialog(voiced, "さしすせそ", true, -1, false, false, MakeClip(2.0, "Voice")),
+              nullptr);
     RunFrames(4);
     EXPECT_FALSE(channel->IsPlaying());
 }

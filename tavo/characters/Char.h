@@ -21,7 +21,11 @@
 // Head turning (2D): a head target makes the head turn towards it at turnSpeed, as a yaw in
 // degrees (-90..90, positive to the character's left) that the parameter engine writes.
 //
-// Speech: a Char is the ISpeaker of its object (name, talking, expressions by label).
+// Speech: a Char is the ISpeaker of its object (name, talking, expressions by label, lip-sync).
+// Lip-sync shapes move the mouth: the sprite of mouthObject's SpriteRenderer becomes
+// mouthSprites[shape] (Rest = entry 0; an open shape beyond the list shows entry 1, so two
+// sprites make a closed and an open mouth), and the parameter engine writes the shape's number to
+// the int parameter lipSyncParameter. The mouth rests when the character stops speaking.
 //
 // Events: OnCharacterSetPath, OnCharacterReachNode, OnCharacterEndPath.
 //
@@ -35,6 +39,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
 #include "tavo/characters/CharacterData.h"
 #include "tavo/characters/CharacterEnums.h"
 #include "tavo/characters/SpriteDirectionData.h"
@@ -107,6 +112,11 @@ public:
     std::string angleParameter;      // float: spriteAngle
     std::string headYawParameter;    // float: the head's yaw
     int headLayer = 1;
+    // Lip-sync: the object whose SpriteRenderer shows the mouth, its sprites by shape, and the
+    // parameter engine's int parameter ("" = not written).
+    Engine::Handle<Engine::SceneObject> mouthObject;
+    std::vector<Engine::SpriteRef> mouthSprites;
+    std::string lipSyncParameter;
     // Footstep sounds (resource names), changed by "Animate".
     std::string walkSound;
     std::string runSound;
@@ -179,7 +189,8 @@ public:
 
     // --- Speech side -----------------------------------------------------------------------------
     bool isTalking = false;
-    void StopSpeaking() { isTalking = false; }
+    // Stops talking and rests the mouth.
+    void StopSpeaking();
     void SetExpression(int ID);
     void ClearExpression() override { currentExpression_ = -1; }
     int GetExpressionID() const;
@@ -191,8 +202,14 @@ public:
 
     // ISpeaker.
     std::string GetSpeakerDisplayName() const override { return speechLabel; }
+    // A name given by SetName carries its own line ID (displayLineID).
+    int GetSpeakerNameLineID() const override { return displayLineID >= 0 ? displayLineID : lineID; }
     void SetTalking(bool talking) override { isTalking = talking; }
     bool SetExpression(const std::string& expressionName) override;
+    void SetLipSyncShape(LipSyncShape shape) override;
+    LipSyncShape GetLipSyncShape() const { return lipSyncShape_; }
+    // The entry of mouthSprites shown for a shape (-1 when there are none).
+    static int MouthFrameFor(LipSyncShape shape, int spriteCount);
 
     // --- Saving ----------------------------------------------------------------------------------
     // The character's share of its save record.
@@ -273,6 +290,7 @@ private:
     float turnRate_ = 0.0f;
     Engine::Handle<Engine::SceneObject> headTarget_;
     float headYaw_ = 0.0f;
+    LipSyncShape lipSyncShape_ = LipSyncShape::Rest;
 };
 
 }  // namespace Tavo

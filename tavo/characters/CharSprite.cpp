@@ -154,6 +154,8 @@ void Char::WriteAnimatorParameters() {
     setFloat(headYawParameter, headYaw_);
     if (!talkParameter.empty() && animator->HasParameter(talkParameter, Type::Bool))
         animator->SetBool(talkParameter, isTalking);
+    if (!lipSyncParameter.empty() && animator->HasParameter(lipSyncParameter, Type::Int))
+        animator->SetInteger(lipSyncParameter, static_cast<int>(lipSyncShape_));
     if (!directionParameter.empty() && animator->HasParameter(directionParameter, Type::Int)) {
         static const char* const suffixes[] = {"U", "D", "L", "R", "UL", "DL", "UR", "DR"};
         const std::string suffix = GetSpriteDirectionSuffix(true);
@@ -486,6 +488,9 @@ void Char::VisitFields(Engine::FieldVisitor& v) {
     v.Field("angleParameter", angleParameter);
     v.Field("headYawParameter", headYawParameter);
     v.Field("headLayer", headLayer);
+    v.Field("mouthObject", mouthObject);
+    v.Field("mouthSprites", mouthSprites);
+    v.Field("lipSyncParameter", lipSyncParameter);
     v.Field("walkSound", walkSound);
     v.Field("runSound", runSound);
 }

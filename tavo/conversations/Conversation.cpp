@@ -18,6 +18,7 @@
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/TavoDebug.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/variables/Tokens.h"
 
 namespace Tavo {
@@ -289,7 +290,9 @@ bool Conversation::OptionHasBeenChosen(int slot) {
 
 std::string Conversation::GetOptionName(int slot) {
     const ButtonDialog* option = GetOption(slot);
-    return option ? ConvertTokens(option->label) : std::string();
+    if (!option)
+        return {};
+    return ConvertTokens(DisplayText(option->label, option->lineID, Tavo_TextType::DialogueOption));
 }
 
 ButtonDialog* Conversation::GetOptionWithID(int id) {

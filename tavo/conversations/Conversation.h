@@ -85,7 +85,8 @@ public:
     // By shown slot; a slot that maps to nothing means index 0 (nullptr without options).
     ButtonDialog* GetOption(int slot);
     bool OptionHasBeenChosen(int slot);
-    // The option's label with its tokens converted.
+    // The option's label in the option text language (its lineID, text type DialogueOption),
+    // with its tokens converted.
     std::string GetOptionName(int slot);
     ButtonDialog* GetOptionWithID(int id);
     std::vector<int> GetIDArray() const;

@@ -11,6 +11,7 @@
 #include "tavo/kernel/GameState.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/Resources.h"
+#include "tavo/kernel/SceneSettings.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
@@ -19,6 +20,7 @@
 #include "tavo/speech/SpeechManager.h"
 #include "tavo/speech/SpokenLinesOwner.h"
 #include "tavo/variables/RuntimeVariables.h"
+#include "tavo/variables/Tokens.h"
 
 namespace Tavo {
 
@@ -95,6 +97,9 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, const std::string& tex
     Speech::Request request;
     request.speaker = speaker;
     request.text = DisplayText(text, lineID, Tavo_TextType::Speech);
+    // A translation is stored as authored: its variable tokens are converted here.
+    if (request.text != text)
+        request.text = ConvertTokens(request.text);
     request.isBackground = isBackground;
     request.lineID = lineID;
     request.noAnimation = noAnimation;
@@ -119,6 +124,13 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, const std::string& tex
     if (auto* variables = KickStarter::runtimeVariables())
         variables->AddToSpeechLog(speech->log);
     Speech* started = speech.get();
+    // A voiced line silences the voices of background lines (their subtitles go on).
+    if (started->hasAudio && settings->relegateBackgroundSpeechAudio) {
+        for (const auto& living : speechList_) {
+            if (living->isAlive && living->isBackground && living->hasAudio)
+                living->StopVoice();
+        }
+    }
     speechList_.push_back(std::move(speech));
     if (auto* subtitles = KickStarter::playerMenus<ISpeechSubtitles>())
         subtitles->AssignSpeechToMenu(started);
@@ -137,8 +149,36 @@ Speech* Dialog::StartDialog(Engine::SceneObject* speaker, int lineID, bool isBac
 }
 
 bool Dialog::IsSpeechAudioPlaying() const {
-    return std::any_of(speechList_.begin(), speechList_.end(),
-                       [](const auto& speech) { return speech->isAlive && speech->IsPlayingAudio(); });
+    // A voice at volume 0 (the speech volume turned off) lowers nothing.
+    return std::any_of(speechList_.begin(), speechList_.end(), [](const auto& speech) {
+        const Engine::AudioChannel* channel = speech->audioSource.Get();
+        return speech->isAlive && speech->IsPlayingAudio() && channel && channel->volume > 0.0f;
+    });
+}
+
+void Dialog::PlayScrollAudio(bool narration) {
+    const SpeechManager* settings = KickStarter::speechManager();
+    Engine::AudioClip* clip = nullptr;
+    if (settings)
+        clip = narration ? settings->narrationTextScrollCLip.Get() : settings->textScrollCLip.Get();
+    if (!clip)
+        return;
+    const SceneSettings* scene = KickStarter::sceneSettings();
+    Engine::SceneObject* soundObject = scene ? scene->defaultSound.Get() : nullptr;
+    Engine::AudioChannel* channel = soundObject ? soundObject->GetComponent<Engine::AudioChannel>() : nullptr;
+    if (!channel) {
+        if (!warnedNoDefaultSound_)
+            TavoDebug::LogWarning(
+                "Cannot play text scroll audio clip as no 'Default sound' has been defined in the Scene "
+                "Manager");
+        warnedNoDefaultSound_ = true;
+        return;
+    }
+    if (!settings->playScrollAudioEveryCharacter && channel->IsPlaying() && channel->GetClip() == clip)
+        return;
+    channel->loop = false;
+    channel->SetClip(clip);
+    channel->Play();
 }
 
 SpokenOnceLines& Dialog::SpokenLines() {

@@ -99,6 +99,9 @@ public:
     void EndSpeechByCharacter(const Engine::SceneObject* character);
     // Removes every line at once (OnStopSpeech for each); used by a timeline that stops a line.
     void RemoveSpeech(Speech* speech);
+    // Plays the settings' text-scroll clip (narrationTextScrollCLip for narration) on the scene's
+    // default sound; without playScrollAudioEveryCharacter a clip still playing goes on.
+    void PlayScrollAudio(bool narration);
 
     // --- Conversations ---------------------------------------------------------------------------
     Engine::Component* GetActiveConversation() const { return activeConversation_.Get(); }
@@ -127,6 +130,7 @@ private:
     void RemoveAt(std::size_t index);
 
     std::vector<std::unique_ptr<Speech>> speechList_;
+    bool warnedNoDefaultSound_ = false;
     Engine::Handle<Engine::Component> activeConversation_;
     Engine::Handle<Engine::Component> pendingOptionConversation_;
     SpokenOnceLines spokenLines_;

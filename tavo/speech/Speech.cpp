@@ -8,7 +8,10 @@
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/TavoDebug.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/kernel/services/SpeechServices.h"
+#include "tavo/speech/Dialog.h"
+#include "tavo/speech/LipSyncText.h"
 #include "tavo/speech/SpeechManager.h"
 #include "tavo/speech/SpeechTiming.h"
 #include "tavo/speech/SpeechTokens.h"
@@ -27,7 +30,7 @@ std::string SpeakerNameOf(Engine::SceneObject* speaker, const SpeechManager& set
     if (auto* custom = speaker->GetComponent<ISpeaker>()) {
         std::string name = custom->GetSpeakerDisplayName();
         if (!name.empty())
-            return name;
+            return DisplayText(name, custom->GetSpeakerNameLineID(), Tavo_TextType::Character);
     }
     auto* player = KickStarter::player<Engine::Component>();
     if (player && &player->GetSceneObject() == speaker && !settings.usePlayerRealName)
@@ -117,6 +120,9 @@ Speech::Speech(const Request& request, const SpeechManager& settings)
                                ? static_cast<float>(continueIndex) / settings.textScrollSpeed
                                : 0.0f;
     }
+    lipSync_ = speaker && !noAnimation_ && settings.lipSyncMode == LipSyncMode::FromSpeechText;
+    if (lipSync_)
+        lipSyncShapes_ = LipSyncShapesFromText(log.fullText);
     isAlive = true;
     isSkippable = true;
     minSkipTime = std::isfinite(settings.skipThresholdTime) ? settings.skipThresholdTime : 0.0f;
@@ -320,6 +326,52 @@ void Speech::UpdateDisplay(float deltaTime) {
         return;
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f)
         deltaTime = 0.0f;
+    UpdateReveal(deltaTime);
+    if (lipSync_ && isAlive)
+        UpdateLipSync(deltaTime);
+}
+
+void Speech::UpdateLipSync(float deltaTime) {
+    // The mouth speaks each character for the first half of its time and closes for the second,
+    // so that a run of open vowels still moves the mouth.
+    int spoken = -1;  // the character being spoken, -1 for a closed mouth
+    const bool speaking = scrolls_ ? IsScrolling() : true;
+    if (!pauseGap && speaking) {
+        // A skip may have shown more than was spoken: speak on from there.
+        if (scrolls_ && lipSyncPosition_ < static_cast<float>(currentCharIndex - 1))
+            lipSyncPosition_ = static_cast<float>(currentCharIndex - 1);
+        const int at = static_cast<int>(std::floor(lipSyncPosition_ + kSpeechTimeEpsilon));
+        const int limit = scrolls_ ? std::min(currentCharIndex + 1, length_) : currentCharIndex;
+        if (at < limit) {
+            if (lipSyncPosition_ - static_cast<float>(at) < 0.5f - kSpeechTimeEpsilon)
+                spoken = at;
+            lipSyncPosition_ += std::max(0.0f, settings_.textScrollSpeed) * 0.5f * deltaTime;
+        }
+    }
+    const bool inText = spoken >= 0 && spoken < static_cast<int>(lipSyncShapes_.size());
+    SetLipSyncShape(inText ? lipSyncShapes_[static_cast<std::size_t>(spoken)] : LipSyncShape::Rest);
+}
+
+void Speech::PlayScrollAudio() {
+    if (Dialog* dialog = KickStarter::dialog<Dialog>())
+        dialog->PlayScrollAudio(narration_);
+}
+
+void Speech::StopVoice() {
+    if (Engine::AudioChannel* channel = audioSource.Get(); channel && hasAudio)
+        channel->Stop();
+    hasAudio = false;
+}
+
+void Speech::SetLipSyncShape(LipSyncShape shape) {
+    if (shape == lipSyncShape_)
+        return;
+    lipSyncShape_ = shape;
+    if (ISpeaker* speaker = Speaker())
+        speaker->SetLipSyncShape(shape);
+}
+
+void Speech::UpdateReveal(float deltaTime) {
     if (minSkipTime > 0.0f)
         minSkipTime -= deltaTime;
     if (minDisplayTime > 0.0f)
@@ -367,8 +419,11 @@ void Speech::UpdateDisplay(float deltaTime) {
                 if (pauseGap)
                     return;
             }
-            if (revealed != currentCharIndex)
+            if (revealed != currentCharIndex) {
                 RevealTo(revealed);
+                if (!hasAudio)
+                    PlayScrollAudio();
+            }
             if (continueIndex >= 0 && currentCharIndex >= continueIndex) {
                 continueFromSpeech = true;
                 continueIndex = -1;
@@ -421,11 +476,11 @@ void Speech::EndMessage(bool forceOff) {
 }
 
 void Speech::StopSpeaking() {
+    if (lipSync_)
+        SetLipSyncShape(LipSyncShape::Rest);
     if (ISpeaker* speaker = Speaker())
         speaker->SetTalking(false);
-    if (Engine::AudioChannel* channel = audioSource.Get(); channel && hasAudio)
-        channel->Stop();
-    hasAudio = false;
+    StopVoice();
 }
 
 void Speech::Die() {
@@ -438,6 +493,10 @@ void Speech::Die() {
 void Speech::ReplaceDisplayText(const std::string& newText, bool resetScrollAmount) {
     log.fullText = newText;
     length_ = static_cast<int>(Engine::CountRichTextCharacters(newText));
+    if (lipSync_) {
+        lipSyncShapes_ = LipSyncShapesFromText(newText);
+        lipSyncPosition_ = resetScrollAmount ? 0.0f : static_cast<float>(length_);
+    }
     if (resetScrollAmount && scrolls_ && length_ > 0 && settings_.textScrollSpeed > 0.0f) {
         scrollAmount = 0.0f;
         RevealTo(0);

@@ -9,6 +9,13 @@
 // display time counts down, after any voice clip has stopped; the line ends when both that and
 // the minimum display time have run out, unless it is displayed forever or has "[hold]".
 //
+// Lip-sync (the settings' lipSyncMode FromSpeechText, a speaker with an ISpeaker and no
+// noAnimation): each frame the speaker is given the mouth shape of the character being spoken
+// (LipSyncText.h) for the first half of that character's time and a closed mouth (Rest) for the
+// second half. Characters are spoken at the typing pace (textScrollSpeed x 0.5 a second), a
+// scrolling line's as they appear, a line shown at once up to what is shown. The mouth rests
+// while paused, once the text is spoken (or its scroll completed by a tap), and when the line stops.
+//
 // A scroll speed of 0 or less, or a line with no shown characters, counts as fully revealed at
 // once, so no line waits for ever on its scroll.
 
@@ -18,6 +25,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "tavo/kernel/services/SpeechServices.h"
 #include "tavo/speech/SpeechGap.h"
 #include "tavo/variables/SpeechLog.h"
 
@@ -108,12 +116,20 @@ public:
     bool IsDisplayedForever() const;
     // Stops the voice and the mouth (when the speech is removed).
     void StopSpeaking();
+    // Stops only the voice clip; the subtitle goes on.
+    void StopVoice();
+    // The mouth shape last given to the speaker (Rest without lip-sync).
+    LipSyncShape CurrentLipSyncShape() const { return lipSyncShape_; }
     // Ends the line at once, "[hold]" or not (the line is killed).
     void Kill() { Die(); }
 
 private:
     ISpeaker* Speaker() const;
     void RevealTo(int characters);
+    void UpdateReveal(float deltaTime);
+    void UpdateLipSync(float deltaTime);
+    void PlayScrollAudio();
+    void SetLipSyncShape(LipSyncShape shape);
     void ApplyGap(const SpeechGap& gap);
     void SetPauseGap(const SpeechGap& gap);
     void EndPause();
@@ -130,6 +146,10 @@ private:
     bool noAnimation_ = false;
     bool narration_ = true;
     int length_ = 0;
+    bool lipSync_ = false;
+    std::vector<LipSyncShape> lipSyncShapes_;
+    float lipSyncPosition_ = 0.0f;  // characters spoken so far
+    LipSyncShape lipSyncShape_ = LipSyncShape::Rest;
 };
 
 }  // namespace Tavo

@@ -31,6 +31,8 @@ void SpeechManager::VisitFields(Engine::FieldVisitor& v) {
     v.Field("scrollSubtitles", scrollSubtitles);
     v.Field("scrollNarration", scrollNarration);
     v.Field("textScrollSpeed", textScrollSpeed);
+    v.Field("textScrollCLip", textScrollCLip);
+    v.Field("narrationTextScrollCLip", narrationTextScrollCLip);
     v.Field("playScrollAudioEveryCharacter", playScrollAudioEveryCharacter);
     v.Field("waitTimeOffset", waitTimeOffset);
     v.Field("displayForever", displayForever);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Asset.h"
 #include "tavo/kernel/services/LanguageServices.h"
 
@@ -48,6 +49,9 @@ public:
     bool scrollSubtitles = true;   // characters' lines are revealed letter by letter
     bool scrollNarration = false;  // narration is revealed letter by letter
     float textScrollSpeed = 50.0f;
+    // Played on the scene's default sound as characters' lines (narration) are typed; none: silent.
+    Engine::AssetRef<Engine::AudioClip> textScrollCLip;
+    Engine::AssetRef<Engine::AudioClip> narrationTextScrollCLip;
     bool playScrollAudioEveryCharacter = true;
     float waitTimeOffset = 0.0f;  // extra pause after a blocking line before its Action finishes
     bool displayForever = false;

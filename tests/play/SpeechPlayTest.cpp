@@ -2,7 +2,8 @@
 // subtitle menu (a copy of it per line), a tap completes a line and the next ends it, the
 // conversation menu's dialogue list shows the options on buttons (the one about the torn page only
 // once the page is carried), a tap on an option runs it, its answer is spoken and the conversation
-// comes back, and the option that ends it lets the scene's cutscene finish.
+// comes back, and the option that ends it lets the scene's cutscene finish. The detective's mouth
+// moves while his lines are typed, and in English the options and their answers are translated.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,14 @@
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/PlayerMenus.h"
+#include "tavo/save/Options.h"
 #include "tavo/variables/RuntimeVariables.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
@@ -135,6 +139,54 @@ TEST_F(SpeechPlayTest, TapsThroughTheLinesAndChoosesOptions) {
     EXPECT_EQ(spoken[0], "この<r=へや>部屋</r>で<r=じけん>事件</r>が<r=お>起</r>きた。");
     EXPECT_EQ(spoken[3], "わかった。");
     EXPECT_EQ(spoken[4], "よし、<r=しょさい>書斎</r>を<r=しら>調</r>べよう。");
+}
+
+// The name of the picture the detective's mouth shows.
+std::string SpeechPlayMouthSprite() {
+    Engine::SceneObject* mouth = Engine::World::Instance().FindObject("Mouth");
+    const auto* renderer = mouth ? mouth->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    return renderer && renderer->GetSprite() ? renderer->GetSprite()->GetSpriteName() : std::string();
+}
+
+TEST_F(SpeechPlayTest, TheDetectivesMouthMovesWhileHisLineIsTyped) {
+    EXPECT_EQ(SpeechPlayMouthSprite(), "MouthClosed");
+    int openFrames = 0;
+    int closedFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        (SpeechPlayMouthSprite() == "MouthOpen" ? openFrames : closedFrames) += 1;
+    }
+    // "この部屋で事件が…" at 12 characters a second: open for the first half of each one.
+    EXPECT_GT(openFrames, 20);
+    EXPECT_GT(closedFrames, 0);
+    Tap();  // the whole line shows: the mouth closes
+    RunFrames(1);
+    EXPECT_EQ(SpeechPlayMouthSprite(), "MouthClosed");
+}
+
+TEST_F(SpeechPlayTest, InEnglishTheOptionsAndTheirAnswersAreTranslated) {
+    auto* options = Tavo::KickStarter::options<Tavo::Options>();
+    ASSERT_NE(options, nullptr);
+    options->SetLanguage(1);  // the player's choice of English in the options
+    RunFrames(12);
+    Tap();
+    EXPECT_EQ(Subtitle("Line"), "A crime happened in this room.");
+    Tap();
+    RunFrames(6);
+    Tap();
+    Tap();
+    RunFrames(2);
+    ASSERT_TRUE(optionsPanel->IsActiveInHierarchy());
+    EXPECT_EQ(OptionLabels(), (std::vector<std::string>{"When did it happen?", "That's enough"}));
+    Tap({640, 536});
+    RunFrames(30);
+    Tap();
+    EXPECT_EQ(Subtitle("Line"), "Around nine in the evening. A page had fallen under the desk.");
+    Tap();
+    RunFrames(3);
+    EXPECT_EQ(OptionLabels(),
+              (std::vector<std::string>{"When did it happen?", "About the torn page", "That's enough"}));
+    options->SetLanguage(0);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ class AudioChannel;
 
 namespace Tavo {
 
+// A mouth shape of lip-sync from a line's text. Rest is a closed mouth (also for m, b, p and
+// pauses); the others are the open vowel shapes.
+enum class LipSyncShape : int { Rest = 0, A = 1, I = 2, U = 3, E = 4, O = 5 };
+
 // Dialog: the living speech lines of the scene.
 class IDialog {
 public:
@@ -34,6 +38,8 @@ public:
     virtual ~ISpeaker() = default;
     // The name shown for the speaker; "" for the object's name.
     virtual std::string GetSpeakerDisplayName() const { return {}; }
+    // The translation line ID of that name (text type Character); -1 when it has none.
+    virtual int GetSpeakerNameLineID() const { return -1; }
     // The mouth moves while talking.
     virtual void SetTalking(bool isTalking) { (void)isTalking; }
     // Sets the expression with that name; false when the character has none of that name.
@@ -42,6 +48,9 @@ public:
         return false;
     }
     virtual void ClearExpression() {}
+    // The mouth shape of the lip-sync, called every frame while a line with lip-sync plays and
+    // once with Rest when it stops.
+    virtual void SetLipSyncShape(LipSyncShape shape) { (void)shape; }
     // The channel its voice plays on; nullptr when it has none.
     virtual Engine::AudioChannel* GetSpeechAudioChannel() { return nullptr; }
 };

@@ -10,6 +10,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/ScopedLogCapture.h"
+#include "tavo/characters/Char.h"
+#include "tavo/conversations/Conversation.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/MainData.h"
 #include "tavo/kernel/services/InteractionServices.h"
@@ -177,6 +179,33 @@ TEST_F(LanguagesTest, SwitchingTheLanguageChangesSubtitlesAndMenuLabels) {
     RunFrames(1);
     EXPECT_EQ(caption->GetLabel(0, 0), "Detective");
     EXPECT_EQ(cycle->GetLabel(0, 0), "言語 : English");
+}
+
+TEST_F(LanguagesTest, DialogueOptionsSpeakerNamesAndTranslatedTokensFollowTheLanguage) {
+    Engine::SceneObject* holder = Engine::World::Instance().CreateObject("Questions");
+    auto* conversation = holder->AddComponent<Tavo::Conversation>();
+    conversation->options.emplace_back(1, "犯行時刻は？", true);
+    conversation->options.back().lineID = 40;
+    conversation->options.emplace_back(2, "もう十分だ", true);  // no line ID: as written
+    Engine::SceneObject* speakerObject = Engine::World::Instance().CreateObject("Inspector");
+    auto* inspector = speakerObject->AddComponent<Tavo::Char>();
+    inspector->SetName("探偵", 41);
+    auto* dialog = Tavo::KickStarter::dialog<Tavo::Dialog>();
+    ASSERT_NE(dialog, nullptr);
+
+    EXPECT_EQ(conversation->GetOptionName(0), "犯行時刻は？");
+    Tavo::Speech* japanese = dialog->StartDialog(speakerObject, "[var:0]を探す。", true, 42);
+    ASSERT_NE(japanese, nullptr);
+    EXPECT_EQ(japanese->SpeakerName(), "探偵");
+
+    options->SetLanguage(1);
+    // The translation's own tokens are converted, as the original's are by the speech Action.
+    EXPECT_EQ(conversation->GetOptionName(0), "When did it happen? (Find the <b>key</b>)");
+    EXPECT_EQ(conversation->GetOptionName(1), "もう十分だ");
+    Tavo::Speech* english = dialog->StartDialog(speakerObject, "[var:0]を探す。", true, 42);
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->SpeakerName(), "The detective");
+    EXPECT_EQ(english->FullText(), "Time to Find the <b>key</b>.");
 }
 
 TEST_F(LanguagesTest, SpeechAudioFollowsTheVoiceLanguageAndFallsBackToTheOriginal) {

@@ -42,6 +42,14 @@ void Char::Awake() {
     baseTalk_ = talkAnimSprite;
 }
 
+void Char::FaceInstantly(const Engine::Vector3& facing) {
+    const Engine::Vector2 flat{facing.x, facing.y};
+    if (flat.SqrMagnitude() < 1e-8f)
+        return;
+    SetLookDirection(flat, true);
+    StopTurning();
+}
+
 void Char::OnEnable() {
     RegisterWithStateHandler();
 }

@@ -44,6 +44,7 @@
 #include "tavo/characters/CharacterEnums.h"
 #include "tavo/characters/SpriteDirectionData.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/kernel/services/MoveableRiderServices.h"
 #include "tavo/kernel/services/SpeechServices.h"
 #include "tavo/navigation/NavigationAgent.h"
 #include "tavo/navigation/Paths.h"
@@ -65,7 +66,11 @@ struct Expression {
     void VisitFields(Engine::FieldVisitor& visitor);
 };
 
-class Char : public Engine::Component, public IChar, public INavigationAgent, public ISpeaker {
+class Char : public Engine::Component,
+             public IChar,
+             public INavigationAgent,
+             public ISpeaker,
+             public IMoveableRider {
 public:
     // --- Fields ----------------------------------------------------------------------------------
     CharState charState = CharState::Idle;
@@ -154,6 +159,9 @@ public:
     Engine::Vector2 GetLookDirection() const { return lookDirection_; }
     bool IsTurning() const;
     void StopTurning() { lookDirection_ = targetLookDirection_; }
+    // Standing on an object whose timed turn ended: faces the way it turned, at once. A turn about
+    // the view axis leaves no facing in the scene's plane, and is ignored.
+    void FaceInstantly(const Engine::Vector3& facing) override;
     void SetSpriteDirection(CharDirection direction);
     // "_" + suffix ("" without one).
     std::string GetSpriteDirection(bool ignoreFrameFlipping = false) const;

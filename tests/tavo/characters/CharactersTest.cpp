@@ -60,6 +60,15 @@ protected:
     Engine::Scene* scene = Engine::World::Instance().CreateScene("CharactersTest");
 };
 
+TEST_F(CharactersTest, ARiderFacesTheWayItsObjectTurnedExceptAboutTheViewAxis) {
+    auto* rider = Engine::World::Instance().CreateObject("Rider", scene)->AddComponent<Tavo::Char>();
+    Tavo::IMoveableRider& asRider = *rider;
+    asRider.FaceInstantly({1, 0, 0});
+    EXPECT_EQ(rider->GetLookDirection(), Engine::Vector2(1, 0));
+    asRider.FaceInstantly({0, 0, 1});  // turned about the view axis: no facing in the plane
+    EXPECT_EQ(rider->GetLookDirection(), Engine::Vector2(1, 0));
+}
+
 TEST_F(CharactersTest, ACharacterWalksItsPointsRampingItsSpeedAndStopsAtTheEnd) {
     Engine::SceneObject* object = Engine::World::Instance().CreateObject("Walker", scene);
     object->AddComponent<Tavo::Paths>();

@@ -43,7 +43,8 @@ public:
 
     // The engine camera this game camera carries (on its object); nullptr when none.
     Engine::Camera* GetEngineCamera() const;
-    // The target's forward direction; zero without a target.
+    // The target's forward direction: a character's look direction (x, y, 0), else the target's
+    // transform forward; zero without a target.
     Engine::Vector3 TargetForward() const;
     // value clamped between the smaller and the larger of the pair (the first when they are equal).
     static float ConstrainAxis(float value, const Engine::Vector2& limits);

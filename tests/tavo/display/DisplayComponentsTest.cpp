@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/log/ScopedLogCapture.h"
@@ -273,6 +274,19 @@ TEST_F(DisplayComponentsTest, AFollowerOfTheDefaultMapInASceneWithoutOneSaysSoAn
     const Engine::Color color = follower->GetComponent<Engine::SpriteRenderer>()->GetColor();
     EXPECT_FLOAT_EQ(color.r, 1.0f);
     EXPECT_FLOAT_EQ(color.a, 0.7f);
+
+    // In the loading scene a follower wakes without choosing a map or touching its colours.
+    Tavo::SettingsManager* settings = Tavo::KickStarter::settingsManager();
+    settings->useLoadingScreen = true;
+    settings->loadingSceneIs = Tavo::ChooseSceneBy::Name;
+    settings->loadingSceneName = Engine::World::Instance().GetActiveScene()->GetName();
+    SceneObject* loading = Sprite("Loading");
+    loading->GetComponent<Engine::SpriteRenderer>()->SetColor({0.3f, 0.3f, 0.3f, 0.7f});
+    loading->AddComponent<Tavo::FollowTintMap>();
+    RunFrames(2);
+    settings->useLoadingScreen = false;
+    EXPECT_FALSE(log.Contains("Loading cannot find Tint Map to follow!"));
+    EXPECT_FLOAT_EQ(loading->GetComponent<Engine::SpriteRenderer>()->GetColor().r, 0.3f);
     Engine::Log::SetMinimumLevel(previous);
 }
 

@@ -34,6 +34,9 @@ public:
     virtual Engine::Vector2 CreateRotationOffset() { return Engine::Vector2::Zero(); }
     virtual void SwitchTarget(Engine::SceneObject* newTarget);
     virtual bool Is2D() const { return false; }
+    // A camera that shows a fixed background picture behind a 3D scene; the main camera can only
+    // cut to such a camera. No built-in camera is one.
+    virtual bool Is25D() const { return false; }
     void _Update() override {}
     // With targetIsPlayer and a player, the player becomes the target.
     void ResetTarget() override;

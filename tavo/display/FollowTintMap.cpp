@@ -30,7 +30,8 @@ TintMap* FollowTintMap::actualTintMap() const {
 
 void FollowTintMap::Awake() {
     // The loading scene shows no tint, and its followers must not touch their sprites' colours.
-    if (const SettingsManager* settings = KickStarter::settingsManager(); settings && settings->IsInLoadingScene())
+    if (const SettingsManager* settings = KickStarter::settingsManager();
+        settings && settings->IsInLoadingScene())
         return;
     CacheRenderers();
     targetIntensity = initialIntensity = intensity;

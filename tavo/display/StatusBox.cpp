@@ -53,7 +53,8 @@ std::vector<std::string> StatusBox::StatusLines() {
         if (transitionFrom)
             lines.push_back("Transitioning from: " + transitionFrom->GetName());
     }
-    if (const Dialog* dialog = KickStarter::dialog(); dialog && handler && handler->gameState() == GameState::DialogOptions) {
+    if (const Dialog* dialog = KickStarter::dialog();
+        dialog && handler && handler->gameState() == GameState::DialogOptions) {
         if (const Engine::Component* conversation = dialog->GetActiveConversation())
             lines.push_back("Conversation: " + conversation->GetSceneObject().GetName());
     }

@@ -52,7 +52,7 @@ TEST_F(HighlightItemTest, EachKindSetsTheItemsHighlightAndASkipGivesTheInstantFo
         bool instant;
         bool skip;
         HighlightState state;
-        float pulse;     // checked when the state is None
+        float pulse;  // checked when the state is None
         bool highlighted;
     };
     const std::vector<Case> cases = {

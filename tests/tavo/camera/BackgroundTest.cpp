@@ -20,9 +20,7 @@ namespace {
 
 class BackgroundTest : public CameraFixture {
 protected:
-    static int BackgroundLayer() {
-        return Tavo::ResourceStore()->GetProject().LayerIndex("BackgroundImage");
-    }
+    static int BackgroundLayer() { return Tavo::ResourceStore()->GetProject().LayerIndex("BackgroundImage"); }
 };
 
 TEST_F(BackgroundTest, AnImageIsListedWhileEnabledAndWarnsWhenOffTheBackgroundLayer) {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/log/ScopedLogCapture.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/log/ScopedLogCapture.h"
+#include "engine/render/Camera.h"
 #include "tavo/actions/ListKinds.h"
 #include "tavo/actions/library/camera/ActionCamera.h"
 #include "tavo/actions/library/camera/ActionCameraCrossfade.h"

@@ -5,9 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "tavo/actions/library/object/ActionTeleport.h"
-#include "tavo/navigation/Paths.h"
 #include "tavo/characters/Player.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/navigation/Paths.h"
 #include "tests/tavo/camera/CameraFixture.h"
 
 namespace TavoTest {

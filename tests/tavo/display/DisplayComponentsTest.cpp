@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -26,14 +27,13 @@
 #include "tavo/display/ParticleEmitter2D.h"
 #include "tavo/display/SpriteFader.h"
 #include "tavo/display/StatusBox.h"
-#include "tavo/save/Options.h"
-#include "tavo/kernel/SettingsManager.h"
-#include "engine/input/Input.h"
 #include "tavo/display/Switches.h"
 #include "tavo/display/TintMap.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SceneSettings.h"
+#include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/services/CameraServices.h"
+#include "tavo/save/Options.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace TavoTest {
@@ -385,7 +385,8 @@ TEST_F(DisplayComponentsTest, TheStatusWindowListsTheStateTheCamerasAndTheRunnin
     const std::vector<std::string> profiled = Tavo::StatusBox::StatusLines();
     Tavo::KickStarter::settingsManager()->useProfiles = false;
     ASSERT_GE(profiled.size(), 3u);
-    EXPECT_EQ(profiled[2], "Current profile ID: " + std::to_string(Tavo::KickStarter::options()->GetActiveProfileID()));
+    EXPECT_EQ(profiled[2],
+              "Current profile ID: " + std::to_string(Tavo::KickStarter::options()->GetActiveProfileID()));
 
     views->from = {};
     views->attached = {};

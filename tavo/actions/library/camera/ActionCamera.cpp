@@ -1,7 +1,6 @@
 #include "tavo/actions/library/camera/ActionCamera.h"
 
 #include "engine/core/SceneObject.h"
-
 #include "tavo/camera/MainCamera.h"
 #include "tavo/camera/ThirdPersonCamera.h"
 #include "tavo/kernel/KickStarter.h"

@@ -5,6 +5,7 @@
 #include "engine/timeline/TimelineTrack.h"
 #include "tavo/camera/AlignToCamera.h"
 #include "tavo/camera/BackgroundCamera.h"
+#include "tavo/camera/BackgroundImage.h"
 #include "tavo/camera/GameCamera2D.h"
 #include "tavo/camera/GameCamera2DDrag.h"
 #include "tavo/camera/MainCamera.h"
@@ -20,6 +21,7 @@ void RegisterCameraTypes(Engine::TypeRegistry& registry) {
     registry.Register<GameCamera2DDrag>("GameCamera2DDrag", TypeKind::Component).Base<Engine::Component>();
     registry.Register<Parallax2D>("Parallax2D", TypeKind::Component).Base<Engine::Component>();
     registry.Register<BackgroundCamera>("BackgroundCamera", TypeKind::Component).Base<Engine::Component>();
+    registry.Register<BackgroundImage>("BackgroundImage", TypeKind::Component).Base<Engine::Component>();
     registry.Register<AlignToCamera>("AlignToCamera", TypeKind::Component).Base<Engine::Component>();
     registry.Register<MainCameraTrack>("MainCameraTrack", TypeKind::Record).Base<Engine::TimelineTrack>();
     registry.Register<MainCameraShot>("MainCameraShot", TypeKind::Record).Base<Engine::TimelineClip>();

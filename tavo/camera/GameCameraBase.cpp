@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "tavo/camera/MainCamera.h"
+#include "tavo/characters/Char.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
 
@@ -28,7 +29,14 @@ Engine::Camera* _Camera::GetEngineCamera() const {
 
 Engine::Vector3 _Camera::TargetForward() const {
     const Engine::SceneObject* followed = target.Get();
-    return followed ? followed->GetTransform().GetForward() : Engine::Vector3::Zero();
+    if (!followed)
+        return Engine::Vector3::Zero();
+    // A sprite character faces where it looks, whatever its transform's rotation.
+    if (const Char* character = followed->GetComponent<Char>()) {
+        const Engine::Vector2 look = character->GetLookDirection();
+        return {look.x, look.y, 0.0f};
+    }
+    return followed->GetTransform().GetForward();
 }
 
 float _Camera::ConstrainAxis(float value, const Engine::Vector2& limits) {

@@ -34,6 +34,9 @@ public:
     virtual Engine::Vector2 CreateRotationOffset() { return Engine::Vector2::Zero(); }
     virtual void SwitchTarget(Engine::SceneObject* newTarget);
     virtual bool Is2D() const { return false; }
+    // A camera that shows a fixed background picture behind a 3D scene; the main camera can only
+    // cut to such a camera. No built-in camera is one.
+    virtual bool Is25D() const { return false; }
     void _Update() override {}
     // With targetIsPlayer and a player, the player becomes the target.
     void ResetTarget() override;
@@ -43,7 +46,8 @@ public:
 
     // The engine camera this game camera carries (on its object); nullptr when none.
     Engine::Camera* GetEngineCamera() const;
-    // The target's forward direction; zero without a target.
+    // The target's forward direction: a character's look direction (x, y, 0), else the target's
+    // transform forward; zero without a target.
     Engine::Vector3 TargetForward() const;
     // value clamped between the smaller and the larger of the pair (the first when they are equal).
     static float ConstrainAxis(float value, const Engine::Vector2& limits);

@@ -11,6 +11,7 @@
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SceneSettings.h"
+#include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/TavoDebug.h"
 
 namespace Tavo {
@@ -28,6 +29,10 @@ TintMap* FollowTintMap::actualTintMap() const {
 }
 
 void FollowTintMap::Awake() {
+    // The loading scene shows no tint, and its followers must not touch their sprites' colours.
+    if (const SettingsManager* settings = KickStarter::settingsManager();
+        settings && settings->IsInLoadingScene())
+        return;
     CacheRenderers();
     targetIntensity = initialIntensity = intensity;
     ResetTintMap();

@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/log/ScopedLogCapture.h"
+#include "engine/render/Camera.h"
 #include "tavo/actions/ListKinds.h"
 #include "tavo/actions/library/camera/ActionCamera.h"
 #include "tavo/actions/library/camera/ActionCameraCrossfade.h"
@@ -41,6 +44,32 @@ TEST_F(CameraActionsTest, ASwitchWaitsForItsTransitionAndASkipCutsToTheEnd) {
     action->Skip();
     EXPECT_EQ(Main().attachedCamera.Get(), &from);
     EXPECT_NEAR(MainX(), 0.0f, 1e-4f) << "skipping switches with no transition";
+}
+
+// A camera with a fixed background picture, which the main camera can only cut to.
+class BackdropCameraDouble final : public Tavo::GameCamera2D {
+public:
+    bool Is25D() const override { return true; }
+};
+
+TEST_F(CameraActionsTest, ATimedSwitchToA25DCameraIsMadeAtOnceWithAWarning) {
+    Tavo::GameCamera2D& from = MakeCamera("From", 0.0f);
+    Engine::SceneObject* object = Engine::World::Instance().CreateObject("Backdrop");
+    object->GetTransform().SetPosition({10.0f, 0.0f, -10.0f});
+    object->AddComponent<Engine::Camera>();
+    auto* backdrop = object->AddComponent<BackdropCameraDouble>();
+    Main().SetGameCamera(&from);
+    Engine::ScopedLogCapture log;
+    Tavo::ActionCamera action;
+    action.linkedCamera = backdrop;
+    action.transitionTime = 2.0f;
+    action.willWait = true;
+    action.AssignValues(nullptr);
+    EXPECT_FLOAT_EQ(action.Run(), 0.0f) << "the Action finishes";
+    EXPECT_TRUE(log.Contains("Switching to a 2.5D camera (Backdrop) must be instantaneous."));
+    EXPECT_EQ(Main().attachedCamera.Get(), backdrop);
+    EXPECT_EQ(Main().mainCameraMode, Tavo::MainCameraMode::NormalSnap);
+    EXPECT_NEAR(MainX(), 10.0f, 1e-4f);
 }
 
 TEST_F(CameraActionsTest, ACrossfadeSkipSwitchesAtOnce) {

@@ -11,6 +11,7 @@
 #include "tavo/camera/FloatLerp.h"
 #include "tavo/camera/GameCamera2DDrag.h"
 #include "tavo/camera/Parallax2D.h"
+#include "tavo/characters/Char.h"
 #include "tests/tavo/camera/CameraFixture.h"
 
 namespace TavoTest {
@@ -84,6 +85,19 @@ TEST_F(GameCamera2DTest, DampingTakesTwoOverTheSpeedSeconds) {
     damper.linearMotion = true;
     EXPECT_FLOAT_EQ(damper.Update(0.0f, 10.0f, 1.0f, 1.0f), 5.0f);
     EXPECT_FLOAT_EQ(damper.Update(5.0f, 10.0f, 1.0f, 1.0f), 10.0f);
+}
+
+TEST_F(GameCamera2DTest, DirectionInfluenceLeadsTheWayACharacterLooks) {
+    // The walker's transform keeps facing into the screen: only its look direction turns.
+    Engine::SceneObject& walker = MakeTarget("Looker", 0.0f);
+    auto* character = walker.AddComponent<Tavo::Char>();
+    Tavo::GameCamera2D& camera = Follower(walker);
+    camera.directionInfluence = {2.0f, 0.0f};
+    for (const auto& [lookX, expected] : std::vector<std::pair<float, float>>{{1, 2}, {-1, -2}}) {
+        character->SetLookDirection({lookX, 0.0f}, true);
+        Step();
+        EXPECT_NEAR(XOf(camera), expected, 1e-4f) << "looking along x " << lookX;
+    }
 }
 
 TEST_F(GameCamera2DTest, SnappingRoundsTheAppliedOffsetToTheUnit) {

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -29,7 +31,9 @@
 #include "tavo/display/TintMap.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SceneSettings.h"
+#include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/services/CameraServices.h"
+#include "tavo/save/Options.h"
 #include "tests/tavo/support/FrameworkFixture.h"
 
 namespace TavoTest {
@@ -270,6 +274,19 @@ TEST_F(DisplayComponentsTest, AFollowerOfTheDefaultMapInASceneWithoutOneSaysSoAn
     const Engine::Color color = follower->GetComponent<Engine::SpriteRenderer>()->GetColor();
     EXPECT_FLOAT_EQ(color.r, 1.0f);
     EXPECT_FLOAT_EQ(color.a, 0.7f);
+
+    // In the loading scene a follower wakes without choosing a map or touching its colours.
+    Tavo::SettingsManager* settings = Tavo::KickStarter::settingsManager();
+    settings->useLoadingScreen = true;
+    settings->loadingSceneIs = Tavo::ChooseSceneBy::Name;
+    settings->loadingSceneName = Engine::World::Instance().GetActiveScene()->GetName();
+    SceneObject* loading = Sprite("Loading");
+    loading->GetComponent<Engine::SpriteRenderer>()->SetColor({0.3f, 0.3f, 0.3f, 0.7f});
+    loading->AddComponent<Tavo::FollowTintMap>();
+    RunFrames(2);
+    settings->useLoadingScreen = false;
+    EXPECT_FALSE(log.Contains("Loading cannot find Tint Map to follow!"));
+    EXPECT_FLOAT_EQ(loading->GetComponent<Engine::SpriteRenderer>()->GetColor().r, 0.3f);
     Engine::Log::SetMinimumLevel(previous);
 }
 
@@ -344,12 +361,84 @@ TEST_F(DisplayComponentsTest, SwitchesTurnTheirLightAndEmitterOnAndOff) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "No Particle System attached to Particle Switch!"), 1);
 }
 
-TEST_F(DisplayComponentsTest, TheStatusWindowListsTheStateAndTheRunningLists) {
+TEST_F(DisplayComponentsTest, TheStatusWindowListsTheStateTheCamerasAndTheRunningLists) {
+    Engine::World& world = Engine::World::Instance();
+    auto* views = world.CreateObject("Views")->AddComponent<CameraViewsDouble>();
+    Tavo::KickStarter::SetMainCamera(views);
+    views->attached = world.CreateObject("WideCam");
+    views->from = world.CreateObject("DoorCam");
     const std::vector<std::string> lines = Tavo::StatusBox::StatusLines();
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Tavo status");
     EXPECT_EQ(lines[1], "Current game state: Normal");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "ActionLists running:"), lines.end());
+    EXPECT_TRUE(has("Current camera: WideCam"));
+    EXPECT_TRUE(has("Transitioning from: DoorCam"));
+    EXPECT_TRUE(has("ActionLists running:"));
+    EXPECT_FALSE(has("Conversation: ")) << "no conversation is open";
+
+    // With profiles in use the active profile follows the game state.
+    ASSERT_NE(Tavo::KickStarter::options(), nullptr);
+    Tavo::KickStarter::settingsManager()->useProfiles = true;
+    const std::vector<std::string> profiled = Tavo::StatusBox::StatusLines();
+    Tavo::KickStarter::settingsManager()->useProfiles = false;
+    ASSERT_GE(profiled.size(), 3u);
+    EXPECT_EQ(profiled[2],
+              "Current profile ID: " + std::to_string(Tavo::KickStarter::options()->GetActiveProfileID()));
+
+    views->from = {};
+    views->attached = {};
+    const std::vector<std::string> idle = Tavo::StatusBox::StatusLines();
+    EXPECT_NE(std::find(idle.begin(), idle.end(), "Current camera: None"), idle.end());
+    EXPECT_EQ(std::find_if(idle.begin(), idle.end(),
+                           [](const std::string& line) { return line.starts_with("Transitioning"); }),
+              idle.end());
+    Tavo::KickStarter::SetMainCamera(nullptr);
+}
+
+TEST_F(DisplayComponentsTest, TheStatusWindowFollowsADragThatStartsInsideItAndStaysOnScreen) {
+    Tavo::SettingsManager* settings = Tavo::KickStarter::settingsManager();
+    ASSERT_NE(settings, nullptr);
+    const auto previous = settings->showActiveActionLists;
+    settings->showActiveActionLists = Tavo::DebugWindowDisplays::EditorAndBuild;
+    auto* box = Engine::World::Instance().CreateObject("Status")->AddComponent<Tavo::StatusBox>();
+    Engine::Input input;
+    Engine::ScopedCurrentInput current(input);
+    const auto poll = [&input, box](Engine::InputEvent event) {
+        const Engine::InputEvent events[] = {event};
+        input.Poll(1.0f / 60.0f, events);
+        box->DrawDebugWindow();
+    };
+    namespace Ev = Engine::InputEvents;
+    poll(Ev::PointerMove{{1, 1}});
+    const Engine::Rect start = box->debugWindowRect;
+    const float top = start.y + start.height;
+
+    // A press outside the window moves nothing.
+    poll(Ev::PointerDown{0, {start.x + 400, top - 5}});
+    poll(Ev::PointerMove{{start.x + 450, top - 50}});
+    poll(Ev::PointerUp{0, {start.x + 450, top - 50}});
+    EXPECT_FLOAT_EQ(box->debugWindowRect.x, start.x);
+
+    // Dragged 100 right and 40 down, the window goes with the pointer; letting go ends the drag.
+    poll(Ev::PointerDown{0, {start.x + 10, top - 5}});
+    poll(Ev::PointerMove{{start.x + 110, top - 45}});
+    poll(Ev::PointerUp{0, {start.x + 110, top - 45}});
+    poll(Ev::PointerMove{{start.x + 300, top - 200}});
+    EXPECT_FLOAT_EQ(box->debugWindowRect.x, start.x + 100);
+    EXPECT_FLOAT_EQ(box->debugWindowRect.y + box->debugWindowRect.height, top - 40);
+
+    // Dragged far past the top-left corner, it stops at the screen's edge.
+    const Engine::Rect moved = box->debugWindowRect;
+    poll(Ev::PointerDown{0, {moved.x + 10, moved.y + 5}});
+    poll(Ev::PointerMove{{moved.x - 5000, moved.y + 5000}});
+    poll(Ev::PointerUp{0, {moved.x - 5000, moved.y + 5000}});
+    EXPECT_FLOAT_EQ(box->debugWindowRect.x, 0.0f);
+    EXPECT_FLOAT_EQ(box->debugWindowRect.y + box->debugWindowRect.height,
+                    static_cast<float>(Engine::Screen::Height()));
+    settings->showActiveActionLists = previous;
 }
 
 }  // namespace

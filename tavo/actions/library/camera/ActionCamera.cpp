@@ -1,5 +1,6 @@
 #include "tavo/actions/library/camera/ActionCamera.h"
 
+#include "engine/core/SceneObject.h"
 #include "tavo/camera/MainCamera.h"
 #include "tavo/camera/ThirdPersonCamera.h"
 #include "tavo/kernel/KickStarter.h"
@@ -38,6 +39,12 @@ float ActionCamera::Run() {
         return 0.0f;
     if (auto* orbiting = dynamic_cast<IThirdPersonCamera*>(target))
         orbiting->ResetRotation();
+    if (runtimeTransitionTime_ > 0.0f && target->Is25D()) {
+        LogWarning("Switching to a 2.5D camera (" + target->GetSceneObject().GetName() +
+                   ") must be instantaneous.");
+        main->SetGameCamera(target, 0.0f, moveMethod, &timeCurve, retainPreviousSpeed, true);
+        return 0.0f;
+    }
     main->SetGameCamera(target, runtimeTransitionTime_, moveMethod, &timeCurve, retainPreviousSpeed, true);
     if (willWait && runtimeTransitionTime_ > 0.0f) {
         isRunning = true;

@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/reflect/FieldVisitor.h"
+#include "tavo/camera/GameCameraBase.h"
+#include "tavo/camera/MainCamera.h"
 #include "tavo/characters/Char.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/services/CameraServices.h"
@@ -78,18 +80,35 @@ float ActionTeleport::Run() {
         position = position + runtimeVector_;
 
     if (Char* character = object->GetComponent<Char>()) {
+        // A character on its way somewhere keeps going there, from the new place, when asked.
+        const bool replan = recalculateActivePathFind && character->IsPathfinding();
+        const Engine::Vector3 destination = character->GetTargetPosition(true);
+        const bool running = character->IsRunning();
         character->Halt();
         character->Teleport(position);
         if (copyRotation) {
             const Engine::Vector3 forward = markerTransform.GetForward();
             character->SetLookDirection({forward.x, forward.y}, true);
         }
+        if (replan)
+            character->MoveToPoint(destination, running, true);
     } else {
         object->GetTransform().SetPosition(position);
         if (copyRotation)
             object->GetTransform().SetRotation(markerTransform.GetRotation());
     }
+    if (snapCamera && IsActivePlayer(*object)) {
+        if (MainCamera* mainCamera = KickStarter::mainCamera()) {
+            if (_Camera* attached = mainCamera->attachedCamera.Get())
+                attached->MoveCameraInstant();
+        }
+    }
     return 0.0f;
+}
+
+bool ActionTeleport::IsActivePlayer(const Engine::SceneObject& object) const {
+    const auto* player = KickStarter::player<Engine::Component>();
+    return isPlayer || (player && &player->GetSceneObject() == &object);
 }
 
 void ActionTeleport::VisitFields(Engine::FieldVisitor& v) {

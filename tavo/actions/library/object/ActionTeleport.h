@@ -3,7 +3,10 @@
 // marker at once. "positionRelativeTo" reads the marker's position in the frame of the main
 // camera, the player or "relativeObject", or offsets it by "relativeVector" or a Vector3
 // variable. A character is halted and teleported; with copyRotation it takes the marker's
-// rotation. A missing object or marker is reported and nothing moves.
+// rotation. With "recalculateActivePathFind" a character walking a path-found route walks on to
+// the same destination from the marker, on a new route. With "snapCamera", after the player moves
+// the main camera's game camera jumps to its final view at once. A missing object or marker is
+// reported and nothing moves.
 //     {"type": "ActionTeleport", "obToMove": "Vase", "teleporter": "VaseSpot"}
 
 #include "tavo/actions/Action.h"
@@ -43,6 +46,7 @@ public:
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
 private:
+    bool IsActivePlayer(const Engine::SceneObject& object) const;
     Engine::Handle<Engine::SceneObject> runtimeObject_;
     Engine::Handle<Engine::SceneObject> runtimeMarker_;
     Engine::Handle<Engine::SceneObject> runtimeRelative_;

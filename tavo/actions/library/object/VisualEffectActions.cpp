@@ -8,10 +8,16 @@
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "tavo/hotspots/Highlight.h"
+#include "tavo/inventory/RuntimeInventory.h"
+#include "tavo/kernel/KickStarter.h"
 
 namespace Engine {
 std::span<const EnumName> EnumTraits<Tavo::AnimMethod>::Names() {
     static constexpr EnumName names[] = {{0, "PlayState"}, {1, "SetParameter"}};
+    return names;
+}
+std::span<const EnumName> EnumTraits<Tavo::WhatToHighlight>::Names() {
+    static constexpr EnumName names[] = {{0, "SceneObject"}, {1, "InventoryItem"}};
     return names;
 }
 std::span<const EnumName> EnumTraits<Tavo::AnimParameterKind>::Names() {
@@ -41,9 +47,39 @@ ActionHighlight::ActionHighlight() {
 
 void ActionHighlight::AssignValues(ParameterList* parameters) {
     runtimeObject_ = highlightObject.Resolve(parameters);
+    runtimeInvID_ = AssignInvItemID(parameters, invParameterID, invID);
+}
+
+void ActionHighlight::ApplyToItem(bool instant) {
+    RuntimeInventory* inventory = KickStarter::runtimeInventory();
+    if (!inventory || !inventory->GetItem(runtimeInvID_)) {
+        LogWarning("Cannot highlight inventory item " + std::to_string(runtimeInvID_) +
+                   " - the player does not carry it!");
+        return;
+    }
+    if (!instant) {
+        inventory->HighlightItem(runtimeInvID_, highlightType);
+        return;
+    }
+    switch (highlightType) {
+        case HighlightType::Enable:
+            inventory->HighlightItemOnInstant(runtimeInvID_);
+            break;
+        case HighlightType::Disable:
+        case HighlightType::PulseOnce:
+            inventory->HighlightItemOffInstant();
+            break;
+        case HighlightType::PulseContinually:
+            inventory->HighlightItem(runtimeInvID_, highlightType);
+            break;
+    }
 }
 
 void ActionHighlight::Apply(bool instant) {
+    if (whatToHighlight == WhatToHighlight::InventoryItem) {
+        ApplyToItem(instant);
+        return;
+    }
     Engine::SceneObject* object = runtimeObject_.Get();
     Highlight* highlight = object ? object->GetComponent<Highlight>() : nullptr;
     if (!highlight) {
@@ -78,7 +114,10 @@ void ActionHighlight::Skip() {
 
 void ActionHighlight::VisitFields(Engine::FieldVisitor& v) {
     Action::VisitFields(v);
+    v.Field("whatToHighlight", whatToHighlight);
     highlightObject.VisitFields(v, "highlightObject", "constantID", "parameterID");
+    v.Field("invID", invID);
+    v.Field("invParameterID", invParameterID);
     v.Field("highlightType", highlightType);
     v.Field("isInstant", isInstant);
 }

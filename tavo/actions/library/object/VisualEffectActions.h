@@ -3,6 +3,10 @@
 // - ActionHighlight ("Highlight"): a Highlight component on, off, flashed or pulsed
 //   ("highlightType" Enable, Disable, PulseOnce (a flash), PulseContinually), fading or with "isInstant".
 //     {"type": "ActionHighlight", "highlightObject": "Lamp", "highlightType": "PulseOnce"}
+//   With "whatToHighlight" InventoryItem it highlights the carried item "invID" (or the
+//   InventoryItem parameter "invParameterID") in the inventory menus instead; an item the player
+//   does not carry is reported.
+//     {"type": "ActionHighlight", "whatToHighlight": "InventoryItem", "invID": 2, "isInstant": true}
 // - ActionChangeMaterial ("Change material"): the object's renderer draws with "newMaterial".
 //     {"type": "ActionChangeMaterial", "obToAffect": "Vase", "newMaterial": "Materials/Glow"}
 // - ActionAnim ("Animate"): an Animator plays state "clip" on "layer" (cross-fading over
@@ -26,11 +30,15 @@
 namespace Tavo {
 
 enum class AnimMethod : int { PlayState = 0, SetParameter = 1 };
+enum class WhatToHighlight : int { SceneObject = 0, InventoryItem = 1 };
 enum class AnimParameterKind : int { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
 
 class ActionHighlight final : public Action {
 public:
+    WhatToHighlight whatToHighlight = WhatToHighlight::SceneObject;
     ObjectActionTarget highlightObject;
+    int invID = 0;
+    int invParameterID = -1;
     HighlightType highlightType = HighlightType::Enable;
     bool isInstant = false;
 
@@ -42,7 +50,9 @@ public:
 
 private:
     void Apply(bool instant);
+    void ApplyToItem(bool instant);
     Engine::Handle<Engine::SceneObject> runtimeObject_;
+    int runtimeInvID_ = 0;
 };
 
 class ActionChangeMaterial final : public Action {
@@ -105,6 +115,10 @@ private:
 namespace Engine {
 template <>
 struct EnumTraits<Tavo::AnimMethod> {
+    static std::span<const EnumName> Names();
+};
+template <>
+struct EnumTraits<Tavo::WhatToHighlight> {
     static std::span<const EnumName> Names();
 };
 template <>

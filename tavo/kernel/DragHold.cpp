@@ -37,20 +37,6 @@ std::uint32_t DragHoldGrabMask() {
     return deactivated >= 0 ? ~Engine::LayerMask::Of(deactivated) : Engine::LayerMask::AllLayers;
 }
 
-// A finger (or the mouse) over a user-interface graphic grabs nothing behind it.
-bool DragHoldPointerOverUserInterface() {
-    const Engine::EventSystem* eventSystem = Engine::EventSystem::Current();
-    if (!eventSystem)
-        return false;
-    if (eventSystem->IsPointerOverUI(Engine::kMousePointerId))
-        return true;
-    for (const Engine::Touch& touch : Engine::Input::Current().State().Touches()) {
-        if (eventSystem->IsPointerOverUI(touch.fingerId))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 IGrabbable* DragHold::Held() const {
@@ -81,7 +67,8 @@ void DragHold::Grab(Engine::Vector2 pointer, bool& canDragMoveable) {
     canDragMoveable = false;
     const Engine::Camera* camera = KickStarter::CameraMain();
     Engine::Physics2D* physics = Engine::Physics2D::CurrentOrNull();
-    if (!camera || !physics || DragHoldPointerOverUserInterface())
+    // A finger over a menu grabs nothing behind it.
+    if (!camera || !physics || Engine::EventSystem::AnyPointerOverUI())
         return;
     const Engine::Vector3 cameraPosition = camera->GetSceneObject().GetTransform().GetPosition();
     // The scene plane (z = 0), as the hotspots are found.

@@ -23,6 +23,9 @@
 #include "tavo/objectives/ObjectiveState.h"
 #include "tavo/objectives/RuntimeObjectives.h"
 #include "tavo/save/SaveShare.h"
+#include "tavo/save/SaveText.h"
+#include "tavo/save/format/FileFormatHandler.h"
+#include "tavo/save/format/SaveJsonFastReader.h"
 #include "tavo/scenes/SceneChanger.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/GlobalVariables.h"
@@ -558,6 +561,51 @@ TEST_F(SaveFlowTest, ALoadRightAfterASaveReadsWhatWasJustSaved) {
         EXPECT_EQ(Var(3).IntegerValue(), 7);
         EXPECT_EQ(Events(), (std::vector<std::string>{"OnBeforeSaving", "OnFinishSaving", "OnBeforeLoading",
                                                       "OnFinishLoading"}));
+    }
+}
+
+// The fast reader of the game half reads a real save into the same records as the general
+// reader, and leaves every text it does not take to the general reader, whose message names the
+// fault.
+TEST_F(SaveFlowTest, TheFastReaderOfTheGameHalfAgreesWithTheGeneralReader) {
+    SetStateA();
+    Saves().saveData.playerData.emplace_back().playerID = 4;
+    const std::optional<SaveTextHalves> halves = SplitSaveText(Snapshot());
+    ASSERT_TRUE(halves);
+    const IFileFormatHandler& json = JsonFormatHandler();
+    const std::string mainText(StripSaveMethod(halves->mainText, json));
+    SaveData fast;
+    ASSERT_TRUE(ReadSaveJsonFast(mainText, [&fast](Engine::FieldVisitor& v) { fast.VisitFields(v); }));
+    EXPECT_EQ(json.Serialize([&fast](Engine::FieldVisitor& v) { fast.VisitFields(v); }), mainText);
+    ASSERT_EQ(fast.playerData.size(), Saves().saveData.playerData.size());
+
+    struct Refused {
+        const char* text;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {R"({"mainData":{"currentPlayerID":"two"}})", "expected a whole number"},
+        {R"({"mainData":{"currentPlayerID":2.0}})", ""},
+        {R"({"mainData":{"currentPlayerID":99999999999}})", "out of range"},
+        {R"({"mainData":{"surprise":1}})", "unknown field 'surprise'"},
+        {R"({"playerData":{"playerID":1}})", "expected an array"},
+        {R"({"playerData":[{"playerID":1,"extra":true}]})", "unknown field 'extra'"},
+        {R"({"mainData":{"timeScale":null}})", "expected a number"},
+        {R"({"mainData":[1,2]})", "expected an object"},
+    };
+    for (const Refused& r : refused) {
+        SaveData scratch;
+        const RecordFields fields = [&scratch](Engine::FieldVisitor& v) { scratch.VisitFields(v); };
+        EXPECT_FALSE(ReadSaveJsonFast(r.text, fields)) << r.text;
+        std::string error;
+        const bool read = json.Deserialize(r.text, fields, error);
+        if (*r.message) {
+            EXPECT_FALSE(read) << r.text;
+            EXPECT_NE(error.find(r.message), std::string::npos) << r.text << ": " << error;
+        } else {
+            EXPECT_TRUE(read) << r.text;  // a whole number written as 2.0 is still read
+            EXPECT_EQ(scratch.mainData.currentPlayerID, 2);
+        }
     }
 }
 

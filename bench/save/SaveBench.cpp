@@ -147,7 +147,8 @@ BENCHMARK(LoadDemoGame)->Unit(benchmark::kMillisecond);
 void LoadMainHalf(benchmark::State& state) {
     SaveData data = DemoSizedSaveData();
     const std::optional<SaveTextHalves> halves = SplitSaveText(BuildDemoSaveText(data, DemoSizedScenePart()));
-    const std::string mainText = halves ? std::string(StripSaveMethod(halves->mainText, JsonFormatHandler())) : "";
+    const std::string mainText =
+        halves ? std::string(StripSaveMethod(halves->mainText, JsonFormatHandler())) : "";
     for (auto _ : state) {
         SaveData loaded;
         std::string error;

@@ -6,8 +6,8 @@
 #include "tavo/levelstorage/RememberActionListParameters.h"
 #include "tavo/levelstorage/RememberAnimator.h"
 #include "tavo/levelstorage/RememberContainer.h"
-#include "tavo/levelstorage/RememberFootstepSounds.h"
 #include "tavo/levelstorage/RememberConversation.h"
+#include "tavo/levelstorage/RememberFootstepSounds.h"
 #include "tavo/levelstorage/RememberHotspot.h"
 #include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/levelstorage/RememberNPC.h"
@@ -45,8 +45,10 @@ void RegisterLevelStorageTypes(Engine::TypeRegistry& registry) {
     registry.Register<RememberConversation>("RememberConversation", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberSound>("RememberSound", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberNavMesh2D>("RememberNavMesh2D", TypeKind::Component).Base<ConstantID>();
-    registry.Register<RememberFootstepSounds>("RememberFootstepSounds", TypeKind::Component).Base<ConstantID>();
-    registry.Register<RememberParticleSystem>("RememberParticleSystem", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberFootstepSounds>("RememberFootstepSounds", TypeKind::Component)
+        .Base<ConstantID>();
+    registry.Register<RememberParticleSystem>("RememberParticleSystem", TypeKind::Component)
+        .Base<ConstantID>();
 }
 
 }  // namespace Tavo

@@ -49,7 +49,8 @@ void RememberFootstepSounds::LoadData(const std::string& stringData) {
     const auto restore = [&](const char* key, FootstepClipList& into) {
         std::string text;
         if (!record->Get(key, text)) {
-            WarnRecordProblem("FootstepSoundData", std::string("has no text ") + key + ", so that list is kept");
+            WarnRecordProblem("FootstepSoundData",
+                              std::string("has no text ") + key + ", so that list is kept");
             return;
         }
         FootstepClipList found;
@@ -59,13 +60,14 @@ void RememberFootstepSounds::LoadData(const std::string& stringData) {
             // Only an exact resource name of the content is used; the text never becomes a path.
             const std::string name =
                 id.substr(0, prefix.size()) == prefix ? std::string(id.substr(prefix.size())) : std::string();
-            Engine::AudioClip* clip =
-                store && !name.empty() && store->Exists(name) ? store->Load<Engine::AudioClip>(name) : nullptr;
+            Engine::AudioClip* clip = store && !name.empty() && store->Exists(name)
+                                          ? store->Load<Engine::AudioClip>(name)
+                                          : nullptr;
             if (clip)
                 found.emplace_back(clip);
             else
-                WarnRecordProblem("FootstepSoundData", "names the clip '" + std::string(id) +
-                                                           "' in " + key + ", which is not there; it is skipped");
+                WarnRecordProblem("FootstepSoundData", "names the clip '" + std::string(id) + "' in " + key +
+                                                           ", which is not there; it is skipped");
         }
         if (!found.empty())
             into = std::move(found);

@@ -47,8 +47,9 @@ void RememberParticleSystem::LoadData(const std::string& stringData) {
         return;
     if (!record->Get("isPaused", isPaused) || !record->Get("isPlaying", isPlaying) ||
         !record->Get("currentTime", time) || !std::isfinite(time) || time < 0.0f) {
-        WarnRecordProblem("ParticleSystemData",
-                          "has no true or false isPaused and isPlaying, or no time of 0 or more, so it was not loaded");
+        WarnRecordProblem(
+            "ParticleSystemData",
+            "has no true or false isPaused and isPlaying, or no time of 0 or more, so it was not loaded");
         return;
     }
     currentTime_ = time;

@@ -96,8 +96,8 @@ std::int64_t SaveSystem::FrameNow() {
 
 void SaveSystem::OnEnable() {
     if (Engine::SceneManager* scenes = Engine::SceneManager::Find(Engine::World::Instance())) {
-        activeSceneSubscription_ =
-            scenes->onActiveSceneChanged.Subscribe([this](Engine::Scene*, Engine::Scene*) { OnActiveSceneChanged(); });
+        activeSceneSubscription_ = scenes->onActiveSceneChanged.Subscribe(
+            [this](Engine::Scene*, Engine::Scene*) { OnActiveSceneChanged(); });
     }
 }
 

@@ -77,14 +77,15 @@ public:
         int number = 0;
         if (!Check(ToWhole(e, number)))
             return;
-        if (!names.empty() && !Check(std::any_of(names.begin(), names.end(), [number](const Engine::EnumName& n) {
-                return n.value == number;
-            })))
+        if (!names.empty() &&
+            !Check(std::any_of(names.begin(), names.end(),
+                               [number](const Engine::EnumName& n) { return n.value == number; })))
             return;
         value = number;
     }
 
-    void Object(std::string_view key, const std::function<void(Engine::FieldVisitor&)>& visitFields) override {
+    void Object(std::string_view key,
+                const std::function<void(Engine::FieldVisitor&)>& visitFields) override {
         SaveJsonElement e;
         if (Find(key, e))
             VisitObject(e, visitFields);

@@ -9,23 +9,22 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/render/Material.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/scene/ContentStore.h"
-#include "tavo/audio/FootstepSounds.h"
-#include "tavo/display/ParticleEmitter2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ContentStore.h"
 #include "engine/timeline/TimelineDirector.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "tavo/actions/ActionList.h"
+#include "tavo/audio/FootstepSounds.h"
 #include "tavo/audio/Sound.h"
 #include "tavo/characters/NPC.h"
 #include "tavo/conversations/Conversation.h"
+#include "tavo/display/ParticleEmitter2D.h"
 #include "tavo/hotspots/Hotspot.h"
 #include "tavo/inventory/Container.h"
 #include "tavo/kernel/Resources.h"
@@ -35,8 +34,8 @@
 #include "tavo/levelstorage/RememberContainer.h"
 #include "tavo/levelstorage/RememberHotspot.h"
 #include "tavo/levelstorage/RememberMaterial.h"
-#include "tavo/levelstorage/RememberParticleSystem.h"
 #include "tavo/levelstorage/RememberName.h"
+#include "tavo/levelstorage/RememberParticleSystem.h"
 #include "tavo/navigation/NavigationMesh.h"
 #include "tavo/scenes/SubScene.h"
 #include "tavo/variables/LocalVariables.h"
@@ -204,9 +203,10 @@ TEST_F(LevelStorageTest, EveryRememberedStateSurvivesLeavingAndComingBack) {
          },
          [] {
              const auto* steps = Find("Steps")->GetComponent<FootstepSounds>();
-             return steps->footstepSounds.size() == 2 && steps->footstepSounds[0]->GetResourceName() == "Sounds/Step2" &&
-                    steps->footstepSounds[1]->GetResourceName() == "Sounds/Step1" && steps->runSounds.size() == 1 &&
-                    steps->runSounds[0]->GetResourceName() == "Sounds/Step2";
+             return steps->footstepSounds.size() == 2 &&
+                    steps->footstepSounds[0]->GetResourceName() == "Sounds/Step2" &&
+                    steps->footstepSounds[1]->GetResourceName() == "Sounds/Step1" &&
+                    steps->runSounds.size() == 1 && steps->runSounds[0]->GetResourceName() == "Sounds/Step2";
          }},
         {"navigation hole added",
          [] {
@@ -349,11 +349,15 @@ TEST_F(LevelStorageTest, ACorruptedRecordOfANewerComponentIsNamedAndChangesNothi
          "The stored SoundData of 'Chime' (constant ID 123) has no usable isPlaying"},
         {"Steps", R"({"objectID":126,"savePrevented":false,"walkSounds":5,"runSounds":""})",
          "The stored FootstepSoundData of 'Steps' (constant ID 126) has no text walkSounds"},
-        {"Steps", R"({"objectID":126,"savePrevented":false,"walkSounds":"AudioClip../../etc/passwd","runSounds":"Sounds/Step2"})",
+        {"Steps",
+         R"({"objectID":126,"savePrevented":false,"walkSounds":"AudioClip../../etc/passwd","runSounds":"Sounds/Step2"})",
          "names the clip 'AudioClip../../etc/passwd' in walkSounds, which is not there"},
-        {"Sparks", R"({"objectID":127,"savePrevented":false,"isPaused":false,"isPlaying":"yes","currentTime":1})",
-         "The stored ParticleSystemData of 'Sparks' (constant ID 127) has no true or false isPaused and isPlaying"},
-        {"Sparks", R"({"objectID":127,"savePrevented":false,"isPaused":false,"isPlaying":true,"currentTime":-3})",
+        {"Sparks",
+         R"({"objectID":127,"savePrevented":false,"isPaused":false,"isPlaying":"yes","currentTime":1})",
+         "The stored ParticleSystemData of 'Sparks' (constant ID 127) has no true or false isPaused and "
+         "isPlaying"},
+        {"Sparks",
+         R"({"objectID":127,"savePrevented":false,"isPaused":false,"isPlaying":true,"currentTime":-3})",
          "no time of 0 or more"},
         {"Sparks", R"({"objectID":127,"savePrevented":false,"isPau)", "ParticleSystemData"},
         {"Floor", R"({"objectID":124,"savePrevented":false,"_linkedIDs":"999"})",
@@ -377,7 +381,8 @@ TEST_F(LevelStorageTest, ACorruptedRecordOfANewerComponentIsNamedAndChangesNothi
         EXPECT_TRUE(talk->options[0].isOn) << c.record;
         EXPECT_EQ(Find("Chime")->GetComponent<Sound>()->relativeVolume, 1.0f) << c.record;
         const auto* steps = Find("Steps")->GetComponent<FootstepSounds>();
-        EXPECT_TRUE(steps->footstepSounds.size() == 1 && steps->footstepSounds[0]->GetResourceName() == "Sounds/Step1" &&
+        EXPECT_TRUE(steps->footstepSounds.size() == 1 &&
+                    steps->footstepSounds[0]->GetResourceName() == "Sounds/Step1" &&
                     steps->runSounds.size() == 1 && steps->runSounds[0]->GetResourceName() == "Sounds/Run1")
             << c.record;
         EXPECT_FALSE(Find("Sparks")->GetComponent<ParticleEmitter2D>()->IsPlaying()) << c.record;

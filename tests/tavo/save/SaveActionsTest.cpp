@@ -79,11 +79,11 @@ public:
                                            std::shared_ptr<const Engine::Image> screenshot) override {
         std::promise<SaveWriteResult> done;
         std::future<SaveWriteResult> result = done.get_future();
-        writer = std::thread([this, where, file, data = std::move(data), screenshot,
-                              done = std::move(done)]() mutable {
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
-            done.set_value(disk.Save(where, file, std::move(data), std::move(screenshot))->Take());
-        });
+        writer = std::thread(
+            [this, where, file, data = std::move(data), screenshot, done = std::move(done)]() mutable {
+                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                done.set_value(disk.Save(where, file, std::move(data), std::move(screenshot))->Take());
+            });
         return std::make_unique<PendingSaveWrite>(std::move(result));
     }
     SaveReadResult Load(const SaveLocation& where, const SaveFile& file, bool doLog) override {

@@ -507,12 +507,13 @@ TEST_F(SaveFlowTest, ALoadAskedForBeforeANewSceneStartsWaitsForThatStart) {
     Engine::SceneManager* scenes = Engine::SceneManager::Find(Engine::World::Instance());
     ASSERT_NE(scenes, nullptr);
     bool asked = false;
-    const Engine::SubscriptionId id = scenes->onActiveSceneChanged.Subscribe([&](Engine::Scene*, Engine::Scene* now) {
-        if (now && now->GetName() == "Second" && !asked) {
-            asked = true;
-            Saves().LoadGame(2);
-        }
-    });
+    const Engine::SubscriptionId id =
+        scenes->onActiveSceneChanged.Subscribe([&](Engine::Scene*, Engine::Scene* now) {
+            if (now && now->GetName() == "Second" && !asked) {
+                asked = true;
+                Saves().LoadGame(2);
+            }
+        });
     std::vector<std::string> afterChanges;
     std::string sceneAtFinish;
     const Tavo::SubscriberKey key(this);

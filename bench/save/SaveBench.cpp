@@ -142,6 +142,37 @@ void LoadDemoGame(benchmark::State& state) {
 }
 BENCHMARK(LoadDemoGame)->Unit(benchmark::kMillisecond);
 
+// The two halves of a load on their own, to see which costs more: the game half (the records of
+// SaveData through the JSON format handler) and the scene part (level storage's records).
+void LoadMainHalf(benchmark::State& state) {
+    SaveData data = DemoSizedSaveData();
+    const std::optional<SaveTextHalves> halves = SplitSaveText(BuildDemoSaveText(data, DemoSizedScenePart()));
+    const std::string mainText =
+        halves ? std::string(StripSaveMethod(halves->mainText, JsonFormatHandler())) : "";
+    for (auto _ : state) {
+        SaveData loaded;
+        std::string error;
+        if (!JsonFormatHandler().Deserialize(
+                mainText, [&loaded](Engine::FieldVisitor& v) { loaded.VisitFields(v); }, error))
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(loaded.playerData.data());
+    }
+    state.counters["bytes"] = static_cast<double>(mainText.size());
+}
+BENCHMARK(LoadMainHalf)->Unit(benchmark::kMicrosecond);
+
+void LoadScenePart(benchmark::State& state) {
+    const std::string sceneText = DemoSizedScenePart();
+    for (auto _ : state) {
+        std::vector<SingleLevelData> scenes = DeserializeAllRoomData(sceneText, "the benchmark");
+        if (scenes.empty())
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(scenes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(sceneText.size());
+}
+BENCHMARK(LoadScenePart)->Unit(benchmark::kMicrosecond);
+
 void ReadSameBytes(benchmark::State& state) {
     SaveData data = DemoSizedSaveData();
     const std::filesystem::path file = BenchSaveFolder() / "Bench_4.savj";

@@ -99,6 +99,11 @@ public:
     // dragLineColor) from the drag start to the pointer, in the immediate drawing pass.
     void DrawDragLine() override;
     MouseState GetMouseState() const override { return mouseState; }
+    Engine::Vector2 GetCursorPosition() const override { return mousePosition; }
+    void SetSimulatedCursorPosition(Engine::Vector2 position) override {
+        xboxCursor = position;
+        mousePosition = position;
+    }
     bool IsInConversation(bool alsoPendingOption) const override {
         (void)alsoPendingOption;
         return false;

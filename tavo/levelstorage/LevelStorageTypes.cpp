@@ -7,11 +7,13 @@
 #include "tavo/levelstorage/RememberAnimator.h"
 #include "tavo/levelstorage/RememberContainer.h"
 #include "tavo/levelstorage/RememberConversation.h"
+#include "tavo/levelstorage/RememberFootstepSounds.h"
 #include "tavo/levelstorage/RememberHotspot.h"
 #include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/levelstorage/RememberNPC.h"
 #include "tavo/levelstorage/RememberName.h"
 #include "tavo/levelstorage/RememberNavMesh2D.h"
+#include "tavo/levelstorage/RememberParticleSystem.h"
 #include "tavo/levelstorage/RememberSound.h"
 #include "tavo/levelstorage/RememberTimeline.h"
 #include "tavo/levelstorage/RememberTransform.h"
@@ -43,6 +45,10 @@ void RegisterLevelStorageTypes(Engine::TypeRegistry& registry) {
     registry.Register<RememberConversation>("RememberConversation", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberSound>("RememberSound", TypeKind::Component).Base<ConstantID>();
     registry.Register<RememberNavMesh2D>("RememberNavMesh2D", TypeKind::Component).Base<ConstantID>();
+    registry.Register<RememberFootstepSounds>("RememberFootstepSounds", TypeKind::Component)
+        .Base<ConstantID>();
+    registry.Register<RememberParticleSystem>("RememberParticleSystem", TypeKind::Component)
+        .Base<ConstantID>();
 }
 
 }  // namespace Tavo

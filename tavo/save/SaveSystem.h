@@ -15,7 +15,13 @@
 // running game is changed; a file that is empty, truncated, corrupt or from another game raises
 // OnLoad(Fail) and the game goes on as it was. One save, one load and one import are awaited at a
 // time; a callback for another file is ignored.
+//
+// A load asked for while a save is being written first waits for that write (the frame thread
+// joins it), so it always reads what was just saved. A load asked for while a save is still being
+// prepared, or between a newly entered scene's opening and its start, is held and runs as soon as
+// that save is written or that scene has started, so the scene's own start never swallows it.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,6 +146,11 @@ public:
     std::string BuildSaveText();
 
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // A load is held until a save in preparation is written or a newly entered scene has started.
+    bool IsLoadHeld() const { return heldLoad_.has_value(); }
 
 private:
     struct SaveJob;
@@ -151,6 +162,14 @@ private:
     void FinishWrite();
     void OnFinishSaveRequest(const SaveFile& file, const Engine::FileResult& result);
     void LoadSaveGame(const SaveFile& file);
+    // Why a load cannot run yet (a save in preparation, a scene not started yet); empty when it can.
+    const char* LoadHoldReason() const;
+    void RunHeldLoad();
+    // InitAfterLoad's work once the scene is known to be a main scene.
+    void StartScene();
+    void OnActiveSceneChanged();
+    // The frame counter of the running clock; -1 without one.
+    static std::int64_t FrameNow();
     void FailLoad(int saveID, const std::string& why);
     void ReturnMainData();
     void WriteCurrentPlayerData(PlayerData& record);
@@ -166,6 +185,11 @@ private:
     bool isTakingSaveScreenshot_ = false;
     // Set between a checked load text and the restore in InitAfterLoad.
     std::optional<SaveFile> loadedFile_;
+    std::optional<SaveFile> heldLoad_;
+    // From a scene becoming active until its start has run (InitAfterLoad, or the next update).
+    bool sceneStartPending_ = false;
+    std::int64_t sceneActivatedFrame_ = -1;
+    std::uint64_t activeSceneSubscription_ = 0;
 };
 
 // The built-in shares of the parts that exist, each with its SaveShareOrder value: main-loop

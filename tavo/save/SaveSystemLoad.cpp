@@ -3,6 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "tavo/actions/ActionListManager.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/KickStarter.h"
@@ -10,6 +12,7 @@
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/save/Options.h"
+#include "tavo/save/SaveJob.h"
 #include "tavo/save/SaveSystem.h"
 #include "tavo/save/SaveText.h"
 #include "tavo/save/format/FileFormatHandler.h"
@@ -86,12 +89,76 @@ void SaveSystem::ImportGame(int, int, bool) {
         events->Call_OnImport(FileAccessState::Fail);
 }
 
-void SaveSystem::LoadSaveGame(const SaveFile& file) {
-    if (loadingGame != LoadingGame::No) {
+std::int64_t SaveSystem::FrameNow() {
+    const Engine::Clock* clock = Engine::Time::CurrentOrNull();
+    return clock ? clock->FrameCount() : -1;
+}
+
+void SaveSystem::OnEnable() {
+    if (Engine::SceneManager* scenes = Engine::SceneManager::Find(Engine::World::Instance())) {
+        activeSceneSubscription_ = scenes->onActiveSceneChanged.Subscribe(
+            [this](Engine::Scene*, Engine::Scene*) { OnActiveSceneChanged(); });
+    }
+}
+
+void SaveSystem::OnDisable() {
+    if (Engine::SceneManager* scenes = Engine::SceneManager::Find(Engine::World::Instance());
+        scenes && activeSceneSubscription_ != 0)
+        scenes->onActiveSceneChanged.Unsubscribe(activeSceneSubscription_);
+    activeSceneSubscription_ = 0;
+}
+
+void SaveSystem::OnActiveSceneChanged() {
+    sceneStartPending_ = true;
+    sceneActivatedFrame_ = FrameNow();
+}
+
+const char* SaveSystem::LoadHoldReason() const {
+    if (saveJob_ && saveJob_->step != SaveJob::Step::Writing)
+        return "a save is being prepared";
+    if (sceneStartPending_)
+        return "the scene just entered has not started yet";
+    return nullptr;
+}
+
+void SaveSystem::RunHeldLoad() {
+    if (!heldLoad_ || loadingGame != LoadingGame::No || LoadHoldReason())
+        return;
+    const int saveID = heldLoad_->saveID;
+    heldLoad_.reset();
+    // The saves list may have been gathered again while the load waited.
+    const SaveFile* file = GetSaveFile(saveID);
+    if (!file) {
+        FailLoad(saveID, "the file is no longer among the saves");
+        return;
+    }
+    LoadSaveGame(*file);
+}
+
+void SaveSystem::LoadSaveGame(const SaveFile& requested) {
+    // A copy: finishing a write gathers the saves list again, which the argument may point into.
+    SaveFile file = requested;
+    if (loadingGame != LoadingGame::No || heldLoad_) {
         TavoDebug::LogWarning("Cannot load save " + std::to_string(file.saveID) +
                               " - another load is under way.");
         RaiseLoadEvent(FileAccessState::Fail, file.saveID, nullptr);
         return;
+    }
+    if (const char* reason = LoadHoldReason()) {
+        TavoDebug::Log("Delaying request to load save " + std::to_string(file.saveID) + " because " + reason +
+                       ".");
+        heldLoad_ = file;
+        return;
+    }
+    if (saveJob_) {
+        // The write under way may be the very file asked for: wait for it, then read the list again.
+        FinishPendingSave();
+        const SaveFile* written = GetSaveFile(file.saveID);
+        if (!written) {
+            FailLoad(file.saveID, "the file is no longer among the saves");
+            return;
+        }
+        file = *written;
     }
     requestedLoad = file;
     const SaveReadResult read = SaveFileHandler().Load(CurrentLocation(), file, true);
@@ -191,6 +258,13 @@ void SaveSystem::InitAfterLoad() {
     if (const SettingsManager* settings = KickStarter::settingsManager();
         settings && settings->IsInLoadingScene())
         return;
+    sceneStartPending_ = false;
+    StartScene();
+    // A load asked for before this scene started runs now that the start is over.
+    RunHeldLoad();
+}
+
+void SaveSystem::StartScene() {
     LoadingStateReset reset{loadingGame};
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnInitialiseScene();

@@ -257,6 +257,11 @@ void SaveSystem::OnFinishSaveRequest(const SaveFile& file, const Engine::FileRes
 void SaveSystem::Update() {
     if (saveJob_)
         StepSave();
+    // Every start of a scene activated in an earlier frame has run by this update, whether or not
+    // the scene has a start-up of its own.
+    if (sceneStartPending_ && sceneActivatedFrame_ < FrameNow())
+        sceneStartPending_ = false;
+    RunHeldLoad();
     if (autosaveOwed_ && !saveJob_ && loadingGame == LoadingGame::No && !IsSavingLocked(nullptr, false)) {
         autosaveOwed_ = false;
         SaveSaveGame(0, true, {});

@@ -16,6 +16,7 @@
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/CameraServices.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/kernel/services/InteractionServices.h"
 #include "tavo/kernel/services/MenuServices.h"
 #include "tavo/scenes/SceneExitSounds.h"
 #include "tavo/scenes/SubScene.h"
@@ -157,6 +158,8 @@ void SceneChanger::PrepareSceneForExit(bool isInstant, bool saveRoomData) {
         }
     }
     subScenes.clear();
+    if (const auto* input = KickStarter::playerInput<IPlayerInput>())
+        simulatedCursorPositionOnExit = input->GetCursorPosition();
     if (EventManager* events = KickStarter::eventManager())
         events->Call_OnBeforeChangeScene();
 }
@@ -185,6 +188,16 @@ void SceneChanger::ResetCurrentScene() {
     if (ILevelStorage* storage = KickStarter::levelStorage<ILevelStorage>())
         storage->ClearCurrentLevelData();
     ChangeScene(CurrentSceneIndex(), false, true);
+}
+
+void SceneChanger::OnInitialiseScene() {
+    loadingProgress = 0.0f;
+    const SettingsManager* settings = KickStarter::settingsManager();
+    auto* input = KickStarter::playerInput<IPlayerInput>();
+    // A keyboard or controller cursor would otherwise jump back to where it was at start-up.
+    if (input && settings && settings->inputMethod == InputMethod::KeyboardOrController &&
+        simulatedCursorPositionOnExit.x >= 0)
+        input->SetSimulatedCursorPosition(simulatedCursorPositionOnExit);
 }
 
 void SceneChanger::OnAfterChangeScene(LoadingGame loadingGame) {

@@ -55,6 +55,8 @@ public:
     int preloadSceneIndex = -1;
     bool isLoading = false;
     float loadingProgress = 0.0f;
+    // The cursor's position when the last scene was left; a keyboard or controller cursor is put
+    // back there when the next scene starts. (-1, -1) until a scene has been left.
     Engine::Vector2 simulatedCursorPositionOnExit{-1, -1};
     bool completeSceneActivation = false;
     // The last frame of the scene left, shown over the next one (one-shot).
@@ -155,7 +157,7 @@ private:
     // Asks the main camera for the transition overlay (at the end of a frame).
     static void CaptureOverlay();
 
-    void OnInitialiseScene() { loadingProgress = 0.0f; }
+    void OnInitialiseScene();
     void OnAfterChangeScene(LoadingGame loadingGame);
     void OnActiveSceneChanged(Engine::Scene* previous, Engine::Scene* current);
     // An additively loaded scene: its SubScene is registered now that all its objects are enabled.

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/math/Vector2.h"
+
 namespace Engine {
 class AnimationCurve;
 }
@@ -68,6 +70,10 @@ public:
     // Lets go of the object being dragged and forgets it.
     virtual void LetGoOfDraggedObject() = 0;
     virtual void OnInitGameEngine() = 0;
+    // The cursor's position this frame, in screen pixels (origin bottom-left).
+    virtual Engine::Vector2 GetCursorPosition() const { return {}; }
+    // Puts the simulated cursor of keyboard or controller input at that position.
+    virtual void SetSimulatedCursorPosition(Engine::Vector2 position) { (void)position; }
 };
 
 // PlayerQTE: quick-time events.

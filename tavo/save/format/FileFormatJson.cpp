@@ -6,6 +6,7 @@
 #include "engine/serial/Json.h"
 #include "engine/serial/JsonText.h"
 #include "tavo/save/format/FileFormatHandler.h"
+#include "tavo/save/format/SaveJsonFastReader.h"
 
 namespace Tavo {
 
@@ -22,6 +23,10 @@ public:
     }
 
     bool Deserialize(std::string_view text, const RecordFields& record, std::string& error) const override {
+        // Well-formed saves take the fast path; anything else is read again by the general reader,
+        // which names what is wrong.
+        if (ReadSaveJsonFast(text, record))
+            return true;
         Engine::JsonParseResult parsed = Engine::ParseJson(text);
         if (!parsed) {
             error = "the JSON does not parse (" + parsed.Error() + ")";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
@@ -19,9 +20,11 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "tavo/actions/ActionList.h"
+#include "tavo/audio/FootstepSounds.h"
 #include "tavo/audio/Sound.h"
 #include "tavo/characters/NPC.h"
 #include "tavo/conversations/Conversation.h"
+#include "tavo/display/ParticleEmitter2D.h"
 #include "tavo/hotspots/Hotspot.h"
 #include "tavo/inventory/Container.h"
 #include "tavo/kernel/Resources.h"
@@ -32,6 +35,7 @@
 #include "tavo/levelstorage/RememberHotspot.h"
 #include "tavo/levelstorage/RememberMaterial.h"
 #include "tavo/levelstorage/RememberName.h"
+#include "tavo/levelstorage/RememberParticleSystem.h"
 #include "tavo/navigation/NavigationMesh.h"
 #include "tavo/scenes/SubScene.h"
 #include "tavo/variables/LocalVariables.h"
@@ -189,6 +193,21 @@ TEST_F(LevelStorageTest, EveryRememberedStateSurvivesLeavingAndComingBack) {
              auto* chime = Find("Chime")->GetComponent<Sound>();
              return chime->relativeVolume == 0.25f && chime->Channel()->loop;
          }},
+        {"footstep clips changed",
+         [] {
+             auto* steps = Find("Steps")->GetComponent<FootstepSounds>();
+             Engine::ContentStore* store = ResourceStore();
+             steps->footstepSounds = {store->Load<Engine::AudioClip>("Sounds/Step2"),
+                                      store->Load<Engine::AudioClip>("Sounds/Step1")};
+             steps->runSounds = {store->Load<Engine::AudioClip>("Sounds/Step2")};
+         },
+         [] {
+             const auto* steps = Find("Steps")->GetComponent<FootstepSounds>();
+             return steps->footstepSounds.size() == 2 &&
+                    steps->footstepSounds[0]->GetResourceName() == "Sounds/Step2" &&
+                    steps->footstepSounds[1]->GetResourceName() == "Sounds/Step1" &&
+                    steps->runSounds.size() == 1 && steps->runSounds[0]->GetResourceName() == "Sounds/Step2";
+         }},
         {"navigation hole added",
          [] {
              Find("Floor")->GetComponent<NavigationMesh>()->polygonColliderHoles = {
@@ -328,6 +347,19 @@ TEST_F(LevelStorageTest, ACorruptedRecordOfANewerComponentIsNamedAndChangesNothi
         {"Chime",
          R"({"objectID":123,"savePrevented":false,"isPlaying":true,"isLooping":false,"samplePoint":-5})",
          "The stored SoundData of 'Chime' (constant ID 123) has no usable isPlaying"},
+        {"Steps", R"({"objectID":126,"savePrevented":false,"walkSounds":5,"runSounds":""})",
+         "The stored FootstepSoundData of 'Steps' (constant ID 126) has no text walkSounds"},
+        {"Steps",
+         R"({"objectID":126,"savePrevented":false,"walkSounds":"AudioClip../../etc/passwd","runSounds":"Sounds/Step2"})",
+         "names the clip 'AudioClip../../etc/passwd' in walkSounds, which is not there"},
+        {"Sparks",
+         R"({"objectID":127,"savePrevented":false,"isPaused":false,"isPlaying":"yes","currentTime":1})",
+         "The stored ParticleSystemData of 'Sparks' (constant ID 127) has no true or false isPaused and "
+         "isPlaying"},
+        {"Sparks",
+         R"({"objectID":127,"savePrevented":false,"isPaused":false,"isPlaying":true,"currentTime":-3})",
+         "no time of 0 or more"},
+        {"Sparks", R"({"objectID":127,"savePrevented":false,"isPau)", "ParticleSystemData"},
         {"Floor", R"({"objectID":124,"savePrevented":false,"_linkedIDs":"999"})",
          "names the hole 999, which is not a polygon collider in its scene"},
         {"Floor", R"({"objectID":124,"savePrevented":false,"_linked)", "is not a NavMesh2DData record"},
@@ -348,6 +380,12 @@ TEST_F(LevelStorageTest, ACorruptedRecordOfANewerComponentIsNamedAndChangesNothi
         EXPECT_EQ(guard->GetTransform().GetPosition(), guardAt) << c.record;
         EXPECT_TRUE(talk->options[0].isOn) << c.record;
         EXPECT_EQ(Find("Chime")->GetComponent<Sound>()->relativeVolume, 1.0f) << c.record;
+        const auto* steps = Find("Steps")->GetComponent<FootstepSounds>();
+        EXPECT_TRUE(steps->footstepSounds.size() == 1 &&
+                    steps->footstepSounds[0]->GetResourceName() == "Sounds/Step1" &&
+                    steps->runSounds.size() == 1 && steps->runSounds[0]->GetResourceName() == "Sounds/Run1")
+            << c.record;
+        EXPECT_FALSE(Find("Sparks")->GetComponent<ParticleEmitter2D>()->IsPlaying()) << c.record;
     }
     EXPECT_TRUE(Find("Floor")->GetComponent<NavigationMesh>()->polygonColliderHoles.empty());
 }
@@ -437,6 +475,28 @@ TEST_F(LevelStorageTest, AMalformedAnimatorStateIsSkippedWithAWarning) {
     const auto* animator = Find("Glow")->GetComponent<Engine::Animator>();
     EXPECT_TRUE(animator->GetBool("Lit"));
     EXPECT_EQ(animator->GetInteger("Count"), 2);
+}
+
+// A particle system comes back paused with the particles it had, at the time it had played; a
+// stopped one comes back stopped.
+TEST_F(LevelStorageTest, AParticleSystemComesBackPausedAtItsTime) {
+    StartGame();
+    auto* sparks = Find("Sparks")->GetComponent<ParticleEmitter2D>();
+    sparks->Play();
+    RunFrames(30);
+    sparks->Pause();
+    const float played = Find("Sparks")->GetComponent<RememberParticleSystem>()->CurrentTime();
+    EXPECT_NEAR(played, 0.5f, 0.02f);
+    GoAwayAndBack();
+    sparks = Find("Sparks")->GetComponent<ParticleEmitter2D>();
+    EXPECT_TRUE(sparks->IsPaused());
+    EXPECT_GT(sparks->GetParticleCount(), 0);
+    EXPECT_FLOAT_EQ(Find("Sparks")->GetComponent<RememberParticleSystem>()->CurrentTime(), played);
+
+    sparks->Stop();
+    GoAwayAndBack();
+    EXPECT_FALSE(Find("Sparks")->GetComponent<ParticleEmitter2D>()->IsPlaying());
+    EXPECT_FALSE(Find("Sparks")->GetComponent<ParticleEmitter2D>()->IsPaused());
 }
 
 }  // namespace

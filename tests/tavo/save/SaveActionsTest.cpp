@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "tavo/actions/library/save/ActionManageSaves.h"
 #include "tavo/actions/library/save/ActionOptionSet.h"
 #include "tavo/actions/library/save/ActionSaveCheck.h"
 #include "tavo/actions/library/save/ActionSaveHandle.h"
+#include "tavo/save/file/SaveFileHandler.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/GlobalVariables.h"
 #include "tests/tavo/save/SaveTestSupport.h"
@@ -65,6 +67,61 @@ TEST_F(SaveActionsTest, SaveThenLoadThroughTheActions) {
     load.saveIndex = 1;
     EXPECT_GT(RunToEnd(load), 0);
     EXPECT_EQ(GlobalVariables::GetVariable(3)->IntegerValue(), 11);
+}
+
+// Save files whose writes take a long while, as on a busy machine.
+class SaveActionsSlowDisk final : public ISaveFileHandler {
+public:
+    std::vector<SaveFile> GatherSaveFiles(const SaveLocation& where, int profileID) override {
+        return disk.GatherSaveFiles(where, profileID);
+    }
+    std::unique_ptr<PendingSaveWrite> Save(const SaveLocation& where, const SaveFile& file, std::string data,
+                                           std::shared_ptr<const Engine::Image> screenshot) override {
+        std::promise<SaveWriteResult> done;
+        std::future<SaveWriteResult> result = done.get_future();
+        writer = std::thread(
+            [this, where, file, data = std::move(data), screenshot, done = std::move(done)]() mutable {
+                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                done.set_value(disk.Save(where, file, std::move(data), std::move(screenshot))->Take());
+            });
+        return std::make_unique<PendingSaveWrite>(std::move(result));
+    }
+    SaveReadResult Load(const SaveLocation& where, const SaveFile& file, bool doLog) override {
+        return disk.Load(where, file, doLog);
+    }
+    bool Delete(const SaveLocation& where, const SaveFile& file) override { return disk.Delete(where, file); }
+    ~SaveActionsSlowDisk() override {
+        if (writer.joinable())
+            writer.join();
+    }
+
+    SaveFileHandler_SystemFile disk;
+    std::thread writer;
+};
+
+// A list that saves and then loads takes the same number of frames however slow the disk is: the
+// save Action joins the write on its next run, and the load reads what was saved.
+TEST_F(SaveActionsTest, SaveThenLoadTakesTheSameFramesOnASlowDisk) {
+    SaveActionsSlowDisk slow;
+    SaveSystem::SetSaveFileHandlerOverride(&slow);
+    GlobalVariables::GetVariable(3)->SetIntegerValue(11);
+    ActionSaveHandle save;
+    save.saveHandling = SaveHandling::OverwriteExistingSave;
+    save.selectSaveType = SelectSaveType::SetSaveID;
+    save.saveIndex = 1;
+    EXPECT_EQ(RunToEnd(save), 2);
+    if (slow.writer.joinable())
+        slow.writer.join();
+    GlobalVariables::GetVariable(3)->SetIntegerValue(0);
+    ActionSaveHandle load;
+    load.saveHandling = SaveHandling::LoadGame;
+    load.selectSaveType = SelectSaveType::SetSaveID;
+    load.saveIndex = 1;
+    EXPECT_EQ(RunToEnd(load), 1);
+    EXPECT_EQ(GlobalVariables::GetVariable(3)->IntegerValue(), 11);
+    SaveSystem::SetSaveFileHandlerOverride(nullptr);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnBeforeSaving", "OnFinishSaving", "OnBeforeLoading",
+                                                  "OnFinishLoading"}));
 }
 
 TEST_F(SaveActionsTest, CallsThatStartNothingEndAtOnce) {

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/FileFaults.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/inventory/RuntimeInventory.h"
@@ -22,6 +23,10 @@
 #include "tavo/objectives/ObjectiveState.h"
 #include "tavo/objectives/RuntimeObjectives.h"
 #include "tavo/save/SaveShare.h"
+#include "tavo/save/SaveText.h"
+#include "tavo/save/format/FileFormatHandler.h"
+#include "tavo/save/format/SaveJsonFastReader.h"
+#include "tavo/scenes/SceneChanger.h"
 #include "tavo/variables/GVar.h"
 #include "tavo/variables/GlobalVariables.h"
 #include "tavo/variables/RuntimeVariables.h"
@@ -490,6 +495,119 @@ TEST_F(SaveFlowTest, AScreenshotIsWrittenBesideTheSaveAndShownInTheList) {
     Saves().DeleteSave(1);
     EXPECT_FALSE(std::filesystem::exists(folder / "Save Test_1.jpg"));
     Engine::ImageCodec::Install(nullptr);
+}
+
+// A load asked for in the moment a newly entered scene has opened but not started (a tap on a
+// menu that outlives scenes, say) waits for that scene's start instead of being taken by it.
+TEST_F(SaveFlowTest, ALoadAskedForBeforeANewSceneStartsWaitsForThatStart) {
+    Var(3).SetIntegerValue(5);
+    SaveInto(2);
+    Var(3).SetIntegerValue(0);
+    ClearEvents();
+    Engine::SceneManager* scenes = Engine::SceneManager::Find(Engine::World::Instance());
+    ASSERT_NE(scenes, nullptr);
+    bool asked = false;
+    const Engine::SubscriptionId id =
+        scenes->onActiveSceneChanged.Subscribe([&](Engine::Scene*, Engine::Scene* now) {
+            if (now && now->GetName() == "Second" && !asked) {
+                asked = true;
+                Saves().LoadGame(2);
+            }
+        });
+    std::vector<std::string> afterChanges;
+    std::string sceneAtFinish;
+    const Tavo::SubscriberKey key(this);
+    EventManager::OnAfterChangeScene.Subscribe(key, [&](LoadingGame how) {
+        const Engine::Scene* scene = Engine::World::Instance().GetActiveScene();
+        afterChanges.push_back(scene->GetName() + (how == LoadingGame::No ? " entered" : " loaded"));
+    });
+    EventManager::OnFinishLoading.Subscribe(
+        key, [&] { sceneAtFinish = Engine::World::Instance().GetActiveScene()->GetName(); });
+
+    KickStarter::sceneChanger<SceneChanger>()->ChangeScene(1, true);
+    RunFrames(12);
+    scenes->onActiveSceneChanged.Unsubscribe(id);
+    EventManager::OnAfterChangeScene.Unsubscribe(key);
+    EventManager::OnFinishLoading.Unsubscribe(key);
+
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(afterChanges, (std::vector<std::string>{"Second entered", "Start loaded"}));
+    EXPECT_EQ(sceneAtFinish, "Start");
+    EXPECT_EQ(Var(3).IntegerValue(), 5);
+    EXPECT_EQ(Saves().loadingGame, LoadingGame::No);
+    EXPECT_FALSE(Saves().IsLoadHeld());
+    EXPECT_EQ(Events(), (std::vector<std::string>{"OnBeforeLoading", "OnFinishLoading"}));
+}
+
+// Saving and loading back at once gives what was just saved, however long the write takes: a load
+// waits for the write under way (joins it), and one asked for while the save is still being
+// prepared (its screenshot not yet taken) is held until the save is on disk.
+TEST_F(SaveFlowTest, ALoadRightAfterASaveReadsWhatWasJustSaved) {
+    for (const bool screenshots : {false, true}) {
+        SCOPED_TRACE(screenshots ? "with a screenshot" : "without a screenshot");
+        KickStarter::settingsManager()->takeSaveScreenshots = screenshots;
+        Var(3).SetIntegerValue(1);
+        SaveInto(1);
+        Var(3).SetIntegerValue(7);
+        ClearEvents();
+        Saves().SaveGame(1);
+        Var(3).SetIntegerValue(99);
+        Saves().LoadGame(1);
+        if (screenshots) {
+            EXPECT_TRUE(Saves().IsLoadHeld());
+            RunFrames(3);
+        }
+        EXPECT_FALSE(Saves().IsLoadHeld());
+        EXPECT_FALSE(Saves().IsSaving());
+        EXPECT_EQ(Var(3).IntegerValue(), 7);
+        EXPECT_EQ(Events(), (std::vector<std::string>{"OnBeforeSaving", "OnFinishSaving", "OnBeforeLoading",
+                                                      "OnFinishLoading"}));
+    }
+}
+
+// The fast reader of the game half reads a real save into the same records as the general
+// reader, and leaves every text it does not take to the general reader, whose message names the
+// fault.
+TEST_F(SaveFlowTest, TheFastReaderOfTheGameHalfAgreesWithTheGeneralReader) {
+    SetStateA();
+    Saves().saveData.playerData.emplace_back().playerID = 4;
+    const std::optional<SaveTextHalves> halves = SplitSaveText(Snapshot());
+    ASSERT_TRUE(halves);
+    const IFileFormatHandler& json = JsonFormatHandler();
+    const std::string mainText(StripSaveMethod(halves->mainText, json));
+    SaveData fast;
+    ASSERT_TRUE(ReadSaveJsonFast(mainText, [&fast](Engine::FieldVisitor& v) { fast.VisitFields(v); }));
+    EXPECT_EQ(json.Serialize([&fast](Engine::FieldVisitor& v) { fast.VisitFields(v); }), mainText);
+    ASSERT_EQ(fast.playerData.size(), Saves().saveData.playerData.size());
+
+    struct Refused {
+        const char* text;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {R"({"mainData":{"currentPlayerID":"two"}})", "expected a whole number"},
+        {R"({"mainData":{"currentPlayerID":2.0}})", ""},
+        {R"({"mainData":{"currentPlayerID":99999999999}})", "out of range"},
+        {R"({"mainData":{"surprise":1}})", "unknown field 'surprise'"},
+        {R"({"playerData":{"playerID":1}})", "expected an array"},
+        {R"({"playerData":[{"playerID":1,"extra":true}]})", "unknown field 'extra'"},
+        {R"({"mainData":{"timeScale":null}})", "expected a number"},
+        {R"({"mainData":[1,2]})", "expected an object"},
+    };
+    for (const Refused& r : refused) {
+        SaveData scratch;
+        const RecordFields fields = [&scratch](Engine::FieldVisitor& v) { scratch.VisitFields(v); };
+        EXPECT_FALSE(ReadSaveJsonFast(r.text, fields)) << r.text;
+        std::string error;
+        const bool read = json.Deserialize(r.text, fields, error);
+        if (*r.message) {
+            EXPECT_FALSE(read) << r.text;
+            EXPECT_NE(error.find(r.message), std::string::npos) << r.text << ": " << error;
+        } else {
+            EXPECT_TRUE(read) << r.text;  // a whole number written as 2.0 is still read
+            EXPECT_EQ(scratch.mainData.currentPlayerID, 2);
+        }
+    }
 }
 
 }  // namespace

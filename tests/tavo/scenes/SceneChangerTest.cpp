@@ -9,10 +9,13 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/log/Log.h"
 #include "engine/log/ScopedLogCapture.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "tavo/audio/Sound.h"
 #include "tavo/kernel/EventManager.h"
+#include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/services/CameraServices.h"
+#include "tavo/kernel/services/InteractionServices.h"
 #include "tavo/levelstorage/LevelStorage.h"
 #include "tavo/scenes/PlayerStart.h"
 #include "tavo/scenes/SubScene.h"
@@ -350,6 +353,40 @@ TEST_F(SceneChangerTest, ScheduledObjectsGoAtTheEndOfTheFrame) {
     EXPECT_TRUE(handle);
     RunFrames(1);
     EXPECT_FALSE(handle);
+}
+
+// The cursor's position is kept when a scene is left; a keyboard or controller cursor starts the
+// next scene where it was, not where it was at start-up.
+TEST_F(SceneChangerTest, TheCursorIsKeptWhenASceneIsLeftAndAControllerCursorIsPutBack) {
+    StartGame();
+    Engine::Screen::SetSize(640, 360);
+    auto* input = KickStarter::playerInput<IPlayerInput>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(changer->simulatedCursorPositionOnExit, Engine::Vector2(-1, -1));
+    settings->inputMethod = InputMethod::KeyboardOrController;
+    input->SetSimulatedCursorPosition({120, 80});
+    RunFrames(1);
+    const Engine::Vector2 before = input->GetCursorPosition();
+    ASSERT_EQ(before, Engine::Vector2(120, 80));
+    changer->ChangeScene(1, true);
+    EXPECT_EQ(changer->simulatedCursorPositionOnExit, before);
+    // The next scene's own player input starts its cursor at the corner.
+    for (int i = 0; i < 20 && (changer->IsLoading() || SceneChanger::CurrentSceneIndex() != 1); ++i)
+        RunFrames(1);
+    RunFrames(2);  // the scene's start
+    ASSERT_EQ(ActiveName(), "Second");
+    input = KickStarter::playerInput<IPlayerInput>();
+    EXPECT_EQ(input->GetCursorPosition(), before);
+
+    // Other input methods keep the cursor where the device puts it.
+    settings->inputMethod = InputMethod::MouseAndKeyboard;
+    changer->ChangeScene(0, true);
+    for (int i = 0; i < 20 && (changer->IsLoading() || SceneChanger::CurrentSceneIndex() != 0); ++i)
+        RunFrames(1);
+    RunFrames(2);
+    input = KickStarter::playerInput<IPlayerInput>();
+    EXPECT_NE(input->GetCursorPosition(), before);
+    Engine::Screen::Reset();
 }
 
 }  // namespace

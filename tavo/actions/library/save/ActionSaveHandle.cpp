@@ -133,6 +133,13 @@ float ActionSaveHandle::Run() {
         isRunning = true;
         return defaultPauseTime;
     }
+    if (!recievedCallback && !IsLoad()) {
+        // The list waits for the save to be on disk: from the next frame on it joins the write
+        // rather than polling it, so what follows runs after the same number of frames however
+        // long the disk takes.
+        if (SaveSystem* saves = SaveActionSaveSystem(*this))
+            saves->FinishPendingSave();
+    }
     if (!recievedCallback)
         return defaultPauseTime;
     isRunning = false;

@@ -35,6 +35,10 @@ void Hotspot::Awake() {
                 "save the scene.",
             &GetSceneObject());
     }
+    ResetInteractionIndex();
+}
+
+void Hotspot::ResetInteractionIndex() {
     lastInteractionIndex = 0;
     for (std::size_t i = 0; i < useButtons.size(); ++i) {
         if (IsEnabledButton(useButtons[i])) {
@@ -42,6 +46,25 @@ void Hotspot::Awake() {
             break;
         }
     }
+}
+
+void Hotspot::CycleUseInteraction(int direction) {
+    const auto count = static_cast<int>(useButtons.size());
+    if (direction == 0 || count == 0)
+        return;
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((lastInteractionIndex + (direction > 0 ? step : -step)) % count + count) % count;
+        if (IsEnabledButton(useButtons[static_cast<std::size_t>(index)])) {
+            lastInteractionIndex = index;
+            return;
+        }
+    }
+}
+
+int Hotspot::GetCurrentUseIcon() const {
+    if (lastInteractionIndex < 0 || lastInteractionIndex >= static_cast<int>(useButtons.size()))
+        return -1;
+    return useButtons[static_cast<std::size_t>(lastInteractionIndex)].iconID;
 }
 
 void Hotspot::OnEnable() {

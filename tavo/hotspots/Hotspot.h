@@ -113,6 +113,15 @@ public:
     // An enabled unhandled-inventory button, or an enabled inventory button for the item.
     bool HasInventoryInteraction(const InvItem* item) const;
     bool HasEnabledUseInteraction(int iconID) const;
+
+    // --- Interaction cycling ---------------------------------------------------------------------
+    // lastInteractionIndex moves to the next (direction > 0) or previous enabled use button,
+    // wrapping; it stays when no other button is enabled.
+    void CycleUseInteraction(int direction);
+    // lastInteractionIndex becomes the first enabled use button's index (0 when none).
+    void ResetInteractionIndex();
+    // The icon of the use button at lastInteractionIndex; -1 when the index is out of range.
+    int GetCurrentUseIcon() const;
     // True without a boundary or a player, else the boundary's PlayerIsPresent.
     bool PlayerIsWithinBoundary() const;
 

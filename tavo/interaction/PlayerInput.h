@@ -34,6 +34,7 @@
 namespace Tavo {
 
 class SettingsManager;
+class StateHandler;
 struct MainData;
 
 // Each direction lock blocks the input direction of its own name: up blocks y > 0, down y < 0,
@@ -192,10 +193,12 @@ private:
     void RunClickMachine(bool press, bool rightPress, bool held);
     void SetDoubleClickState(float realDelta);
     void SetDragState(const SettingsManager* settings);
+    void CycleInteractionsByInput(const SettingsManager* settings, const StateHandler& stateHandler);
     void UpdateDrag(float frameTime);
     void TestActiveInputs();
     bool SimulatedButtonDown(const std::string& axis);
 
+    bool cycleAxisArmed_ = true;        // the "CycleInteractions" axis has returned inside its dead zone
     double simulationStopTime_ = -1.0;  // real time at which the simulated input is dropped
 };
 

@@ -100,6 +100,12 @@ void PlayerInteraction::ClickButton(InteractionType type, int selectedCursorID, 
         input->ResetMouseClick();
         input->ResetClick();
     }
+    // With cycled interactions, autoCycleWhenInteract starts the next cycle from the first one.
+    if (const SettingsManager* settings = KickStarter::settingsManager();
+        settings && settings->autoCycleWhenInteract &&
+        settings->interactionMethod == Tavo_InteractionMethod::ChooseHotspotThenInteraction &&
+        settings->SelectInteractionMethod() != SelectInteractions::ClickingMenu)
+        target->ResetInteractionIndex();
 
     const auto* cursors = KickStarter::cursorManager<CursorManager>();
     Button* button = nullptr;
@@ -242,6 +248,8 @@ void PlayerInteraction::Arrive() {
         DeselectHotspot(false);
     else
         target->Deselect();
+    if (IsInteractionMenuOn())
+        CloseInteractionMenus();
     RunInteraction(*target, button, itemID);
     const StateHandler* stateHandler = KickStarter::stateHandler();
     if (stateHandler && stateHandler->IsInGameplay())

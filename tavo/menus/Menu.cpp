@@ -21,6 +21,7 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/services/DocumentServices.h"
 #include "tavo/menus/MenuGameQueries.h"
+#include "tavo/menus/MenuPlacement.h"
 #include "tavo/menus/MenuSystem.h"
 #include "tavo/menus/PlayerMenus.h"
 
@@ -290,8 +291,21 @@ void Menu::LayOutNative() {
     else if (sizeType == MenuSizeType::AbsolutePixels)
         size = manualSize;
     Engine::Vector2 centre(width / 2.0f, height / 2.0f);
-    if (positionType != MenuPositionType::Centred)
+    if (placedAt_) {
+        // A moving menu: at its target, offset by manualPosition from the middle, kept on screen.
+        centre = *placedAt_ + Engine::Vector2((manualPosition.x - 50.0f) / 100.0f * width,
+                                              (50.0f - manualPosition.y) / 100.0f * height);
+        if (placedAbove_)
+            centre.y += size.y / 2.0f;
+        if (fitWithinScreen) {
+            centre.x =
+                size.x >= width ? width / 2.0f : std::clamp(centre.x, size.x / 2.0f, width - size.x / 2.0f);
+            centre.y = size.y >= height ? height / 2.0f
+                                        : std::clamp(centre.y, size.y / 2.0f, height - size.y / 2.0f);
+        }
+    } else if (positionType != MenuPositionType::Centred) {
         centre = {manualPosition.x / 100.0f * width, (1.0f - manualPosition.y / 100.0f) * height};
+    }
     centre = centre + dragOffset_;
     rect_ = Engine::Rect(centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y);
 
@@ -375,6 +389,7 @@ bool Menu::TurnOnMenu(bool doFade) {
 
     if (auto* hook = KickStarter::menuSystem())
         hook->OnMenuEnable(*this);
+    UpdatePlacement(MenuPointerScreenPoint(), true);
     for (auto& element : elements) {
         if (element)
             element->OnMenuTurnOn(*this);
@@ -650,6 +665,8 @@ void Menu::VisitFields(Engine::FieldVisitor& v) {
     v.Field("oneMenuPerSpeech", oneMenuPerSpeech);
     v.Field("positionType", positionType);
     v.Field("manualPosition", manualPosition);
+    v.Field("fitWithinScreen", fitWithinScreen);
+    v.Field("uiPositionType", uiPositionType);
     v.Field("sizeType", sizeType);
     v.Field("manualSize", manualSize);
     v.Field("orientation", orientation);
@@ -670,7 +687,21 @@ void Menu::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::MenuPositionType>::Names() {
-    static constexpr EnumName names[] = {{0, "Centred"}, {1, "Aligned"}, {2, "Manual"}};
+    static constexpr EnumName names[] = {{0, "Centred"},
+                                         {1, "Aligned"},
+                                         {2, "Manual"},
+                                         {3, "FollowCursor"},
+                                         {4, "AppearAtCursorAndFreeze"},
+                                         {5, "OnHotspot"},
+                                         {6, "AboveSpeakingCharacter"},
+                                         {7, "AbovePlayer"}};
+    return names;
+}
+
+std::span<const EnumName> EnumTraits<Tavo::UIPositionType>::Names() {
+    static constexpr EnumName names[] = {
+        {0, "Manual"},    {1, "FollowCursor"},           {2, "AppearAtCursorAndFreeze"},
+        {3, "OnHotspot"}, {4, "AboveSpeakingCharacter"}, {5, "AbovePlayer"}};
     return names;
 }
 

@@ -7,8 +7,9 @@
 //     {"type": "MenuInteraction", "title": "Use", "iconID": 0, "linkedUiID": 9501}
 //
 // Fields: "iconID" (the cursor icon, default 0), "displayType" (IconOnly 0, TextOnly 1 default,
-// IconAndText 2; icons are not drawn yet: the text is the cursor icon's label), "fixedIcon"
-// (false), "maxSlots" (1). Bound to a Button (its Text below shows the label). With the
+// IconAndText 2: the cursor icon's texture, its label, or both; an icon without a texture shows its
+// label), "fixedIcon" (false), "maxSlots" (1). Bound to a Button: its Text below shows the label,
+// a RawImage below it the icon's texture. With the
 // settings' selectInteractions CyclingMenuAndClickingHotspot, an element without fixedIcon shows
 // the hotspot's current interaction, which PlayerMenus::CycleInteractions moves.
 
@@ -18,6 +19,10 @@
 #include "engine/ui/Button.h"
 #include "tavo/menus/MenuElement.h"
 #include "tavo/menus/elements/UiSubscription.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace Tavo {
 
@@ -49,9 +54,14 @@ public:
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
     void PreDisplay(Menu& menu) override;
+    void DrawNative(const Menu& menu, float opacity, float depth) const override;
+
+    // The shown icon's texture when the display type draws icons; nullptr otherwise or without one.
+    Engine::Texture* IconTexture() const;
 
 private:
     bool IsCycling() const;
+    void ShowOnCanvas();
 
     UiSubscription<Engine::Button> click_;
     int shownIcon_ = 0;

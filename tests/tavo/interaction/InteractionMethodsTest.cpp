@@ -10,7 +10,10 @@
 
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
 #include "tavo/hotspots/Hotspot.h"
+#include "tavo/interaction/CursorManager.h"
 #include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
@@ -161,10 +164,75 @@ TEST_F(InteractionMethodsTest, HoverMenusOpenOverAHotspotAndCloseWhenThePointerL
     EXPECT_FALSE(log.Contains("Used the table."));
 }
 
+Engine::Vector2 InteractionMethodsCentreOf(const Engine::Rect& r) {
+    return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+}
+
+TEST_F(InteractionMethodsTest, AnOnHotspotMenuOpensOnItsHotspotAndStaysOnTheScreen) {
+    verbs->positionType = Tavo::MenuPositionType::OnHotspot;
+    Tap(ScreenOf(-1, 0));  // the table's centre is at the origin
+    ASSERT_TRUE(verbs->IsOn());
+    EXPECT_NEAR(InteractionMethodsCentreOf(verbs->GetRect()).x, 400.0f, 0.5f);
+    EXPECT_NEAR(InteractionMethodsCentreOf(verbs->GetRect()).y, 300.0f, 0.5f);
+
+    // The drawer sits near the bottom-left corner: the menu moves there but not off the screen.
+    HotspotNamed("Drawer")->useButtons[0].isDisabled = false;
+    HotspotNamed("Drawer")->GetSceneObject().GetTransform().SetPosition(Engine::Vector3(-6.6f, -4.9f, 0.0f));
+    Tap(ScreenOf(-6.6f, -4.9f));
+    ASSERT_EQ(verbs->ForHotspot(), HotspotNamed("Drawer"));
+    const Engine::Rect r = verbs->GetRect();
+    EXPECT_NEAR(r.x, 0.0f, 0.5f);
+    EXPECT_NEAR(r.y, 0.0f, 0.5f);
+    EXPECT_GT(r.width, 0.0f);
+}
+
+TEST_F(InteractionMethodsTest, CursorMenusFollowThePointerOrFreezeWhereTheyOpened) {
+    settings->inputMethod = Tavo::InputMethod::MouseAndKeyboard;
+    settings->cancelInteractions = Tavo::CancelInteractions::CursorLeavesMenu;
+    struct Case {
+        Tavo::MenuPositionType position;
+        float xAfterMove;  // the menu's centre once the pointer has moved to x 600
+    };
+    const Case cases[] = {{Tavo::MenuPositionType::FollowCursor, 600.0f},
+                          {Tavo::MenuPositionType::AppearAtCursorAndFreeze, 340.0f}};
+    for (const Case& c : cases) {
+        verbs->positionType = c.position;
+        Click(ScreenOf(-1, 0));  // x 340
+        ASSERT_TRUE(verbs->IsOn());
+        EXPECT_NEAR(InteractionMethodsCentreOf(verbs->GetRect()).x, 340.0f, 0.5f);
+        Queue(Engine::InputEvents::PointerMove{{600.0f, 300.0f}});
+        RunFrames(2);
+        EXPECT_NEAR(InteractionMethodsCentreOf(verbs->GetRect()).x, c.xAfterMove, 0.5f)
+            << static_cast<int>(c.position);
+        menus->CloseInteractionMenus();
+        RunFrames(1);
+    }
+}
+
+TEST_F(InteractionMethodsTest, AnIconElementShowsTheCursorIconsTextureWhenItHasOne) {
+    Engine::Texture eye(4, 4, Engine::Color::White());
+    Tavo::CursorIcon look;
+    look.id = 5;
+    look.label = "Look";
+    look.texture.Set(&eye);
+    Tavo::KickStarter::cursorManager()->cursorIcons.push_back(look);
+    auto& lookIcon = dynamic_cast<Tavo::MenuInteraction&>(*verbs->GetElementWithName("Look"));
+    auto& useIcon = dynamic_cast<Tavo::MenuInteraction&>(*verbs->GetElementWithName("Use"));
+    lookIcon.displayType = Tavo::InteractionDisplayType::IconOnly;
+    useIcon.displayType = Tavo::InteractionDisplayType::IconAndText;
+    EXPECT_EQ(lookIcon.IconTexture(), &eye);
+    EXPECT_EQ(useIcon.IconTexture(), nullptr);  // icon -1 has no cursor icon: the label is drawn
+    lookIcon.displayType = Tavo::InteractionDisplayType::TextOnly;
+    EXPECT_EQ(lookIcon.IconTexture(), nullptr);
+    EXPECT_EQ(lookIcon.GetLabel(0, 0), "Look");
+    Tavo::KickStarter::cursorManager()->cursorIcons.pop_back();
+}
+
 TEST_F(InteractionMethodsTest, OtherMethodsNeverOpenTheMenus) {
-    const Tavo::Tavo_InteractionMethod methods[] = {Tavo::Tavo_InteractionMethod::ContextSensitive,
-                                                    Tavo::Tavo_InteractionMethod::ChooseInteractionThenHotspot,
-                                                    Tavo::Tavo_InteractionMethod::CustomScript};
+    const Tavo::Tavo_InteractionMethod methods[] = {
+        Tavo::Tavo_InteractionMethod::ContextSensitive,
+        Tavo::Tavo_InteractionMethod::ChooseInteractionThenHotspot,
+        Tavo::Tavo_InteractionMethod::CustomScript};
     for (Tavo::Tavo_InteractionMethod method : methods) {
         settings->interactionMethod = method;
         Tap(ScreenOf(-1, 0));

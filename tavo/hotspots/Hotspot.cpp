@@ -18,6 +18,7 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/kernel/services/LanguageServices.h"
 
 namespace Tavo {
 
@@ -158,8 +159,10 @@ bool Hotspot::IsOn() const {
 }
 
 std::string Hotspot::GetName(int languageNumber) const {
-    (void)languageNumber;
-    return hotspotName.empty() ? GetSceneObject().GetName() : hotspotName;
+    const std::string& name = hotspotName.empty() ? GetSceneObject().GetName() : hotspotName;
+    if (languageNumber <= 0)
+        return name;
+    return DisplayText(name, displayLineID >= 0 ? displayLineID : lineID, Tavo_TextType::Hotspot);
 }
 
 void Hotspot::SetName(const std::string& newName, int newLineID) {

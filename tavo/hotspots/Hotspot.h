@@ -90,7 +90,8 @@ public:
     bool IsOn() const;
 
     // --- Names and labels ------------------------------------------------------------------------
-    // hotspotName, else the object's name.
+    // hotspotName, else the object's name: as written for language 0; for any other, in the
+    // option text language by displayLineID (else lineID), as written without a translation.
     std::string GetName(int languageNumber) const;
     void SetName(const std::string& newName, int newLineID);
     // The hover text for the use icon `cursorID` (-1: the first use interaction).

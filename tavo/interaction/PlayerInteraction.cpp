@@ -31,6 +31,7 @@
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/CharacterServices.h"
 #include "tavo/kernel/services/InteractionServices.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/kernel/services/MenuServices.h"
 
 namespace Tavo {
@@ -429,9 +430,10 @@ void PlayerInteraction::UpdateInteractionLabel() {
         !settings->allowGameplayDuringConversations)
         return;
     const Hotspot* target = hotspot.Get();
-    const std::string prefix = GetLabelPrefix(target, 0);
+    const int language = TextLanguageNow();
+    const std::string prefix = GetLabelPrefix(target, language);
     if (target) {
-        const std::string name = target->GetName(0);
+        const std::string name = target->GetName(language);
         interactionLabel = prefix.empty() ? name : prefix + " " + name;
     } else {
         interactionLabel = prefix;

@@ -21,6 +21,7 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/kernel/services/LanguageServices.h"
 
 namespace Tavo {
 
@@ -200,7 +201,7 @@ void PlayerInteraction::StartApproach(Hotspot& target, Button* button, int itemI
         if (walks) {
             inPreInteractionCutscene = button->isBlocking;
             hotspotMovingTo = &target;
-            movingToHotspotLabel = button->GetFullLabel(target, 0);
+            movingToHotspotLabel = button->GetFullLabel(target, TextLanguageNow());
         } else {
             hotspotMovingTo = nullptr;
         }

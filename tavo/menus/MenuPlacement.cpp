@@ -95,7 +95,8 @@ Engine::Vector2 MenuPointerScreenPoint() {
     return state.MousePosition();
 }
 
-std::optional<Engine::Vector2> MenuPlacementTarget(const Menu& menu, MenuPlacementKind kind, Engine::Vector2 pointer) {
+std::optional<Engine::Vector2> MenuPlacementTarget(const Menu& menu, MenuPlacementKind kind,
+                                                   Engine::Vector2 pointer) {
     switch (kind) {
         case MenuPlacementKind::None:
             return std::nullopt;

@@ -12,7 +12,14 @@ class Menu;
 
 // What a menu's position follows, from positionType (framework-drawn menus) or uiPositionType
 // (canvas menus). Static positions (Centred, Aligned, Manual) are None.
-enum class MenuPlacementKind : int { None, FollowCursor, AppearAtCursorAndFreeze, OnHotspot, AboveSpeaker, AbovePlayer };
+enum class MenuPlacementKind : int {
+    None,
+    FollowCursor,
+    AppearAtCursorAndFreeze,
+    OnHotspot,
+    AboveSpeaker,
+    AbovePlayer
+};
 
 MenuPlacementKind PlacementKindOf(const Menu& menu);
 
@@ -23,7 +30,8 @@ Engine::Vector2 MenuPointerScreenPoint();
 // centre point (the menu's hotspot, else the active one); the top middle of the speaking
 // character's (or the player's) sprite, else its position. Empty when there is no such target,
 // no main camera, or the point is behind the camera; the menu then keeps its place.
-std::optional<Engine::Vector2> MenuPlacementTarget(const Menu& menu, MenuPlacementKind kind, Engine::Vector2 pointer);
+std::optional<Engine::Vector2> MenuPlacementTarget(const Menu& menu, MenuPlacementKind kind,
+                                                   Engine::Vector2 pointer);
 
 // An "above" kind: the menu's bottom edge sits on the target instead of its centre.
 constexpr bool PlacesAbove(MenuPlacementKind kind) {

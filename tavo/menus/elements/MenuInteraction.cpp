@@ -11,6 +11,7 @@
 #include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
+#include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/menus/Menu.h"
 
 namespace Tavo {
@@ -50,9 +51,11 @@ bool MenuInteraction::IsOfferedBy(const Hotspot* hotspot, const InvItem* item) c
 
 void MenuInteraction::PreDisplay(Menu& menu) {
     const int icon = ShownIconID(menu.ForHotspot(), menu.ForItem().get());
-    if (shownIconSet_ && icon == shownIcon_)
+    const int language = TextLanguageNow();
+    if (shownIconSet_ && icon == shownIcon_ && language == shownLanguage_)
         return;
     shownIcon_ = icon;
+    shownLanguage_ = language;
     shownIconSet_ = true;
     ShowOnCanvas();
 }
@@ -149,13 +152,13 @@ void MenuInteraction::ProcessClick(Menu& menu, int slot, MouseState mouseState) 
     MenuElement::ProcessClick(menu, slot, mouseState);
 }
 
+// The cursor icon's label in the option text language, as every menu text is shown.
 std::string MenuInteraction::GetLabel(int slot, int languageNumber) const {
     (void)slot;
     (void)languageNumber;
     const CursorManager* cursors = KickStarter::cursorManager();
-    const CursorIcon* icon =
-        cursors ? cursors->GetCursorIconFromID(shownIconSet_ ? shownIcon_ : iconID) : nullptr;
-    return icon ? icon->label : std::string();
+    return cursors ? cursors->GetLabelFromID(shownIconSet_ ? shownIcon_ : iconID, TextLanguageNow())
+                   : std::string();
 }
 
 void MenuInteraction::VisitFields(Engine::FieldVisitor& v) {

@@ -66,6 +66,7 @@ private:
     UiSubscription<Engine::Button> click_;
     int shownIcon_ = 0;
     bool shownIconSet_ = false;
+    int shownLanguage_ = 0;
 };
 
 }  // namespace Tavo

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/RunActionListAsset.h"
 #include "tavo/kernel/ConstantID.h"
@@ -344,15 +345,27 @@ Engine::Vector2 ClampedMenuDrag(const Engine::Rect& moving, Engine::Vector2 delt
 }  // namespace
 
 void Menu::DragBy(Engine::Vector2 delta, const Engine::Rect& area) {
-    if (IsUnityUi())
+    if (IsUnityUi()) {
+        if (const std::optional<Engine::Rect> content = CanvasContentScreenRect())
+            ShiftCanvasContent(ClampedMenuDrag(*content, delta, area));
         return;
+    }
     dragOffset_ = dragOffset_ + ClampedMenuDrag(rect_, delta, area);
     Recalculate();
 }
 
 void Menu::DragElementBy(MenuElement& element, Engine::Vector2 delta, const Engine::Rect& area) {
-    if (IsUnityUi())
+    if (IsUnityUi()) {
+        Engine::SceneObject* object = element.LinkedObject();
+        Engine::RectTransform* rect = object ? Engine::RectTransform::Of(*object) : nullptr;
+        if (!rect)
+            return;
+        const Engine::Rect r = rect->GetScreenRect();
+        const Engine::Vector2 pivot = rect->GetEffectivePivot();
+        rect->SetFromScreenPoint(Engine::Vector2(r.x + pivot.x * r.width, r.y + pivot.y * r.height) +
+                                 ClampedMenuDrag(r, delta, area));
         return;
+    }
     element.dragOffset = element.dragOffset + ClampedMenuDrag(element.GetNativeRect(), delta, area);
     Recalculate();
 }

@@ -73,7 +73,7 @@ public:
     std::string canvasTemplate;  // UiTemplate: the template resource of the canvas
     int canvasID = 0;            // UiInScene: the constant ID of the canvas object
     UITransition uiTransitionType = UITransition::None;
-    // Where a canvas menu goes (its canvas's first child panel is moved); Manual leaves it alone.
+    // Where a canvas menu goes (the canvas's contents are moved); Manual leaves it alone.
     UIPositionType uiPositionType = UIPositionType::Manual;
 
     // --- Behaviour -------------------------------------------------------------------------------
@@ -249,8 +249,8 @@ public:
     // The opacity a Native menu is drawn with.
     float NativeOpacity() const;
     Engine::Vector2 PanOffset() const { return panOffset_; }
-    // Moves a Native menu (or one of its elements) by a pointer drag, kept inside `area` (pixels
-    // from the bottom-left); nothing for canvas menus.
+    // Moves a menu (or one of its elements) by a pointer drag, kept inside `area` (pixels from the
+    // bottom-left). A canvas menu moves its canvas's contents; a canvas element its bound object.
     void DragBy(Engine::Vector2 delta, const Engine::Rect& area);
     void DragElementBy(MenuElement& element, Engine::Vector2 delta, const Engine::Rect& area);
     Engine::Vector2 DragOffset() const { return dragOffset_; }
@@ -273,6 +273,10 @@ private:
     void RunList(const Engine::AssetRef<ActionListAsset>& list) const;
     void LayOutNative();
     void PlaceCanvasPanel(Engine::Vector2 target, bool above);
+    // A canvas menu's contents (the canvas's active children): their screen rectangle around them
+    // all (empty without any), and moving them all by a screen delta.
+    std::optional<Engine::Rect> CanvasContentScreenRect() const;
+    void ShiftCanvasContent(Engine::Vector2 delta);
 
     bool isEnabled_ = false;
     bool isFading_ = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -145,30 +146,63 @@ void Menu::UpdatePlacement(Engine::Vector2 pointer, bool turningOn) {
     Recalculate();
 }
 
-void Menu::PlaceCanvasPanel(Engine::Vector2 target, bool above) {
+std::optional<Engine::Rect> Menu::CanvasContentScreenRect() const {
     Engine::SceneObject* canvas = canvasObject_.Get();
-    Engine::SceneObject* first = canvas && canvas->GetChildCount() > 0 ? canvas->GetChild(0) : nullptr;
-    Engine::RectTransform* panel = first ? Engine::RectTransform::Of(*first) : nullptr;
-    if (!panel)
+    if (!canvas)
+        return std::nullopt;
+    std::optional<Engine::Rect> bounds;
+    for (std::size_t i = 0; i < canvas->GetChildCount(); ++i) {
+        Engine::SceneObject* child = canvas->GetChild(i);
+        Engine::RectTransform* rect =
+            child && child->IsActiveSelf() ? Engine::RectTransform::Of(*child) : nullptr;
+        if (!rect)
+            continue;
+        const Engine::Rect r = rect->GetScreenRect();
+        if (!bounds) {
+            bounds = r;
+            continue;
+        }
+        const float left = std::min(bounds->x, r.x);
+        const float bottom = std::min(bounds->y, r.y);
+        const float right = std::max(bounds->x + bounds->width, r.x + r.width);
+        const float top = std::max(bounds->y + bounds->height, r.y + r.height);
+        bounds = Engine::Rect(left, bottom, right - left, top - bottom);
+    }
+    return bounds;
+}
+
+void Menu::ShiftCanvasContent(Engine::Vector2 delta) {
+    Engine::SceneObject* canvas = canvasObject_.Get();
+    if (!canvas || (delta.x == 0.0f && delta.y == 0.0f))
         return;
-    panel->SetFromScreenPoint(target);
-    const Engine::Rect placed = panel->GetScreenRect();
-    Engine::Vector2 shift;
+    for (std::size_t i = 0; i < canvas->GetChildCount(); ++i) {
+        Engine::SceneObject* child = canvas->GetChild(i);
+        Engine::RectTransform* rect = child ? Engine::RectTransform::Of(*child) : nullptr;
+        if (!rect)
+            continue;
+        const Engine::Rect r = rect->GetScreenRect();
+        const Engine::Vector2 pivot = rect->GetEffectivePivot();
+        rect->SetFromScreenPoint(Engine::Vector2(r.x + pivot.x * r.width, r.y + pivot.y * r.height) + delta);
+    }
+}
+
+void Menu::PlaceCanvasPanel(Engine::Vector2 target, bool above) {
+    const std::optional<Engine::Rect> content = CanvasContentScreenRect();
+    if (!content)
+        return;
+    Engine::Vector2 centre = target;
     if (above)
-        shift.y = target.y - placed.y;  // the bottom edge on the target
+        centre.y += content->height / 2.0f;  // the bottom edge on the target
     if (fitWithinScreen) {
         const auto width = static_cast<float>(Engine::Screen::Width());
         const auto height = static_cast<float>(Engine::Screen::Height());
-        const auto fit = [](float start, float length, float move, float limit) {
-            if (length >= limit)
-                return move;
-            return std::clamp(start + move, 0.0f, limit - length) - start;
-        };
-        shift.x = fit(placed.x, placed.width, shift.x, width);
-        shift.y = fit(placed.y, placed.height, shift.y, height);
+        if (content->width < width)
+            centre.x = std::clamp(centre.x, content->width / 2.0f, width - content->width / 2.0f);
+        if (content->height < height)
+            centre.y = std::clamp(centre.y, content->height / 2.0f, height - content->height / 2.0f);
     }
-    if (shift.x != 0.0f || shift.y != 0.0f)
-        panel->SetFromScreenPoint(target + shift);
+    ShiftCanvasContent(
+        centre - Engine::Vector2(content->x + content->width / 2.0f, content->y + content->height / 2.0f));
 }
 
 }  // namespace Tavo

@@ -247,6 +247,8 @@ void PlayerInput::SetDragState(const SettingsManager* settings) {
             dragState = DragState::Inventory;
         else if (dragState != DragState::Inventory)
             dragState = DragState::PreInventory;
+    } else if (settings->IsTouch() && ActiveArrowPrompt()) {
+        dragState = DragState::ScreenArrows;
     } else if (dragHold.IsHeld()) {
         dragState = DragState::Moveable;
     } else {

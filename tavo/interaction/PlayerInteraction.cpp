@@ -30,6 +30,7 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/kernel/services/DisplayServices.h"
 #include "tavo/kernel/services/InteractionServices.h"
 #include "tavo/kernel/services/LanguageServices.h"
 #include "tavo/kernel/services/MenuServices.h"
@@ -232,6 +233,15 @@ void PlayerInteraction::UpdateInteraction() {
     const StateHandler* stateHandler = KickStarter::stateHandler();
     if (!stateHandler || !stateHandler->IsInGameplay()) {
         hotspotUnderPointer_ = nullptr;
+        return;
+    }
+    // An arrow prompt on show that disables hotspots leaves none to find or tap.
+    const auto* input = KickStarter::playerInput<PlayerInput>();
+    const IArrowPrompt* arrows = input ? input->ActiveArrowPrompt() : nullptr;
+    if (arrows && arrows->DisablesHotspots()) {
+        hotspotUnderPointer_ = nullptr;
+        if (hotspot)
+            DeselectHotspot(false);
         return;
     }
     Hotspot* underPointer = CheckForHotspots();

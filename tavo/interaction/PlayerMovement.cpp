@@ -98,6 +98,8 @@ void PlayerMovement::UpdatePlayerMovement() {
     if (!player || !input || !settings)
         return;
     UpdateMoveStraightToCursorTime(*input);
+    if (input->ActiveArrowPrompt())
+        return;  // the prompt's arrows take the input
     const MovementMethod method = settings->movementMethod;
     const bool pointerMethod = method == MovementMethod::PointAndClick || method == MovementMethod::Drag ||
                                method == MovementMethod::StraightToCursor;

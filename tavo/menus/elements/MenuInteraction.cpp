@@ -38,10 +38,16 @@ int MenuInteraction::ShownIconID(const Hotspot* hotspot, const InvItem* item) co
     return iconID;
 }
 
+bool MenuInteraction::IsExamineIcon(const Hotspot* hotspot, int icon) {
+    const CursorManager* cursors = KickStarter::cursorManager();
+    return hotspot && cursors && icon == cursors->GetLookCursorID() && hotspot->HasContextLook() &&
+           !hotspot->HasEnabledUseInteraction(icon);
+}
+
 bool MenuInteraction::IsOfferedBy(const Hotspot* hotspot, const InvItem* item) const {
     const int icon = ShownIconID(hotspot, item);
     if (hotspot)
-        return hotspot->HasEnabledUseInteraction(icon);
+        return hotspot->HasEnabledUseInteraction(icon) || IsExamineIcon(hotspot, icon);
     if (item) {
         return std::any_of(item->interactions.begin(), item->interactions.end(),
                            [icon](const InvInteraction& interaction) { return interaction.iconID == icon; });
@@ -144,7 +150,9 @@ void MenuInteraction::ProcessClick(Menu& menu, int slot, MouseState mouseState) 
     const int icon = ShownIconID(hotspot, item.get());
     // The menu closes first: the interaction may open others.
     menu.TurnOffMenu(true);
-    if (hotspot) {
+    if (hotspot && IsExamineIcon(hotspot, icon)) {
+        hotspot->RunExamineInteraction();
+    } else if (hotspot) {
         hotspot->RunUseInteraction(icon);
     } else if (RuntimeInventory* inventory = KickStarter::runtimeInventory()) {
         inventory->RunInteraction(item, icon);

@@ -1,7 +1,8 @@
 #pragma once
 // MenuInteraction: one interaction icon of an interaction menu (appear type OnInteraction). When
 // the menu is turned on for a hotspot it shows only if the hotspot has an enabled use interaction
-// for "iconID"; for an inventory item, if the item has an interaction with that icon. A tap runs
+// for "iconID", or "iconID" is the cursor settings' lookCursor_ID and the hotspot can be examined
+// (a tap then examines it); for an inventory item, if the item has an interaction with that icon. A tap runs
 // that interaction on the menu's hotspot or item and closes the menu.
 //
 //     {"type": "MenuInteraction", "title": "Use", "iconID": 0, "linkedUiID": 9501}
@@ -61,6 +62,9 @@ public:
 
 private:
     bool IsCycling() const;
+    // The cursor settings' examine icon on a hotspot that can be examined (and has no use
+    // interaction on that icon): the element then runs the examine interaction.
+    static bool IsExamineIcon(const Hotspot* hotspot, int icon);
     void ShowOnCanvas();
 
     UiSubscription<Engine::Button> click_;

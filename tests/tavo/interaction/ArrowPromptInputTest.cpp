@@ -74,7 +74,8 @@ TEST_F(ArrowPromptInputTest, ADragOnATouchScreenChoosesADirection) {
     Queue(Engine::InputEvents::TouchDown{0, start});
     RunFrames(1);
     for (int step = 1; step <= 4 && arrows.directions.empty(); ++step) {
-        Queue(Engine::InputEvents::TouchMove{0, start + Engine::Vector2(100.0f * static_cast<float>(step), 0.0f)});
+        Queue(Engine::InputEvents::TouchMove{
+            0, start + Engine::Vector2(100.0f * static_cast<float>(step), 0.0f)});
         RunFrames(1);
     }
     Queue(Engine::InputEvents::TouchUp{0, start + Engine::Vector2(400.0f, 0.0f)});

@@ -115,6 +115,17 @@ TEST_F(InteractionMethodsTest, ATapOpensTheHotspotsMenuAndItsIconsRunTheInteract
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
 }
 
+TEST_F(InteractionMethodsTest, TheExamineIconExaminesAHotspotWhoseUseIsDisabled) {
+    Tavo::KickStarter::cursorManager()->lookCursor_ID = 5;  // the "Look" element's icon
+    Tap(ScreenOf(-4, -3));                                  // the drawer: use disabled, examine on
+    ASSERT_TRUE(verbs->IsOn());
+    EXPECT_FALSE(verbs->GetElementWithName("Use")->IsVisible());
+    ASSERT_TRUE(verbs->GetElementWithName("Look")->IsVisible());
+    ClickIcon("Look");
+    EXPECT_TRUE(log.Contains("A locked drawer."));
+    EXPECT_FALSE(log.Contains("Opened the drawer."));
+}
+
 TEST_F(InteractionMethodsTest, CyclingByCursorRunsTheCurrentInteractionAndARightClickStepsOn) {
     settings->inputMethod = Tavo::InputMethod::MouseAndKeyboard;
     settings->selectInteractions = Tavo::SelectInteractions::CyclingCursorAndClickingHotspot;

@@ -18,6 +18,7 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/kernel/services/LanguageServices.h"
 
 namespace Tavo {
 
@@ -35,6 +36,10 @@ void Hotspot::Awake() {
                 "save the scene.",
             &GetSceneObject());
     }
+    ResetInteractionIndex();
+}
+
+void Hotspot::ResetInteractionIndex() {
     lastInteractionIndex = 0;
     for (std::size_t i = 0; i < useButtons.size(); ++i) {
         if (IsEnabledButton(useButtons[i])) {
@@ -42,6 +47,25 @@ void Hotspot::Awake() {
             break;
         }
     }
+}
+
+void Hotspot::CycleUseInteraction(int direction) {
+    const auto count = static_cast<int>(useButtons.size());
+    if (direction == 0 || count == 0)
+        return;
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((lastInteractionIndex + (direction > 0 ? step : -step)) % count + count) % count;
+        if (IsEnabledButton(useButtons[static_cast<std::size_t>(index)])) {
+            lastInteractionIndex = index;
+            return;
+        }
+    }
+}
+
+int Hotspot::GetCurrentUseIcon() const {
+    if (lastInteractionIndex < 0 || lastInteractionIndex >= static_cast<int>(useButtons.size()))
+        return -1;
+    return useButtons[static_cast<std::size_t>(lastInteractionIndex)].iconID;
 }
 
 void Hotspot::OnEnable() {
@@ -135,8 +159,10 @@ bool Hotspot::IsOn() const {
 }
 
 std::string Hotspot::GetName(int languageNumber) const {
-    (void)languageNumber;
-    return hotspotName.empty() ? GetSceneObject().GetName() : hotspotName;
+    const std::string& name = hotspotName.empty() ? GetSceneObject().GetName() : hotspotName;
+    if (languageNumber <= 0)
+        return name;
+    return DisplayText(name, displayLineID >= 0 ? displayLineID : lineID, Tavo_TextType::Hotspot);
 }
 
 void Hotspot::SetName(const std::string& newName, int newLineID) {

@@ -90,7 +90,8 @@ public:
     bool IsOn() const;
 
     // --- Names and labels ------------------------------------------------------------------------
-    // hotspotName, else the object's name.
+    // hotspotName, else the object's name: as written for language 0; for any other, in the
+    // option text language by displayLineID (else lineID), as written without a translation.
     std::string GetName(int languageNumber) const;
     void SetName(const std::string& newName, int newLineID);
     // The hover text for the use icon `cursorID` (-1: the first use interaction).
@@ -113,6 +114,15 @@ public:
     // An enabled unhandled-inventory button, or an enabled inventory button for the item.
     bool HasInventoryInteraction(const InvItem* item) const;
     bool HasEnabledUseInteraction(int iconID) const;
+
+    // --- Interaction cycling ---------------------------------------------------------------------
+    // lastInteractionIndex moves to the next (direction > 0) or previous enabled use button,
+    // wrapping; it stays when no other button is enabled.
+    void CycleUseInteraction(int direction);
+    // lastInteractionIndex becomes the first enabled use button's index (0 when none).
+    void ResetInteractionIndex();
+    // The icon of the use button at lastInteractionIndex; -1 when the index is out of range.
+    int GetCurrentUseIcon() const;
     // True without a boundary or a player, else the boundary's PlayerIsPresent.
     bool PlayerIsWithinBoundary() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tavo/actions/ActionListAsset.h"
+#include "tavo/kernel/services/LanguageServices.h"
 
 namespace Tavo {
 
@@ -48,22 +49,27 @@ bool CursorManager::AllowUnhandledIcons() const {
 }
 
 std::string CursorManager::GetLabelFromID(int id, int languageNumber) const {
-    (void)languageNumber;
     const CursorIcon* icon = GetCursorIconFromID(id);
-    return icon ? icon->label : std::string();
+    if (!icon)
+        return {};
+    return languageNumber > 0 ? DisplayText(icon->label, icon->lineID, Tavo_TextType::CursorIcon)
+                              : icon->label;
 }
 
 std::string CursorManager::GetHotspotPrefix(int n, int languageNumber) const {
-    (void)languageNumber;
+    const auto shown = [languageNumber](const HotspotPrefix& prefix) {
+        return languageNumber > 0 ? DisplayText(prefix.label, prefix.lineID, Tavo_TextType::HotspotPrefix)
+                                  : prefix.label;
+    };
     switch (n) {
         case 1:
-            return hotspotPrefix1.label;
+            return shown(hotspotPrefix1);
         case 2:
-            return hotspotPrefix2.label;
+            return shown(hotspotPrefix2);
         case 3:
-            return hotspotPrefix3.label;
+            return shown(hotspotPrefix3);
         case 4:
-            return hotspotPrefix4.label;
+            return shown(hotspotPrefix4);
         default:
             return {};
     }

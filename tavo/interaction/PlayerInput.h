@@ -34,6 +34,8 @@
 namespace Tavo {
 
 class SettingsManager;
+class StateHandler;
+class IArrowPrompt;
 struct MainData;
 
 // Each direction lock blocks the input direction of its own name: up blocks y > 0, down y < 0,
@@ -123,6 +125,8 @@ public:
 
     // --- Reading -----------------------------------------------------------------------------------
     DragState GetDragState() const { return dragState; }
+    // The arrow prompt on show and taking input (activeArrows); nullptr when none.
+    IArrowPrompt* ActiveArrowPrompt() const;
     Engine::Vector2 GetMousePosition() const { return mousePosition; }
     // deltaDragMouse while dragging the camera, else dragVector.
     Engine::Vector2 GetDragVector() const {
@@ -196,11 +200,15 @@ private:
     void ReadPointer(const SettingsManager* settings);
     void RunClickMachine(bool press, bool rightPress, bool held);
     void SetDoubleClickState(float realDelta);
+    // Hands this frame's direction input and single click to the arrow prompt on show.
+    void HandleArrowPromptInput(const SettingsManager& settings, IArrowPrompt& arrows);
     void SetDragState(const SettingsManager* settings);
+    void CycleInteractionsByInput(const SettingsManager* settings, const StateHandler& stateHandler);
     void UpdateDrag(float frameTime);
     void TestActiveInputs();
     bool SimulatedButtonDown(const std::string& axis);
 
+    bool cycleAxisArmed_ = true;        // the "CycleInteractions" axis has returned inside its dead zone
     double simulationStopTime_ = -1.0;  // real time at which the simulated input is dropped
 };
 

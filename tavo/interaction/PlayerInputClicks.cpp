@@ -15,6 +15,7 @@
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/services/InteractionServices.h"
+#include "tavo/kernel/services/MenuServices.h"
 
 namespace Tavo {
 
@@ -66,9 +67,38 @@ void PlayerInput::UpdateClicks() {
         lastMousePosition = mousePosition;
         resetMouseDelta = false;
     }
+    CycleInteractionsByInput(settings, *stateHandler);
     dragHold.UpdateDrag(mouseState, dragState, mousePosition, canDragMoveable);
     UpdateDrag(static_cast<float>(Engine::Time::DeltaTime()));
     TestActiveInputs();
+}
+
+// With interactions cycled in an open interaction menu, "CycleInteractionsRight" /
+// "CycleInteractionsLeft" step through them, and so does the "CycleInteractions" axis once per push.
+void PlayerInput::CycleInteractionsByInput(const SettingsManager* settings,
+                                           const StateHandler& stateHandler) {
+    auto* menus = KickStarter::playerMenus<IInteractionMenus>();
+    if (!settings || !menus || !stateHandler.IsInGameplay() ||
+        settings->interactionMethod != Tavo_InteractionMethod::ChooseHotspotThenInteraction ||
+        settings->SelectInteractionMethod() != SelectInteractions::CyclingMenuAndClickingHotspot ||
+        !menus->IsInteractionMenuOn()) {
+        cycleAxisArmed_ = true;
+        return;
+    }
+    int direction = 0;
+    if (ClickButtonDown("CycleInteractionsRight"))
+        direction = 1;
+    else if (ClickButtonDown("CycleInteractionsLeft"))
+        direction = -1;
+    const float axis = ClickAxis("CycleInteractions");
+    if (std::abs(axis) <= 0.1f) {
+        cycleAxisArmed_ = true;
+    } else if (cycleAxisArmed_ && direction == 0) {
+        cycleAxisArmed_ = false;
+        direction = axis > 0.0f ? 1 : -1;
+    }
+    if (direction != 0)
+        menus->CycleInteractions(direction);
 }
 
 void PlayerInput::ReadPointer(const SettingsManager* settings) {
@@ -217,6 +247,8 @@ void PlayerInput::SetDragState(const SettingsManager* settings) {
             dragState = DragState::Inventory;
         else if (dragState != DragState::Inventory)
             dragState = DragState::PreInventory;
+    } else if (settings->IsTouch() && ActiveArrowPrompt()) {
+        dragState = DragState::ScreenArrows;
     } else if (dragHold.IsHeld()) {
         dragState = DragState::Moveable;
     } else {
@@ -225,8 +257,10 @@ void PlayerInput::SetDragState(const SettingsManager* settings) {
                                (method != MovementMethod::PointAndClick && settings->IsTouch());
         const auto* interaction = KickStarter::playerInteraction<IPlayerInteraction>();
         const bool overHotspot = interaction && interaction->HasActiveHotspot();
+        const auto* menus = KickStarter::playerMenus<IInteractionMenus>();
+        const bool menuInTheWay = menus && (menus->IsInteractionMenuOn() || menus->IsMouseOverMenu());
         if (dragMoves && method != MovementMethod::None) {
-            if (gameplay && !overHotspot)
+            if (gameplay && !overHotspot && !menuInTheWay)
                 dragState = DragState::Player;
         } else {
             dragState = DragState::None;

@@ -9,6 +9,8 @@
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
+#include "tavo/kernel/StateHandler.h"
+#include "tavo/kernel/services/DisplayServices.h"
 
 namespace Tavo {
 namespace {
@@ -50,12 +52,51 @@ bool PlayerInput::IsDragMoveSpeedOverWalkThreshold() const {
     return dragSpeed > threshold * 10.0f;
 }
 
+IArrowPrompt* PlayerInput::ActiveArrowPrompt() const {
+    StateHandler* stateHandler = KickStarter::stateHandler();
+    IArrowPrompt* active = nullptr;
+    if (stateHandler) {
+        stateHandler->ArrowPrompts().ForEach([&active](IArrowPrompt& prompt) {
+            if (!active && prompt.IsActiveArrows())
+                active = &prompt;
+        });
+    }
+    return active;
+}
+
+// Direction input is the axes, or on a touch screen the drag over the arrows scaled by the drag
+// thresholds; a tap chooses the arrow under it.
+void PlayerInput::HandleArrowPromptInput(const SettingsManager& settings, IArrowPrompt& arrows) {
+    Engine::Vector2 direction;
+    if (!settings.IsTouch()) {
+        direction = Engine::Vector2{InputGetAxis("Horizontal"), -InputGetAxis("Vertical")};
+    } else if (dragState == DragState::ScreenArrows && settings.dragRunThreshold > 0.0f &&
+               settings.dragWalkThreshold > 0.0f) {
+        direction = dragVector / settings.dragRunThreshold / settings.dragWalkThreshold;
+    }
+    const float threshold = settings.inputMethod == InputMethod::MouseAndKeyboard ? 0.05f : 0.95f;
+    if ((direction.x != 0.0f || direction.y != 0.0f) &&
+        arrows.ProcessDirectionInput(direction.x, direction.y, threshold))
+        return;
+    // The second of two quick taps counts too: an arrow missed once is not ignored next time.
+    if (mouseState == MouseState::SingleClick || mouseState == MouseState::DoubleClick) {
+        const auto height = static_cast<float>(Engine::Screen::Height());
+        if (arrows.ProcessClick(mousePosition.x, height - mousePosition.y))
+            ResetMouseClick();
+    }
+}
+
 void PlayerInput::UpdateDirectInput(bool isInGameplay) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (IArrowPrompt* arrows = settings ? ActiveArrowPrompt() : nullptr) {
+        // While the prompt is on show the direction input is its own, and nobody moves.
+        HandleArrowPromptInput(*settings, *arrows);
+        return;
+    }
     if (!isInGameplay) {
         moveKeys = Engine::Vector2();
         return;
     }
-    const SettingsManager* settings = KickStarter::settingsManager();
     if (!settings || settings->movementMethod == MovementMethod::PointAndClick)
         return;
     const MovementMethod method = settings->movementMethod;

@@ -30,7 +30,10 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/kernel/services/DisplayServices.h"
 #include "tavo/kernel/services/InteractionServices.h"
+#include "tavo/kernel/services/LanguageServices.h"
+#include "tavo/kernel/services/MenuServices.h"
 
 namespace Tavo {
 
@@ -57,6 +60,53 @@ bool PointerIsOverUserInterface() {
 
 }  // namespace
 
+IInteractionMenus* PlayerInteraction::InteractionMenus() {
+    return KickStarter::playerMenus<IInteractionMenus>();
+}
+
+bool PlayerInteraction::IsInteractionMenuOn() {
+    const IInteractionMenus* menus = InteractionMenus();
+    return menus && menus->IsInteractionMenuOn();
+}
+
+void PlayerInteraction::OpenInteractionMenus(Hotspot& target) {
+    interactionMenuHotspot_ = &target;
+    if (IInteractionMenus* menus = InteractionMenus())
+        menus->EnableInteractionMenus(&target);
+}
+
+void PlayerInteraction::CloseInteractionMenus() {
+    interactionMenuHotspot_ = nullptr;
+    if (IInteractionMenus* menus = InteractionMenus())
+        menus->CloseInteractionMenus();
+}
+
+void PlayerInteraction::SetNextInteraction() {
+    if (Hotspot* target = hotspot.Get())
+        target->CycleUseInteraction(1);
+}
+
+void PlayerInteraction::SetPreviousInteraction() {
+    if (Hotspot* target = hotspot.Get())
+        target->CycleUseInteraction(-1);
+}
+
+int PlayerInteraction::GetInteractionIndex() const {
+    const Hotspot* target = hotspot.Get();
+    return target ? target->lastInteractionIndex : 0;
+}
+
+void PlayerInteraction::SetInteractionIndex(int index) {
+    Hotspot* target = hotspot.Get();
+    if (target && index >= 0 && index < static_cast<int>(target->useButtons.size()))
+        target->lastInteractionIndex = index;
+}
+
+void PlayerInteraction::ResetInteractionIndex() {
+    if (Hotspot* target = hotspot.Get())
+        target->ResetInteractionIndex();
+}
+
 void PlayerInteraction::OnEnable() {
     EventManager::OnInitialiseScene.Subscribe(this, &PlayerInteraction::OnInitialiseScene);
 }
@@ -71,6 +121,7 @@ void PlayerInteraction::OnInitialiseScene() {
     lastHotspot = nullptr;
     hotspotMovingTo = nullptr;
     hotspotUnderPointer_ = nullptr;
+    interactionMenuHotspot_ = nullptr;
     pending_ = PendingRun();
     inPreInteractionCutscene = false;
 }
@@ -184,6 +235,15 @@ void PlayerInteraction::UpdateInteraction() {
         hotspotUnderPointer_ = nullptr;
         return;
     }
+    // An arrow prompt on show that disables hotspots leaves none to find or tap.
+    const auto* input = KickStarter::playerInput<PlayerInput>();
+    const IArrowPrompt* arrows = input ? input->ActiveArrowPrompt() : nullptr;
+    if (arrows && arrows->DisablesHotspots()) {
+        hotspotUnderPointer_ = nullptr;
+        if (hotspot)
+            DeselectHotspot(false);
+        return;
+    }
     Hotspot* underPointer = CheckForHotspots();
     hotspotUnderPointer_ = underPointer;
     const SettingsManager* settings = KickStarter::settingsManager();
@@ -239,6 +299,9 @@ void PlayerInteraction::HandleContextTaps(Hotspot* underPointer) {
         Highlight* kept = previous && revealing_ ? previous->highlight.Get() : nullptr;
         if (kept)
             kept->HighlightOn();
+        if (settings->interactionMethod == Tavo_InteractionMethod::ChooseHotspotThenInteraction &&
+            settings->MouseOverForInteractionMenu())
+            HoverInteractionMenus(underPointer);
     }
     if (tapped && hotspot)
         HandleTapOnActive(click);
@@ -258,12 +321,7 @@ void PlayerInteraction::HandleTapOnActive(MouseState click) {
 
     switch (settings->interactionMethod) {
         case Tavo_InteractionMethod::ChooseHotspotThenInteraction:
-            if (target->IsSingleInteraction()) {
-                ClickButton(InteractionType::Use, -1, -1, target);
-            } else if (EventManager* events = KickStarter::eventManager()) {
-                events->Call_OnEnableInteractionMenus(target,
-                                                      inventory ? inventory->SelectedItem().get() : nullptr);
-            }
+            ChooseHotspotThenInteractionTap(*target, click);
             return;
         case Tavo_InteractionMethod::ChooseInteractionThenHotspot:
             if (inventory && inventory->SelectedItem())
@@ -293,6 +351,58 @@ void PlayerInteraction::HandleTapOnActive(MouseState click) {
         ClickButton(InteractionType::Use, -1, -1, target);
     else if (target->HasContextLook())
         ClickButton(InteractionType::Examine, -1, -1, target);
+}
+
+void PlayerInteraction::ChooseHotspotThenInteractionTap(Hotspot& target, MouseState click) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    auto* inventory = KickStarter::runtimeInventory<RuntimeInventory>();
+    if (!settings)
+        return;
+    // A carried item chosen beforehand is used on the hotspot: the menus offer use interactions.
+    if (inventory && inventory->SelectedItem()) {
+        ClickButton(InteractionType::Inventory, -1, inventory->SelectedItem()->id, &target);
+        return;
+    }
+    if (target.IsSingleInteraction()) {
+        ClickButton(InteractionType::Use, -1, -1, &target);
+        return;
+    }
+    switch (settings->SelectInteractionMethod()) {
+        case SelectInteractions::CyclingCursorAndClickingHotspot:
+            // A right click steps to the next interaction; a tap runs the current one.
+            if (click == MouseState::RightClick)
+                target.CycleUseInteraction(1);
+            else
+                ClickButton(InteractionType::Use, target.GetCurrentUseIcon(), -1, &target);
+            return;
+        case SelectInteractions::CyclingMenuAndClickingHotspot:
+            // With its menu open, a tap on the hotspot runs the interaction the menu shows.
+            if (IsInteractionMenuOn() && interactionMenuHotspot_.Get() == &target) {
+                ClickButton(InteractionType::Use, target.GetCurrentUseIcon(), -1, &target);
+                return;
+            }
+            break;
+        case SelectInteractions::ClickingMenu:
+            break;
+    }
+    OpenInteractionMenus(target);
+}
+
+// Interaction menus shown while the pointer is over a hotspot: they open on entering one and, when
+// leaving the hotspot cancels them, close once the pointer is over neither a hotspot nor a menu.
+void PlayerInteraction::HoverInteractionMenus(Hotspot* underPointer) {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!settings)
+        return;
+    if (underPointer) {
+        if (!underPointer->IsSingleInteraction())
+            OpenInteractionMenus(*underPointer);
+        return;
+    }
+    const IInteractionMenus* menus = InteractionMenus();
+    if (settings->cancelInteractions == CancelInteractions::CursorLeavesMenuOrHotspot && menus &&
+        menus->IsInteractionMenuOn() && !menus->IsMouseOverMenu())
+        CloseInteractionMenus();
 }
 
 std::string PlayerInteraction::GetLabelPrefix(const Hotspot* target, int languageNumber) const {
@@ -330,9 +440,10 @@ void PlayerInteraction::UpdateInteractionLabel() {
         !settings->allowGameplayDuringConversations)
         return;
     const Hotspot* target = hotspot.Get();
-    const std::string prefix = GetLabelPrefix(target, 0);
+    const int language = TextLanguageNow();
+    const std::string prefix = GetLabelPrefix(target, language);
     if (target) {
-        const std::string name = target->GetName(0);
+        const std::string name = target->GetName(language);
         interactionLabel = prefix.empty() ? name : prefix + " " + name;
     } else {
         interactionLabel = prefix;

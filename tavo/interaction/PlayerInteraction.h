@@ -9,7 +9,18 @@
 // Nothing is found while the pointer is off screen, over a menu or user-interface graphic, or the
 // screen has no size.
 //
-// Taps (context-sensitive method):
+// Taps, by the settings' interactionMethod:
+// - ChooseHotspotThenInteraction: a tap on a hotspot with a single interaction (oneClick) runs it;
+//   any other tap opens the OnInteraction menus for it (through IInteractionMenus), whose icons run
+//   the interactions. With selectInteractions CyclingMenuAndClickingHotspot a tap on the hotspot
+//   whose menu is open runs the interaction the menu shows; with CyclingCursorAndClickingHotspot no
+//   menu opens: a tap runs the hotspot's current interaction and a right click steps to the next.
+//   With seeInteractions CursorOverHotspot (not touch) the menus open on hovering the hotspot.
+//   A selected item is used on the hotspot.
+// - ChooseInteractionThenHotspot: a tap uses the hotspot with the cursor icon chosen beforehand.
+// - CustomScript: taps run nothing; the game calls the public operations.
+//
+// Context-sensitive taps:
 // - Touch with doubleTapHotspots: a tap on a hotspot that is not active selects it and runs
 //   nothing; a tap on the active hotspot runs it; a tap on empty ground deselects.
 // - Otherwise the hotspot under the pointer is the active one each frame (on touch: while a finger
@@ -40,6 +51,7 @@ class ActionListAsset;
 class Button;
 class Hotspot;
 class IHotspotApproach;
+class IInteractionMenus;
 
 class PlayerInteraction final : public Engine::Component,
                                 public IPlayerInteraction,
@@ -86,6 +98,18 @@ public:
     std::string GetLabelPrefix(const Hotspot* target, int languageNumber) const;
     // The pointer is over an on hotspot this frame.
     bool IsMouseOverHotspot() const { return hotspotUnderPointer_.Get() != nullptr; }
+    // Interaction cycling on the active hotspot (its lastInteractionIndex): the next or previous
+    // enabled use interaction, wrapping; the index; the first enabled one. Nothing without one.
+    void SetNextInteraction();
+    void SetPreviousInteraction();
+    int GetInteractionIndex() const;
+    void SetInteractionIndex(int index);
+    void ResetInteractionIndex();
+    // The menu system's OnInteraction menus are on (false without a menu system).
+    static bool IsInteractionMenuOn();
+    // Opens the interaction menus for the hotspot / closes them (nothing without a menu system).
+    void OpenInteractionMenus(Hotspot& target);
+    void CloseInteractionMenus();
     // The hotspot layer's mask (0 when the project lacks the layer).
     std::uint32_t HotspotLayerMask() const;
     // The hotspot under a screen point (pixels, origin bottom-left), as the per-frame test finds
@@ -108,6 +132,9 @@ private:
     bool IsHotspotValid(Hotspot* candidate) const;
     void HandleContextTaps(Hotspot* underPointer);
     void HandleTapOnActive(MouseState click);
+    void ChooseHotspotThenInteractionTap(Hotspot& target, MouseState click);
+    void HoverInteractionMenus(Hotspot* underPointer);
+    static IInteractionMenus* InteractionMenus();
     void StartApproach(Hotspot& target, Button* button, int itemID);
     void UpdateApproach();
     void Arrive();
@@ -119,6 +146,7 @@ private:
     IHotspotApproach* FindApproach() const;
 
     Engine::Handle<Hotspot> hotspotUnderPointer_;
+    Engine::Handle<Hotspot> interactionMenuHotspot_;  // the hotspot the interaction menus were opened for
     PendingRun pending_;
     bool revealing_ = false;
 };

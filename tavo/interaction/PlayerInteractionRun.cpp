@@ -21,6 +21,7 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
 #include "tavo/kernel/services/CharacterServices.h"
+#include "tavo/kernel/services/LanguageServices.h"
 
 namespace Tavo {
 
@@ -100,6 +101,12 @@ void PlayerInteraction::ClickButton(InteractionType type, int selectedCursorID, 
         input->ResetMouseClick();
         input->ResetClick();
     }
+    // With cycled interactions, autoCycleWhenInteract starts the next cycle from the first one.
+    if (const SettingsManager* settings = KickStarter::settingsManager();
+        settings && settings->autoCycleWhenInteract &&
+        settings->interactionMethod == Tavo_InteractionMethod::ChooseHotspotThenInteraction &&
+        settings->SelectInteractionMethod() != SelectInteractions::ClickingMenu)
+        target->ResetInteractionIndex();
 
     const auto* cursors = KickStarter::cursorManager<CursorManager>();
     Button* button = nullptr;
@@ -194,7 +201,7 @@ void PlayerInteraction::StartApproach(Hotspot& target, Button* button, int itemI
         if (walks) {
             inPreInteractionCutscene = button->isBlocking;
             hotspotMovingTo = &target;
-            movingToHotspotLabel = button->GetFullLabel(target, 0);
+            movingToHotspotLabel = button->GetFullLabel(target, TextLanguageNow());
         } else {
             hotspotMovingTo = nullptr;
         }
@@ -242,6 +249,8 @@ void PlayerInteraction::Arrive() {
         DeselectHotspot(false);
     else
         target->Deselect();
+    if (IsInteractionMenuOn())
+        CloseInteractionMenus();
     RunInteraction(*target, button, itemID);
     const StateHandler* stateHandler = KickStarter::stateHandler();
     if (stateHandler && stateHandler->IsInGameplay())

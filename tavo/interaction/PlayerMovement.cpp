@@ -98,18 +98,28 @@ void PlayerMovement::UpdatePlayerMovement() {
     if (!player || !input || !settings)
         return;
     UpdateMoveStraightToCursorTime(*input);
+    if (input->ActiveArrowPrompt())
+        return;  // the prompt's arrows take the input
     const MovementMethod method = settings->movementMethod;
     const bool pointerMethod = method == MovementMethod::PointAndClick || method == MovementMethod::Drag ||
                                method == MovementMethod::StraightToCursor;
     if (pointerMethod && !input->IsMouseOnScreen())
         return;
+    const bool interactionMenuOn = PlayerInteraction::IsInteractionMenuOn();
+    if (settings->disableMovementWhenInterationMenusAreOpen && method != MovementMethod::PointAndClick &&
+        settings->interactionMethod == Tavo_InteractionMethod::ChooseHotspotThenInteraction &&
+        settings->selectInteractions != SelectInteractions::CyclingCursorAndClickingHotspot &&
+        interactionMenuOn) {
+        player->Halt(true);
+        return;
+    }
     if (UIBlocksClick())
         return;
 
     auto* interaction = KickStarter::playerInteraction<PlayerInteraction>();
     const bool overHotspot = interaction && interaction->IsMouseOverHotspot();
     if (input->GetMouseState() == MouseState::SingleClick && !overHotspot && !PlayerMovementPointerOverUI() &&
-        interaction) {
+        !interactionMenuOn && interaction) {
         if (interaction->GetHotspotMovingTo())
             interaction->StopMovingToHotspot();
         interaction->DeselectHotspot(false);
@@ -157,8 +167,10 @@ void PlayerMovement::PointControlPlayer(Player& player, PlayerInput& input) {
         return;
     const MouseState click = input.GetMouseState();
     const auto* interaction = KickStarter::playerInteraction<PlayerInteraction>();
+    // A tap while an interaction menu is open (closing it) moves nobody.
     const bool usable = (click == MouseState::SingleClick || click == MouseState::DoubleClick) &&
-                        !PlayerMovementPointerOverUI() && !(interaction && interaction->IsMouseOverHotspot());
+                        !PlayerInteraction::IsInteractionMenuOn() && !PlayerMovementPointerOverUI() &&
+                        !(interaction && interaction->IsMouseOverHotspot());
     if (player.AllDirectionsLocked() || !usable) {
         StopWhenIdleInput(player);
         return;

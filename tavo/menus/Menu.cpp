@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "tavo/actions/ActionListAsset.h"
 #include "tavo/actions/RunActionListAsset.h"
 #include "tavo/kernel/ConstantID.h"
@@ -21,6 +22,7 @@
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/services/DocumentServices.h"
 #include "tavo/menus/MenuGameQueries.h"
+#include "tavo/menus/MenuPlacement.h"
 #include "tavo/menus/MenuSystem.h"
 #include "tavo/menus/PlayerMenus.h"
 
@@ -290,8 +292,21 @@ void Menu::LayOutNative() {
     else if (sizeType == MenuSizeType::AbsolutePixels)
         size = manualSize;
     Engine::Vector2 centre(width / 2.0f, height / 2.0f);
-    if (positionType != MenuPositionType::Centred)
+    if (placedAt_) {
+        // A moving menu: at its target, offset by manualPosition from the middle, kept on screen.
+        centre = *placedAt_ + Engine::Vector2((manualPosition.x - 50.0f) / 100.0f * width,
+                                              (50.0f - manualPosition.y) / 100.0f * height);
+        if (placedAbove_)
+            centre.y += size.y / 2.0f;
+        if (fitWithinScreen) {
+            centre.x =
+                size.x >= width ? width / 2.0f : std::clamp(centre.x, size.x / 2.0f, width - size.x / 2.0f);
+            centre.y = size.y >= height ? height / 2.0f
+                                        : std::clamp(centre.y, size.y / 2.0f, height - size.y / 2.0f);
+        }
+    } else if (positionType != MenuPositionType::Centred) {
         centre = {manualPosition.x / 100.0f * width, (1.0f - manualPosition.y / 100.0f) * height};
+    }
     centre = centre + dragOffset_;
     rect_ = Engine::Rect(centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y);
 
@@ -330,15 +345,27 @@ Engine::Vector2 ClampedMenuDrag(const Engine::Rect& moving, Engine::Vector2 delt
 }  // namespace
 
 void Menu::DragBy(Engine::Vector2 delta, const Engine::Rect& area) {
-    if (IsUnityUi())
+    if (IsUnityUi()) {
+        if (const std::optional<Engine::Rect> content = CanvasContentScreenRect())
+            ShiftCanvasContent(ClampedMenuDrag(*content, delta, area));
         return;
+    }
     dragOffset_ = dragOffset_ + ClampedMenuDrag(rect_, delta, area);
     Recalculate();
 }
 
 void Menu::DragElementBy(MenuElement& element, Engine::Vector2 delta, const Engine::Rect& area) {
-    if (IsUnityUi())
+    if (IsUnityUi()) {
+        Engine::SceneObject* object = element.LinkedObject();
+        Engine::RectTransform* rect = object ? Engine::RectTransform::Of(*object) : nullptr;
+        if (!rect)
+            return;
+        const Engine::Rect r = rect->GetScreenRect();
+        const Engine::Vector2 pivot = rect->GetEffectivePivot();
+        rect->SetFromScreenPoint(Engine::Vector2(r.x + pivot.x * r.width, r.y + pivot.y * r.height) +
+                                 ClampedMenuDrag(r, delta, area));
         return;
+    }
     element.dragOffset = element.dragOffset + ClampedMenuDrag(element.GetNativeRect(), delta, area);
     Recalculate();
 }
@@ -375,6 +402,7 @@ bool Menu::TurnOnMenu(bool doFade) {
 
     if (auto* hook = KickStarter::menuSystem())
         hook->OnMenuEnable(*this);
+    UpdatePlacement(MenuPointerScreenPoint(), true);
     for (auto& element : elements) {
         if (element)
             element->OnMenuTurnOn(*this);
@@ -650,6 +678,8 @@ void Menu::VisitFields(Engine::FieldVisitor& v) {
     v.Field("oneMenuPerSpeech", oneMenuPerSpeech);
     v.Field("positionType", positionType);
     v.Field("manualPosition", manualPosition);
+    v.Field("fitWithinScreen", fitWithinScreen);
+    v.Field("uiPositionType", uiPositionType);
     v.Field("sizeType", sizeType);
     v.Field("manualSize", manualSize);
     v.Field("orientation", orientation);
@@ -670,7 +700,21 @@ void Menu::VisitFields(Engine::FieldVisitor& v) {
 namespace Engine {
 
 std::span<const EnumName> EnumTraits<Tavo::MenuPositionType>::Names() {
-    static constexpr EnumName names[] = {{0, "Centred"}, {1, "Aligned"}, {2, "Manual"}};
+    static constexpr EnumName names[] = {{0, "Centred"},
+                                         {1, "Aligned"},
+                                         {2, "Manual"},
+                                         {3, "FollowCursor"},
+                                         {4, "AppearAtCursorAndFreeze"},
+                                         {5, "OnHotspot"},
+                                         {6, "AboveSpeakingCharacter"},
+                                         {7, "AbovePlayer"}};
+    return names;
+}
+
+std::span<const EnumName> EnumTraits<Tavo::UIPositionType>::Names() {
+    static constexpr EnumName names[] = {
+        {0, "Manual"},    {1, "FollowCursor"},           {2, "AppearAtCursorAndFreeze"},
+        {3, "OnHotspot"}, {4, "AboveSpeakingCharacter"}, {5, "AbovePlayer"}};
     return names;
 }
 

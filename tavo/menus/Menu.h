@@ -13,6 +13,7 @@
 // The fields, their defaults and the appear-type rules are listed in docs/menus.md.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,24 @@ namespace Tavo {
 class Hotspot;
 class InvItem;
 
-enum class MenuPositionType : int { Centred = 0, Aligned = 1, Manual = 2 };
+enum class MenuPositionType : int {
+    Centred = 0,
+    Aligned = 1,
+    Manual = 2,
+    FollowCursor = 3,
+    AppearAtCursorAndFreeze = 4,
+    OnHotspot = 5,
+    AboveSpeakingCharacter = 6,
+    AbovePlayer = 7
+};
+enum class UIPositionType : int {
+    Manual = 0,
+    FollowCursor = 1,
+    AppearAtCursorAndFreeze = 2,
+    OnHotspot = 3,
+    AboveSpeakingCharacter = 4,
+    AbovePlayer = 5
+};
 enum class MenuSizeType : int { Automatic = 0, Manual = 1, AbsolutePixels = 2 };
 
 class Menu final : public Engine::Reflectable, public IMenu {
@@ -55,6 +73,8 @@ public:
     std::string canvasTemplate;  // UiTemplate: the template resource of the canvas
     int canvasID = 0;            // UiInScene: the constant ID of the canvas object
     UITransition uiTransitionType = UITransition::None;
+    // Where a canvas menu goes (the canvas's contents are moved); Manual leaves it alone.
+    UIPositionType uiPositionType = UIPositionType::Manual;
 
     // --- Behaviour -------------------------------------------------------------------------------
     AppearType appearType = AppearType::Manual;
@@ -88,8 +108,11 @@ public:
     bool isDuplicate = false;
 
     // --- Layout of Native menus (percent of the screen) -----------------------------------------
+    // The moving positions (FollowCursor .. AbovePlayer) are offset by manualPosition - 50 percent.
     MenuPositionType positionType = MenuPositionType::Centred;
     Engine::Vector2 manualPosition{50.0f, 50.0f};
+    // A moving menu is kept inside the screen.
+    bool fitWithinScreen = true;
     MenuSizeType sizeType = MenuSizeType::Automatic;
     Engine::Vector2 manualSize{30.0f, 30.0f};
     ElementOrientation orientation = ElementOrientation::Vertical;
@@ -210,6 +233,9 @@ public:
     // --- Per frame (PlayerMenus) ------------------------------------------------------------------
     // Advances a fade (real time) and applies the transition.
     void HandleTransition();
+    // Moves a menu with a moving position to its target (see MenuPlacement.h); on turning on, an
+    // AppearAtCursorAndFreeze menu goes to the pointer and stays. Nothing for static positions.
+    void UpdatePlacement(Engine::Vector2 pointer, bool turningOn);
     // Elements' per-frame work while enabled.
     void UpdateElements();
     // The screen rectangle (pixels from the bottom-left) of a Native menu, offset by pan and zoom.
@@ -223,8 +249,8 @@ public:
     // The opacity a Native menu is drawn with.
     float NativeOpacity() const;
     Engine::Vector2 PanOffset() const { return panOffset_; }
-    // Moves a Native menu (or one of its elements) by a pointer drag, kept inside `area` (pixels
-    // from the bottom-left); nothing for canvas menus.
+    // Moves a menu (or one of its elements) by a pointer drag, kept inside `area` (pixels from the
+    // bottom-left). A canvas menu moves its canvas's contents; a canvas element its bound object.
     void DragBy(Engine::Vector2 delta, const Engine::Rect& area);
     void DragElementBy(MenuElement& element, Engine::Vector2 delta, const Engine::Rect& area);
     Engine::Vector2 DragOffset() const { return dragOffset_; }
@@ -246,6 +272,11 @@ private:
     void Disable();
     void RunList(const Engine::AssetRef<ActionListAsset>& list) const;
     void LayOutNative();
+    void PlaceCanvasPanel(Engine::Vector2 target, bool above);
+    // A canvas menu's contents (the canvas's active children): their screen rectangle around them
+    // all (empty without any), and moving them all by a screen delta.
+    std::optional<Engine::Rect> CanvasContentScreenRect() const;
+    void ShiftCanvasContent(Engine::Vector2 delta);
 
     bool isEnabled_ = false;
     bool isFading_ = false;
@@ -254,6 +285,8 @@ private:
     double fadeStartTime_ = 0.0;
     Engine::Vector2 panOffset_;
     Engine::Vector2 dragOffset_;
+    std::optional<Engine::Vector2> placedAt_;  // a moving Native menu's target point (pixels)
+    bool placedAbove_ = false;
     float zoomAmount_ = 1.0f;
     GameState gameStateWhenTurnedOn_ = GameState::Normal;
     Engine::Rect rect_;
@@ -277,6 +310,10 @@ private:
 namespace Engine {
 template <>
 struct EnumTraits<Tavo::MenuPositionType> {
+    static std::span<const EnumName> Names();
+};
+template <>
+struct EnumTraits<Tavo::UIPositionType> {
     static std::span<const EnumName> Names();
 };
 template <>

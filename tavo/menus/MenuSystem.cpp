@@ -6,7 +6,8 @@
 namespace Tavo {
 
 void MenuSystem::OnMenuEnable(Menu& menu) {
-    if (menu.title != "Pause")
+    // The pause menu and the menus shown with it ("PauseFiles" and the like) carry the save button.
+    if (menu.title.rfind("Pause", 0) != 0)
         return;
     MenuElement* saveButton = menu.GetElementWithName("SaveButton");
     if (!saveButton)

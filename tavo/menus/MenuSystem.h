@@ -1,7 +1,8 @@
 #pragma once
 // MenuSystem: the scene hook for menus, on the game-engine object. OnMenuEnable runs on every
-// turn-on: in the menu titled "Pause" the element "SaveButton" (if any) is visible exactly when
-// saving is not locked. OnElementClick is what custom-script buttons call; it does nothing in this
+// turn-on: in the menu titled "Pause", and in every menu whose title begins with "Pause" (the
+// menus shown with it, such as "PauseFiles"), the element "SaveButton" (if any) is visible exactly
+// when saving is not locked. OnElementClick is what custom-script buttons call; it does nothing in this
 // game.
 
 #include "engine/core/Component.h"

@@ -21,6 +21,7 @@
 #include "tavo/menus/MenuAppearRules.h"
 #include "tavo/menus/MenuGameQueries.h"
 #include "tavo/menus/MenuManager.h"
+#include "tavo/menus/MenuPlacement.h"
 #include "tavo/menus/MenuSaveData.h"
 #include "tavo/menus/MenuSpeech.h"
 #include "tavo/menus/elements/MenuInput.h"
@@ -35,10 +36,7 @@ namespace {
 
 // The pointer of this frame: the first touch, else the mouse.
 Engine::Vector2 MenuPointerPosition() {
-    const Engine::InputState& state = Engine::Input::Current().State();
-    if (!state.Touches().empty())
-        return state.Touches().front().position;
-    return state.MousePosition();
+    return MenuPointerScreenPoint();
 }
 
 // The topmost user-interface object under this frame's pointer, as the event system found it; one
@@ -395,6 +393,8 @@ MenuAppearContext PlayerMenus::AppearContextNow() const {
 }
 
 void PlayerMenus::UpdateMenu(Menu& menu, MenuAppearContext context) {
+    if (menu.IsEnabled())
+        menu.UpdatePlacement(MenuPointerPosition(), false);
     menu.HandleTransition();
 
     // The game state follows the menus turned on or off earlier in this update.

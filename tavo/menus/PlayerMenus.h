@@ -110,7 +110,7 @@ public:
     void TakeThisFramesClick();
     bool WasClickTakenThisFrame() const;
     // The pointer is over a visible, unlocked menu that does not ignore clicks.
-    bool IsMouseOverMenu() const { return isMouseOverMenu_; }
+    bool IsMouseOverMenu() const override { return isMouseOverMenu_; }
     Menu* MouseOverMenu() const { return mouseOverMenu_; }
 
     // --- Subtitle menus per speech -----------------------------------------------------------------

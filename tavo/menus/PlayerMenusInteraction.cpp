@@ -2,6 +2,8 @@
 // interaction icons.
 #include "tavo/hotspots/Hotspot.h"
 #include "tavo/inventory/InvItem.h"
+#include "tavo/kernel/EventManager.h"
+#include "tavo/kernel/KickStarter.h"
 #include "tavo/menus/Menu.h"
 #include "tavo/menus/PlayerMenus.h"
 #include "tavo/menus/elements/MenuInteraction.h"
@@ -28,6 +30,8 @@ void PlayerMenus::EnableInteractionMenus(const std::shared_ptr<InvItem>& item) {
 }
 
 void PlayerMenus::OpenInteractionMenus(Hotspot* hotspot, const std::shared_ptr<InvItem>& item) {
+    if (EventManager* events = KickStarter::eventManager())
+        events->Call_OnEnableInteractionMenus(hotspot, item.get());
     for (Menu* menu : AllMenus()) {
         if (menu->appearType != AppearType::OnInteraction || menu->isLocked)
             continue;
@@ -58,16 +62,7 @@ void PlayerMenus::CycleInteractions(int direction) {
         if (menu->appearType != AppearType::OnInteraction || !menu->IsEnabled())
             continue;
         if (Hotspot* hotspot = menu->ForHotspot()) {
-            const auto count = static_cast<int>(hotspot->useButtons.size());
-            for (int step = 1; step <= count; ++step) {
-                const int index =
-                    ((hotspot->lastInteractionIndex + (direction > 0 ? step : -step)) % count + count) %
-                    count;
-                if (!hotspot->useButtons[static_cast<std::size_t>(index)].isDisabled) {
-                    hotspot->lastInteractionIndex = index;
-                    break;
-                }
-            }
+            hotspot->CycleUseInteraction(direction);
         } else if (const std::shared_ptr<InvItem>& item = menu->ForItem();
                    item && !item->interactions.empty()) {
             const auto count = static_cast<int>(item->interactions.size());

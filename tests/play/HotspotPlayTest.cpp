@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/StateHandler.h"
+#include "tavo/menus/Menu.h"
+#include "tavo/menus/PlayerMenus.h"
 #include "tests/app/CommandRunner.h"
 #include "tests/app/ScreenshotCompare.h"
 #include "tests/tavo/support/FrameworkFixture.h"
@@ -71,6 +74,22 @@ protected:
         RunFrames(6);  // past the click lock-out (clickDelay 0.3 at four times real time)
     }
 
+    // The desk's interaction menu sits on the desk and offers only the icons it has
+    // interactions for; a tap on "Look" examines it.
+    void TapTheDesksLookIcon() {
+        Tavo::Menu* choices = Tavo::KickStarter::playerMenus()->FindMenu("Interaction");
+        ASSERT_TRUE(choices && choices->IsOn());
+        EXPECT_FALSE(choices->GetElementWithName("Use")->IsVisible());
+        ASSERT_TRUE(choices->GetElementWithName("Look")->IsVisible());
+        EXPECT_EQ(choices->GetElementWithName("Look")->GetLabel(0, 0), "調べる");
+        const Engine::Rect menu = choices->GetRect();
+        EXPECT_LT(std::abs(menu.x + menu.width / 2.0f - kDeskPoint.x), 200.0f);  // near the desk
+        EXPECT_FALSE(log.Contains("The desk's drawer is locked"));               // not before the icon's tap
+        const Engine::Rect look = choices->GetElementWithName("Look")->GetNativeRect();
+        Tap({look.x + look.width / 2.0f, look.y + look.height / 2.0f});
+        EXPECT_FALSE(choices->IsEnabled());
+    }
+
     Engine::ScopedLogCapture log;
 };
 
@@ -82,7 +101,8 @@ TEST_F(HotspotPlayTest, EachTapRunsThatHotspotsInteraction) {
     const TapCase taps[] = {
         // The detective walks to the lamp first.
         {kLampPoint, "The lamp clicks off."},
-        // The desk's use interaction is disabled, so a tap examines it.
+        // The desk opens its interaction menu (below); its use interaction is disabled, so the
+        // menu offers "Look" alone.
         {kDeskPoint, "The desk's drawer is locked; scratches surround the keyhole."},
         // The door leads to the hall.
         {kDoorPoint, "The detective opens the door to the hall."},
@@ -90,6 +110,8 @@ TEST_F(HotspotPlayTest, EachTapRunsThatHotspotsInteraction) {
     for (const TapCase& tap : taps) {
         log.Clear();
         Tap(tap.point);
+        if (tap.point.x == kDeskPoint.x && tap.point.y == kDeskPoint.y)
+            TapTheDesksLookIcon();
         for (int frame = 0; frame < 60 * 10 && !log.Contains(tap.line); ++frame)
             RunFrames(1);
         EXPECT_TRUE(log.Contains(tap.line)) << tap.line;

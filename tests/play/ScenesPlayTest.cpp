@@ -26,6 +26,8 @@
 #include "engine/ui/Text.h"
 #include "tavo/hotspots/Hotspot.h"
 #include "tavo/kernel/KickStarter.h"
+#include "tavo/menus/Menu.h"
+#include "tavo/menus/PlayerMenus.h"
 #include "tavo/save/SaveSystem.h"
 #include "tavo/scenes/SceneChanger.h"
 #include "tests/app/CommandRunner.h"
@@ -81,12 +83,18 @@ protected:
         return object && object->GetComponent<Engine::SpriteRenderer>()->IsEnabled();
     }
 
-    // Whether a tap on the desk examines it (its line reaches the log).
+    // Whether the desk can be examined: a tap on it opens its interaction menu, whose "Look" icon
+    // examines it (its line reaches the log).
     bool DeskAnswers() {
         const Engine::LogLevel minimum = Engine::Log::MinimumLevel();
         Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
         Engine::ScopedLogCapture capture;
         Tap({860, 200});
+        Tavo::Menu* choices = Tavo::KickStarter::playerMenus()->FindMenu("Interaction");
+        if (choices && choices->IsOn()) {
+            const Engine::Rect look = choices->GetElementWithName("Look")->GetNativeRect();
+            Tap({look.x + look.width / 2.0f, look.y + look.height / 2.0f});
+        }
         Engine::Log::SetMinimumLevel(minimum);
         return capture.Contains("The desk's drawer is locked");
     }

@@ -28,6 +28,8 @@ public:
         (void)x, (void)y, (void)threshold;
         return false;
     }
+    // While on show, taps find no hotspots (the prompt's disableHotspots, on by default).
+    virtual bool DisablesHotspots() const { return true; }
     // A single click at a screen point (pixels, y from the top). True when it chose an arrow.
     virtual bool ProcessClick(float x, float yFromTop) {
         (void)x, (void)yFromTop;

@@ -11,6 +11,11 @@ std::string DisplayText(const std::string& text, int lineID, Tavo_TextType type)
     return languages ? languages->GetDisplayText(text, lineID, type) : text;
 }
 
+int TextLanguageNow() {
+    const auto* languages = KickStarter::runtimeLanguages<ITextLanguages>();
+    return languages ? languages->GetTextLanguage() : 0;
+}
+
 }  // namespace Tavo
 
 namespace Engine {

@@ -54,6 +54,8 @@ public:
 
 // The text in the option language through the languages service; the text itself without one.
 std::string DisplayText(const std::string& text, int lineID, Tavo_TextType type);
+// The option text language through the languages service; 0 without one.
+int TextLanguageNow();
 
 }  // namespace Tavo
 

@@ -40,6 +40,8 @@ public:
     // With cycling interaction menus: the open menus' hotspot (or item) moves its current
     // interaction to the next (direction > 0) or previous enabled one, wrapping.
     virtual void CycleInteractions(int direction) = 0;
+    // The pointer was over a visible menu that takes clicks when the menus last read input.
+    virtual bool IsMouseOverMenu() const = 0;
 };
 
 // PlayerMenus: the runtime menu system (game-wide).

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "tavo/menus/Menu.h"
 
 namespace Tavo {
@@ -46,15 +47,21 @@ Engine::Rect MenuDrag::DragAreaPixels(float screenWidth, float screenHeight) con
     return {left, screenHeight - top - height, width, height};
 }
 
+bool MenuDrag::IsUnderPointer(const Menu& menu, Engine::Vector2 point) const {
+    if (menu.IsUnityUi()) {
+        Engine::SceneObject* object = LinkedObject();
+        Engine::RectTransform* rect =
+            object && object->IsActiveInHierarchy() ? Engine::RectTransform::Of(*object) : nullptr;
+        return rect && rect->ContainsScreenPoint(point);
+    }
+    const Engine::Rect r = GetNativeRect();
+    return point.x >= r.x && point.x <= r.x + r.width && point.y >= r.y && point.y <= r.y + r.height;
+}
+
 void MenuDrag::PreDisplay(Menu& menu) {
-    if (menu.IsUnityUi())
-        return;
     const MenuDragPointer pointer = MenuDragPointerNow();
     if (!dragging_) {
-        const Engine::Rect r = GetNativeRect();
-        dragging_ = pointer.pressed && menu.IsOn() && pointer.position.x >= r.x &&
-                    pointer.position.x <= r.x + r.width && pointer.position.y >= r.y &&
-                    pointer.position.y <= r.y + r.height;
+        dragging_ = pointer.pressed && menu.IsOn() && IsUnderPointer(menu, pointer.position);
         lastPointer_ = pointer.position;
         return;
     }

@@ -1,13 +1,14 @@
 #pragma once
-// MenuDrag: a handle the player drags to move its framework-drawn (Native) menu, or one element of
-// it, with the pointer held down. The moved thing stays inside "dragRect".
+// MenuDrag: a handle the player drags to move its menu, or one element of it, with the pointer
+// held down. On a canvas menu the handle is its bound object ("linkedUiID"); the whole menu is the
+// canvas's contents, an element its bound object. The moved thing stays inside "dragRect".
 //
 //     {"type": "MenuDrag", "title": "Handle", "dragType": "EntireMenu", "dragRect": [0, 0, 100, 100]}
 //
 // Fields: "dragType" (EntireMenu 0 default, SingleElement 1), "elementName" (SingleElement: the
 // title of the element moved), "dragRect" ([x, y, width, height] in percent of the screen from the
 // top-left, default the whole screen), "label" (shown on the handle). A drag starts with a press on
-// the handle and follows the pointer until it is let go. Canvas menus are not moved.
+// the handle and follows the pointer until it is let go.
 
 #include <string>
 
@@ -37,6 +38,8 @@ public:
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
 private:
+    bool IsUnderPointer(const Menu& menu, Engine::Vector2 point) const;
+
     bool dragging_ = false;
     Engine::Vector2 lastPointer_;
     bool warnedMissingElement_ = false;

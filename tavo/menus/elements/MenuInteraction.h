@@ -1,14 +1,16 @@
 #pragma once
 // MenuInteraction: one interaction icon of an interaction menu (appear type OnInteraction). When
 // the menu is turned on for a hotspot it shows only if the hotspot has an enabled use interaction
-// for "iconID"; for an inventory item, if the item has an interaction with that icon. A tap runs
+// for "iconID", or "iconID" is the cursor settings' lookCursor_ID and the hotspot can be examined
+// (a tap then examines it); for an inventory item, if the item has an interaction with that icon. A tap runs
 // that interaction on the menu's hotspot or item and closes the menu.
 //
 //     {"type": "MenuInteraction", "title": "Use", "iconID": 0, "linkedUiID": 9501}
 //
 // Fields: "iconID" (the cursor icon, default 0), "displayType" (IconOnly 0, TextOnly 1 default,
-// IconAndText 2; icons are not drawn yet: the text is the cursor icon's label), "fixedIcon"
-// (false), "maxSlots" (1). Bound to a Button (its Text below shows the label). With the
+// IconAndText 2: the cursor icon's texture, its label, or both; an icon without a texture shows its
+// label), "fixedIcon" (false), "maxSlots" (1). Bound to a Button: its Text below shows the label,
+// a RawImage below it the icon's texture. With the
 // settings' selectInteractions CyclingMenuAndClickingHotspot, an element without fixedIcon shows
 // the hotspot's current interaction, which PlayerMenus::CycleInteractions moves.
 
@@ -18,6 +20,10 @@
 #include "engine/ui/Button.h"
 #include "tavo/menus/MenuElement.h"
 #include "tavo/menus/elements/UiSubscription.h"
+
+namespace Engine {
+class Texture;
+}
 
 namespace Tavo {
 
@@ -49,13 +55,22 @@ public:
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
     void PreDisplay(Menu& menu) override;
+    void DrawNative(const Menu& menu, float opacity, float depth) const override;
+
+    // The shown icon's texture when the display type draws icons; nullptr otherwise or without one.
+    Engine::Texture* IconTexture() const;
 
 private:
     bool IsCycling() const;
+    // The cursor settings' examine icon on a hotspot that can be examined (and has no use
+    // interaction on that icon): the element then runs the examine interaction.
+    static bool IsExamineIcon(const Hotspot* hotspot, int icon);
+    void ShowOnCanvas();
 
     UiSubscription<Engine::Button> click_;
     int shownIcon_ = 0;
     bool shownIconSet_ = false;
+    int shownLanguage_ = 0;
 };
 
 }  // namespace Tavo

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "engine/core/World.h"
 #include "engine/input/InputEvents.h"
 #include "engine/log/ScopedLogCapture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "tavo/hotspots/Hotspot.h"
@@ -143,6 +146,37 @@ TEST_F(MenuMoreElementsTest, ACyclingInteractionMenuShowsAndRunsTheHotspotsCurre
     // A fixed icon keeps its own.
     current.fixedIcon = true;
     EXPECT_EQ(current.ShownIconID(hotspot, nullptr), current.iconID);
+}
+
+TEST_F(MenuMoreElementsTest, AnAbovePlayerMenuSitsOnTheDetectivesHeadAndFollowsHim) {
+    auto caption = Element<Tavo::MenuButton>("Caption");
+    caption->label = "!";
+    Tavo::Menu& menu = AddMenu("Bubble", Tavo::AppearType::Manual, std::move(caption));
+    menu.positionType = Tavo::MenuPositionType::AbovePlayer;
+    auto* player = Tavo::KickStarter::player<Engine::Component>();
+    ASSERT_NE(player, nullptr);
+    const auto* sprite = player->GetSceneObject().GetComponentInChildren<Engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    const auto headOnScreen = [sprite] {
+        Engine::Vector3 corners[4];
+        EXPECT_TRUE(sprite->GetWorldCorners(corners));
+        float top = corners[0].y;
+        for (const Engine::Vector3& corner : corners)
+            top = std::max(top, corner.y);
+        const Engine::Vector3 world((corners[0].x + corners[2].x) / 2.0f, top, corners[0].z);
+        return Engine::Camera::Main()->WorldToScreenPoint(world);
+    };
+    menu.TurnOnMenu(false);
+    RunFrames(1);
+    const Engine::Vector3 head = headOnScreen();
+    EXPECT_NEAR(menu.GetRect().y, head.y, 1.0f);  // its bottom edge on the head
+    EXPECT_NEAR(menu.GetRect().x + menu.GetRect().width / 2.0f, head.x, 1.0f);
+
+    player->GetSceneObject().GetTransform().SetPosition(
+        player->GetSceneObject().GetTransform().GetPosition() + Engine::Vector3(1.0f, 0.0f, 0.0f));
+    RunFrames(1);
+    EXPECT_NEAR(menu.GetRect().x + menu.GetRect().width / 2.0f, headOnScreen().x, 1.0f);
+    EXPECT_GT(headOnScreen().x, head.x);
 }
 
 TEST_F(MenuMoreElementsTest, ADragHandleMovesItsMenuWithThePointerAndKeepsItInside) {

@@ -4,18 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/InputEvents.h"
 #include "engine/log/ScopedLogCapture.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tavo/interaction/PlayerInput.h"
 #include "tavo/kernel/EventManager.h"
 #include "tavo/kernel/MainData.h"
 #include "tavo/menus/MenuLink.h"
 #include "tavo/menus/MenuManager.h"
+#include "tavo/menus/elements/MenuButton.h"
+#include "tavo/menus/elements/MenuDrag.h"
 #include "tavo/menus/elements/MenuInput.h"
 #include "tavo/menus/elements/MenuLabel.h"
 #include "tests/tavo/menus/MenusFixture.h"
@@ -171,6 +179,62 @@ TEST_F(MenuRuntimeTest, ThePauseMenusSaveButtonShowsOnlyWhileSavingIsAllowed) {
     Menus()->SetLockSave(false);
     pause.TurnOnMenu(false);
     EXPECT_TRUE(pause.GetElementWithName("SaveButton")->IsVisible());
+
+    // A menu shown with the pause menu follows the same rule; others keep their button.
+    for (const char* title : {"PauseFiles", "Files"}) {
+        auto menu = std::make_unique<Tavo::Menu>();
+        menu->title = title;
+        auto button = std::make_unique<Tavo::MenuButton>();
+        button->title = "SaveButton";
+        menu->elements.push_back(std::move(button));
+        Tavo::Menu& files = *menu;
+        Menus()->RegisterCustomMenu(std::move(menu));
+        Menus()->SetLockSave(true);
+        files.TurnOnMenu(false);
+        EXPECT_EQ(files.GetElementWithName("SaveButton")->IsVisible(), std::string(title) == "Files")
+            << title;
+        files.TurnOffMenu(false);
+        Menus()->SetLockSave(false);
+        files.TurnOnMenu(false);
+        EXPECT_TRUE(files.GetElementWithName("SaveButton")->IsVisible()) << title;
+    }
+}
+
+TEST_F(MenuRuntimeTest, ADragHandleMovesACanvasMenusContentsAndKeepsThemOnScreen) {
+    OpenMenusGame();
+    Tavo::Menu& pause = MenuNamed("Pause");
+    auto handle = std::make_unique<Tavo::MenuDrag>();
+    handle->title = "Handle";
+    handle->linkedUiID = 503;  // the name box serves as the handle
+    ASSERT_TRUE(handle->BindUI(pause, *pause.CanvasObject()));
+    pause.elements.push_back(std::move(handle));
+    pause.TurnOnMenu(false);
+    RunFrames(1);
+    const auto screenRectOf = [](const char* path) {
+        return Engine::RectTransform::Of(*Engine::World::Instance().FindByPath(path))->GetScreenRect();
+    };
+    const Engine::Rect resumeBefore = screenRectOf("PauseCanvas/Resume");
+    const Engine::Rect nameBefore = screenRectOf("PauseCanvas/Name");
+    const Engine::Vector2 grip{nameBefore.x + nameBefore.width / 2.0f,
+                               nameBefore.y + nameBefore.height / 2.0f};
+
+    const auto touch = [this](Engine::InputEvent event) {
+        const std::vector<Engine::InputEvent> events = {event};
+        GetRuntime().QueueInput(events);
+        RunFrames(1);
+    };
+    touch(Engine::InputEvents::TouchDown{0, grip});
+    touch(Engine::InputEvents::TouchMove{0, grip + Engine::Vector2(50.0f, -30.0f)});
+    EXPECT_NEAR(screenRectOf("PauseCanvas/Resume").x, resumeBefore.x + 50.0f, 0.5f);
+    EXPECT_NEAR(screenRectOf("PauseCanvas/Resume").y, resumeBefore.y - 30.0f, 0.5f);
+    EXPECT_NEAR(screenRectOf("PauseCanvas/Name").x, nameBefore.x + 50.0f, 0.5f);
+    // Far past the right edge: the contents stop at the screen's edge.
+    touch(Engine::InputEvents::TouchMove{0, grip + Engine::Vector2(5000.0f, -30.0f)});
+    float right = 0.0f;
+    for (const char* path : {"PauseCanvas/Resume", "PauseCanvas/Save", "PauseCanvas/Name"})
+        right = std::max(right, screenRectOf(path).x + screenRectOf(path).width);
+    EXPECT_NEAR(right, static_cast<float>(Engine::Screen::Width()), 0.5f);
+    touch(Engine::InputEvents::TouchUp{0, grip});
 }
 
 TEST_F(MenuRuntimeTest, ElementVisibilityRaisesOneEventPerChange) {

@@ -7,8 +7,10 @@
 // - newPlayerPosition: ReplaceCurrentPlayer (the old player's place and facing, or with
 //   takeOldPlayerPosition unset the new player's own), ReplaceNPC (the place of `newPlayerNPC`,
 //   which is then switched off), AppearAtMarker (the place of `newPlayerMarker`). AppearInOtherScene
-//   and ReplaceAssociatedNPC need a scene change or associated NPCs, which this framework does not
-//   offer: a warning, and nothing changes.
+//   (`newPlayerScene` or `newPlayerSceneName`) records the
+//   old player, changes to that scene (the list stops) and makes the new player the current one,
+//   spawned there at the scene's PlayerStart; the scene already open switches in place.
+//   ReplaceAssociatedNPC needs associated NPCs, which players here do not have: a warning.
 // - oldPlayer: RemoveFromScene (its object is removed) or ReplaceWithNPC (it stays, as a character
 //   that can be tapped through its own hotspots); ReplaceWithAssociatedNPC as ReplaceWithNPC.
 // - stopOldMoving / stopNewMoving halt the players; alwaysSnapCamera, assignScreenOverlay and
@@ -62,13 +64,23 @@ public:
 
     void AssignValues(ParameterList* parameters) override;
     float Run() override;
+    // After a switch into another scene the owning list stops (unless it is an asset list).
+    ActionEnd End(const ActionSequence& actions) override;
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
 private:
     // The player of that ID in the scene, else a copy of its template; nullptr with a warning.
     Player* FindOrSpawn(int id);
 
+    // AppearInOtherScene's build index (by number or name); -1 for the other positions or an
+    // unknown name.
+    int OtherSceneIndex() const;
+    // Records the old player, marks the new one as in that scene and changes scene; the new scene
+    // spawns the new player at its PlayerStart.
+    float SwitchInOtherScene(Player* old, int sceneIndex);
+
     int runtimePlayerID_ = 0;
+    bool switchedScene_ = false;
     Engine::Handle<Engine::SceneObject> runtimeNPC_;
     Engine::Handle<Engine::SceneObject> runtimeMarker_;
 };

@@ -31,7 +31,8 @@ protected:
         auto* changer = Tavo::KickStarter::sceneChanger();
         ASSERT_NE(changer, nullptr);
         changer->ChangeScene(index, true);
-        for (int i = 0; i < 20 && (changer->IsLoading() || Tavo::SceneChanger::CurrentSceneIndex() != index); ++i)
+        for (int i = 0; i < 20 && (changer->IsLoading() || Tavo::SceneChanger::CurrentSceneIndex() != index);
+             ++i)
             RunFrames(1);
         RunFrames(2);
     }

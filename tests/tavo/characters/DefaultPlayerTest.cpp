@@ -12,6 +12,7 @@
 #include "engine/scene/SceneTemplate.h"
 #include "tavo/actions/library/character/ActionPlayerSwitch.h"
 #include "tavo/characters/Player.h"
+#include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/Resources.h"
 #include "tavo/kernel/SettingsManager.h"
@@ -160,6 +161,57 @@ TEST_F(DefaultPlayerTest, SwitchingIntoAnotherSceneSpawnsTheNewPlayerAtItsStart)
     EXPECT_EQ(now->GetSceneObject().GetName(), "Assistant");
     EXPECT_EQ(PlayersPresent(), 1);  // the old player stayed behind and went with its scene
     EXPECT_EQ(ActivePosition(), (Engine::Vector3{-3, 0.5f, 0}));
+}
+
+TEST_F(DefaultPlayerTest, EachSwitchedPlayerHasItsOwnItemsUnlessTheyAreKept) {
+    StartGame();
+    Tavo::SettingsManager* settings = Tavo::KickStarter::settingsManager();
+    Engine::ContentStore* store = Tavo::ResourceStore();
+    auto* inventory = Tavo::KickStarter::runtimeInventory<Tavo::RuntimeInventory>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(inventory, nullptr);
+    Tavo::PlayerPrefab detective;
+    detective.playerOb = store->Load<Engine::SceneTemplate>("Templates/Detective");
+    detective.isDefault = true;
+    Tavo::PlayerPrefab assistant;
+    assistant.playerOb = store->Load<Engine::SceneTemplate>("Templates/Assistant");
+    assistant.ID = 1;
+    settings->players = {detective, assistant};
+    settings->playerSwitching = Tavo::PlayerSwitching::Allow;
+    settings->shareInventory = false;
+    constexpr int kBadge = 1;
+    constexpr int kNotebook = 2;
+    inventory->Add(kBadge);
+
+    struct HandOverCase {
+        int to;
+        bool keep;
+        int addAfter;  // given to the new player after the switch (0: nothing)
+        int badges;
+        int notebooks;
+    };
+    // Counts are of the live list right after each switch.
+    const HandOverCase steps[] = {
+        {1, false, kNotebook, 0, 0},  // the assistant starts empty-handed
+        {0, false, 0, 1, 0},          // the detective has the badge back, not the notebook
+        {1, true, 0, 1, 1},           // kept: the badge goes along, beside the assistant's notebook
+        {0, false, 0, 0, 0},          // the detective gave it away
+        {1, false, 0, 1, 1},          // and the assistant still has both
+    };
+    for (const HandOverCase& step : steps) {
+        Tavo::ActionPlayerSwitch action;
+        action.playerID = step.to;
+        action.keepInventory = step.keep;
+        action.AssignValues(nullptr);
+        action.Run();
+        ASSERT_NE(Tavo::KickStarter::player<Tavo::Player>(), nullptr);
+        EXPECT_EQ(Tavo::KickStarter::player<Tavo::Player>()->id, step.to);
+        EXPECT_EQ(inventory->GetCount(kBadge), step.badges) << "to " << step.to;
+        EXPECT_EQ(inventory->GetCount(kNotebook), step.notebooks) << "to " << step.to;
+        if (step.addAfter != 0)
+            inventory->Add(step.addAfter);
+    }
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ TEST_F(PlayerHopTest, AHopLiftsTheSpriteAndLandsItWhereItWas) {
         Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
         Engine::ScopedLogCapture log;
         EXPECT_FALSE(player->Jump());  // no sprite child to lift
-        EXPECT_EQ(log.Count(Engine::LogLevel::Info, "cannot jump without a physics body or a sprite child"), 1);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Info, "cannot jump without a physics body or a sprite child"),
+                  1);
         Engine::Log::SetMinimumLevel(previousLevel);
     }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "tavo/characters/Player.h"
+#include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/services/CharacterServices.h"
@@ -124,6 +125,7 @@ float ActionPlayerSwitch::Run() {
     if (stopNewMoving)
         next->EndPathAndHalt();
 
+    HandOverInventory(old, runtimePlayerID_);
     KickStarter::SetPlayer(next);
     if (old && oldPlayer == OldPlayer::RemoveFromScene)
         Engine::World::Instance().Destroy(&old->GetSceneObject());
@@ -163,6 +165,7 @@ float ActionPlayerSwitch::SwitchInOtherScene(Player* old, int sceneIndex) {
         if (PlayerData* record = saveSystem->GetPlayerData(runtimePlayerID_))
             record->UpdateCurrentAndShiftPrevious(sceneIndex);
     }
+    HandOverInventory(old, runtimePlayerID_);
     // Let go of the old player first, so that it is not carried into the next scene.
     KickStarter::SetPlayer(nullptr);
     if (old && oldPlayer == OldPlayer::RemoveFromScene)
@@ -172,6 +175,30 @@ float ActionPlayerSwitch::SwitchInOtherScene(Player* old, int sceneIndex) {
         saveSystem->SetCurrentPlayerID(runtimePlayerID_);
     switchedScene_ = true;
     return 0.0f;
+}
+
+void ActionPlayerSwitch::HandOverInventory(const Player* old, int newID) const {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    auto* inventory = KickStarter::runtimeInventory<RuntimeInventory>();
+    auto* saveSystem = KickStarter::saveSystem<SaveSystem>();
+    if (!settings || settings->shareInventory || !inventory || !saveSystem)
+        return;
+    // With keepInventory the items in hand pass to the new player on top of its own, and the old
+    // one keeps none, so nothing is doubled or lost; otherwise each player has its own list back.
+    const ItemSlots carried = inventory->localItems;
+    if (old) {
+        if (PlayerData* record = saveSystem->GetPlayerData(old->id))
+            record->inventoryData = keepInventory ? std::string() : inventory->GetInventoryData();
+    }
+    const PlayerData* next = saveSystem->GetPlayerData(newID);
+    inventory->ClearSelectedItemAndRecipes();
+    inventory->AssignInventoryData(next ? next->inventoryData : std::string());
+    if (!keepInventory)
+        return;
+    for (const std::shared_ptr<InvItem>& item : carried) {
+        if (item)
+            inventory->Add(item->id, item->count);
+    }
 }
 
 ActionEnd ActionPlayerSwitch::End(const ActionSequence& actions) {

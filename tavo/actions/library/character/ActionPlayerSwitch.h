@@ -13,9 +13,10 @@
 //   ReplaceAssociatedNPC needs associated NPCs, which players here do not have: a warning.
 // - oldPlayer: RemoveFromScene (its object is removed) or ReplaceWithNPC (it stays, as a character
 //   that can be tapped through its own hotspots); ReplaceWithAssociatedNPC as ReplaceWithNPC.
-// - stopOldMoving / stopNewMoving halt the players; alwaysSnapCamera, assignScreenOverlay and
-//   keepInventory are kept for content (the camera follows the active player, the inventory is
-//   shared).
+// - Inventory, with shareInventory off: each player gets its own items back; with keepInventory the
+//   items in hand pass to the new player (the old one keeps none).
+// - stopOldMoving / stopNewMoving halt the players; alwaysSnapCamera is kept for content (the
+//   camera follows the active player); assignScreenOverlay covers a change of scene.
 //
 //     {"type": "ActionPlayerSwitch", "playerID": 1, "newPlayerPosition": "ReplaceCurrentPlayer"}
 
@@ -78,6 +79,10 @@ private:
     // Records the old player, marks the new one as in that scene and changes scene; the new scene
     // spawns the new player at its PlayerStart.
     float SwitchInOtherScene(Player* old, int sceneIndex);
+
+    // With per-player inventories (shareInventory off): the old player's record takes the items in
+    // hand and the new player's own come back, or with keepInventory the items in hand go on.
+    void HandOverInventory(const Player* old, int newID) const;
 
     int runtimePlayerID_ = 0;
     bool switchedScene_ = false;

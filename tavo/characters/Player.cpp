@@ -3,8 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
 #include "tavo/characters/PlayerRecordShare.h"
 #include "tavo/hotspots/Button.h"
 #include "tavo/hotspots/Hotspot.h"
@@ -14,6 +16,7 @@
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
 #include "tavo/kernel/TavoDebug.h"
+#include "tavo/kernel/services/InteractionServices.h"
 #include "tavo/navigation/NavigationManager.h"
 #include "tavo/save/PlayerData.h"
 #include "tavo/save/SaveSystem.h"
@@ -65,6 +68,7 @@ void Player::OnDisable() {
     Char::OnDisable();
     EventManager::OnSetPlayer.Unsubscribe(this, &Player::OnSetPlayer);
     approaching_ = false;
+    LandAtOnce();
     UpdateShareRegistration();
 }
 
@@ -167,11 +171,63 @@ bool Player::CanBeDirectControlled() const {
     return !upMovementLocked && !downMovementLocked && !leftMovementLocked && !rightMovementLocked;
 }
 
+namespace {
+// The pull that ends a hop, in scene units per second squared.
+constexpr float kPlayerHopGravity = 9.81f;
+}  // namespace
+
 bool Player::Jump() {
-    if (jumpingLocked)
+    if (jumpingLocked || jumping_ || IsMovingAlongPath())
         return false;
-    TavoDebug::Log("Player " + GetSceneObject().GetName() + " cannot jump without a physics body.", this);
-    return false;
+    Engine::SceneObject* sprite = spriteChild.Get();
+    if (!sprite || sprite == &GetSceneObject()) {
+        TavoDebug::Log("Player " + GetSceneObject().GetName() +
+                           " cannot jump without a physics body or a sprite child to lift.",
+                       this);
+        return false;
+    }
+    const SettingsManager* settings = KickStarter::settingsManager();
+    const float speed = settings ? settings->jumpSpeed : 4.0f;
+    if (!std::isfinite(speed) || speed <= 0.0f)
+        return false;
+    jumping_ = true;
+    jumpHeight_ = 0.0f;
+    jumpVelocity_ = speed;
+    if (!jumpAnim.empty()) {
+        if (Engine::Animator* animator = GetAnimator())
+            animator->Play(jumpAnim);
+    }
+    return true;
+}
+
+void Player::LandAtOnce() {
+    if (!jumping_)
+        return;
+    if (Engine::SceneObject* sprite = spriteChild.Get()) {
+        Engine::Vector3 local = sprite->GetTransform().GetLocalPosition();
+        local.y -= jumpHeight_;
+        sprite->GetTransform().SetLocalPosition(local);
+    }
+    jumping_ = false;
+    jumpHeight_ = jumpVelocity_ = 0.0f;
+}
+
+void Player::UpdateJump(float deltaTime) {
+    if (!jumping_)
+        return;
+    Engine::SceneObject* sprite = spriteChild.Get();
+    const float before = jumpHeight_;
+    jumpVelocity_ -= kPlayerHopGravity * deltaTime;
+    jumpHeight_ += jumpVelocity_ * deltaTime;
+    if (jumpHeight_ <= 0.0f) {
+        jumpHeight_ = 0.0f;
+        jumping_ = false;
+    }
+    if (sprite) {
+        Engine::Vector3 local = sprite->GetTransform().GetLocalPosition();
+        local.y += jumpHeight_ - before;
+        sprite->GetTransform().SetLocalPosition(local);
+    }
 }
 
 void Player::SetLockedPath(Paths& path) {
@@ -224,6 +280,15 @@ void Player::_Update() {
             FaceTowards(approachFacePoint_, false);
         faceAfterApproach_ = false;
     }
+    if (IsActivePlayer() && !jumpingLocked) {
+        const SettingsManager* settings = KickStarter::settingsManager();
+        const StateHandler* handler = KickStarter::stateHandler();
+        auto* input = KickStarter::playerInput<IInputControl>();
+        if (input && settings && handler && settings->movementMethod == MovementMethod::Direct &&
+            handler->IsInGameplay() && input->InputGetButtonDown("Jump"))
+            Jump();
+    }
+    UpdateJump(static_cast<float>(Engine::Time::DeltaTime()));
     if (IsActivePlayer() && !IsMovingAlongPath() && charState == CharState::Move) {
         // Outside gameplay (a cutscene without a path, a pause) a moving player slows to a stop.
         const StateHandler* handler = KickStarter::stateHandler();

@@ -84,9 +84,14 @@ public:
     }
     // True only in the Normal game state, with Direct or FirstPerson movement and no direction lock.
     bool CanBeDirectControlled() const;
-    // Jumping needs a physics body, which 2D sprite characters do not have: false with an
-    // information line (or when jumping is locked or already under way).
+    // Sprite players have no physics body, so a jump is a hop of the sprite child: it rises at the
+    // settings' jumpSpeed and falls back under gravity while the feet stay on the walkable ground.
+    // False when jumping is locked, a hop is under way, the player walks a path, or it has no
+    // sprite child (an information line). Under Direct control the "Jump" button asks for it.
     bool Jump();
+    bool IsJumping() const { return jumping_; }
+    // How far the sprite is above the feet during a hop (0 otherwise).
+    float GetJumpHeight() const { return jumpHeight_; }
     // With Direct movement only (a warning otherwise): puts the player on the path's start and makes
     // it the player's path, which direct input then walks along.
     void SetLockedPath(Paths& path);
@@ -106,7 +111,7 @@ public:
     // Writes the player's fields into `record` (its scene fields are the save system's).
     void SaveData(PlayerData& record) const;
     // Restores them: locks, state, position and rotation, the character's own share (speeds, clips,
-    // sprite direction and scale, paths), the head-turn lock.
+    // sprite direction and scale, paths), the head-turn lock and target, the sorting map.
     void LoadData(const PlayerData& record);
 
     // --- Hotspots ---------------------------------------------------------------------------------
@@ -123,6 +128,11 @@ protected:
 private:
     void OnSetPlayer(Player* active);
     void UpdateShareRegistration();
+    // The head-turn target and the sorting map go into the record by their objects' constant IDs.
+    void SaveHeadTurning(PlayerData& record) const;
+    void SaveSortingMap(PlayerData& record) const;
+    void LoadHeadTurning(const PlayerData& record);
+    void LoadSortingMap(const PlayerData& record);
     void FaceTowards(const Engine::Vector3& point, bool isInstant);
 
     std::unique_ptr<PlayerRecordShare> share_;
@@ -131,6 +141,12 @@ private:
     bool faceAfterApproach_ = false;
     Engine::Vector3 approachFacePoint_;
     bool tankTurning_ = false;
+    void UpdateJump(float deltaTime);
+    // Ends a hop with the sprite back on the feet (when disabled, or when a record is loaded).
+    void LandAtOnce();
+    bool jumping_ = false;
+    float jumpHeight_ = 0.0f;
+    float jumpVelocity_ = 0.0f;
 };
 
 }  // namespace Tavo

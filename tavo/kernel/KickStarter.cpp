@@ -430,7 +430,10 @@ void KickStarter::PreparePlayer() {
                 return;
             }
         }
-        // Spawning the default player template arrives with the player character.
+        // No player in the scene (nor one kept from the last scene): the settings' template.
+        const Engine::SceneTemplate* playerTemplate = settings ? settings->GetDefaultPlayer(true) : nullptr;
+        if (IPlayer* spawned = playerTemplate ? SpawnPlayer(*playerTemplate, 0) : nullptr)
+            SetPlayer(spawned);
     } else {
         for (IPlayer* candidate : present) {
             if (candidate->GetID() >= 0)
@@ -444,6 +447,19 @@ void KickStarter::PreparePlayer() {
                     "Players can only be spawned in.",
                 component);
         }
+        // The current player's entry of the player list: the one already present, else a copy.
+        const int currentID = saveSystem<ISaveSystem>() ? saveSystem<ISaveSystem>()->GetCurrentPlayerID() : 0;
+        IPlayer* current = nullptr;
+        for (IPlayer* candidate : present) {
+            if (candidate->GetID() == currentID)
+                current = candidate;
+        }
+        if (const PlayerPrefab* entry = settings->GetPlayerPrefab(currentID); !current && entry) {
+            if (const Engine::SceneTemplate* playerTemplate = entry->playerOb.Get())
+                current = SpawnPlayer(*playerTemplate, currentID);
+        }
+        if (current)
+            SetPlayer(current);
     }
 
     // A scene without walkable ground, in a game whose settings name no player, is playerless by
@@ -456,6 +472,30 @@ void KickStarter::PreparePlayer() {
     } else if (settings && settings->movementMethod != MovementMethod::None && expectsPlayer) {
         TavoDebug::LogWarning("No Player found - this can be assigned in the Settings Manager.");
     }
+}
+
+IPlayer* KickStarter::SpawnPlayer(const Engine::SceneTemplate& playerTemplate, int id) {
+    Engine::ContentStore* store = ResourceStore();
+    Engine::World& world = Engine::World::Instance();
+    Engine::SceneObject* copy =
+        store ? store->InstantiateTemplate(playerTemplate, world.GetActiveScene()) : nullptr;
+    if (!copy)
+        return nullptr;
+    auto* spawned = copy->GetComponentInChildren<IPlayer>(true);
+    if (!spawned) {
+        TavoDebug::LogWarning("The player template '" + playerTemplate.RootName() + "' (" +
+                              playerTemplate.File() +
+                              ") has no Player component, so no player was spawned from it.");
+        world.Destroy(copy);
+        return nullptr;
+    }
+    spawned->SetID(id);
+    const Engine::Scene* scene = copy->GetScene();
+    TavoDebug::Log(id < 0 ? "Spawned instance of Player '" + spawned->GetName() + "' into scene " +
+                                (scene ? scene->GetName() : std::string()) + "."
+                          : "Spawned instance of Player '" + spawned->GetName() + "'.",
+                   dynamic_cast<Engine::Component*>(spawned));
+    return spawned;
 }
 
 void KickStarter::TurnOnTavo() {

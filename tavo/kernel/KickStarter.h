@@ -33,7 +33,8 @@
 
 namespace Engine {
 class Camera;
-}
+class SceneTemplate;
+}  // namespace Engine
 
 namespace Tavo {
 
@@ -291,6 +292,10 @@ public:
     void Initialise();
     // Spawns and chooses the active player.
     static void PreparePlayer();
+    // Creates a copy of a player template in the active scene, named like the template, with the
+    // given ID (SetID, with its side effects). A template without a Player component logs a
+    // warning naming its file; its copy is removed and nullptr returned.
+    static IPlayer* SpawnPlayer(const Engine::SceneTemplate& playerTemplate, int id);
     // Switch the whole framework on / off; OnManuallyTurnTavoOn is raised after the change,
     // OnManuallyTurnTavoOff before it.
     static void TurnOnTavo();

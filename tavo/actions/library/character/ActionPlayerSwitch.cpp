@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/scene/ContentStore.h"
 #include "tavo/characters/Player.h"
+#include "tavo/inventory/RuntimeInventory.h"
 #include "tavo/kernel/KickStarter.h"
-#include "tavo/kernel/Resources.h"
 #include "tavo/kernel/SettingsManager.h"
+#include "tavo/kernel/services/CharacterServices.h"
 #include "tavo/save/PlayerData.h"
 #include "tavo/save/SaveSystem.h"
+#include "tavo/scenes/SceneChanger.h"
 
 namespace Tavo {
 
@@ -34,25 +35,13 @@ Player* ActionPlayerSwitch::FindOrSpawn(int id) {
     const SettingsManager* settings = KickStarter::settingsManager();
     const PlayerPrefab* prefab = settings ? settings->GetPlayerPrefab(id) : nullptr;
     Engine::SceneTemplate* templ = prefab ? prefab->playerOb.Get() : nullptr;
-    Engine::ContentStore* store = ResourceStore();
-    if (!templ || !store) {
+    if (!templ) {
         LogWarning("Cannot switch to the player with ID " + std::to_string(id) +
                    ": the Settings Manager's player list has no template for it.");
         return nullptr;
     }
-    Engine::SceneObject* object =
-        store->InstantiateTemplate(*templ, Engine::World::Instance().GetActiveScene());
-    Player* spawned = object ? object->GetComponentInChildren<Player>() : nullptr;
-    if (!spawned) {
-        LogWarning("Cannot switch to the player with ID " + std::to_string(id) +
-                   ": its template has no Player.");
-        if (object)
-            Engine::World::Instance().Destroy(object);
-        return nullptr;
-    }
-    object->SetName(templ->GetName());
-    spawned->SetID(id);
-    return spawned;
+    IPlayer* spawned = KickStarter::SpawnPlayer(*templ, id);
+    return spawned ? spawned->AsPlayer() : nullptr;
 }
 
 float ActionPlayerSwitch::Run() {
@@ -61,11 +50,11 @@ float ActionPlayerSwitch::Run() {
         LogWarning("Cannot switch player: player switching is not allowed in the Settings Manager.");
         return 0.0f;
     }
-    if (newPlayerPosition == NewPlayerPosition::AppearInOtherScene ||
-        newPlayerPosition == NewPlayerPosition::ReplaceAssociatedNPC) {
+    switchedScene_ = false;
+    if (newPlayerPosition == NewPlayerPosition::ReplaceAssociatedNPC) {
         LogWarning(
             "Cannot switch player: this new-player position is not available; use ReplaceCurrentPlayer, "
-            "ReplaceNPC or AppearAtMarker.");
+            "ReplaceNPC, AppearAtMarker or AppearInOtherScene.");
         return 0.0f;
     }
     Player* old = KickStarter::player<Player>();
@@ -86,6 +75,15 @@ float ActionPlayerSwitch::Run() {
         LogWarning("Cannot switch player: the NPC or marker to take the place of is missing.");
         return 0.0f;
     }
+    const int otherScene = OtherSceneIndex();
+    if (newPlayerPosition == NewPlayerPosition::AppearInOtherScene && otherScene < 0) {
+        LogWarning("Cannot switch player: the scene to appear in is not in the build.");
+        return 0.0f;
+    }
+    const Engine::Scene* activeScene = Engine::World::Instance().GetActiveScene();
+    if (otherScene >= 0 && (!activeScene || otherScene != activeScene->GetBuildIndex()))
+        return SwitchInOtherScene(old, otherScene);
+
     Player* next = FindOrSpawn(runtimePlayerID_);
     if (!next)
         return 0.0f;
@@ -127,10 +125,86 @@ float ActionPlayerSwitch::Run() {
     if (stopNewMoving)
         next->EndPathAndHalt();
 
+    HandOverInventory(old, runtimePlayerID_);
     KickStarter::SetPlayer(next);
     if (old && oldPlayer == OldPlayer::RemoveFromScene)
         Engine::World::Instance().Destroy(&old->GetSceneObject());
     return 0.0f;
+}
+
+int ActionPlayerSwitch::OtherSceneIndex() const {
+    if (newPlayerPosition != NewPlayerPosition::AppearInOtherScene)
+        return -1;
+    if (chooseNewSceneBy == ChooseSceneBy::Number)
+        return newPlayerScene;
+    const SceneChanger* changer = KickStarter::sceneChanger();
+    return changer && !newPlayerSceneName.empty() ? changer->FindSceneIndex(newPlayerSceneName) : -1;
+}
+
+float ActionPlayerSwitch::SwitchInOtherScene(Player* old, int sceneIndex) {
+    SceneChanger* changer = KickStarter::sceneChanger();
+    const SettingsManager* settings = KickStarter::settingsManager();
+    if (!changer || !settings || !settings->GetPlayerPrefab(runtimePlayerID_)) {
+        LogWarning("Cannot switch player: no player with ID " + std::to_string(runtimePlayerID_) +
+                   " can be spawned in another scene.");
+        return 0.0f;
+    }
+    if (changer->IsLoading()) {
+        LogWarning("Cannot switch player into another scene while a scene is loading.");
+        return 0.0f;
+    }
+    // The old player's record is kept by the scene change; the next scene spawns the current
+    // player's entry of the player list at its PlayerStart.
+    if (old && stopOldMoving)
+        old->EndPathAndHalt();
+    if (auto* saveSystem = KickStarter::saveSystem<SaveSystem>()) {
+        if (old) {
+            if (PlayerData* record = saveSystem->GetPlayerData(old->id))
+                old->SaveData(*record);
+        }
+        if (PlayerData* record = saveSystem->GetPlayerData(runtimePlayerID_))
+            record->UpdateCurrentAndShiftPrevious(sceneIndex);
+    }
+    HandOverInventory(old, runtimePlayerID_);
+    // Let go of the old player first, so that it is not carried into the next scene.
+    KickStarter::SetPlayer(nullptr);
+    if (old && oldPlayer == OldPlayer::RemoveFromScene)
+        Engine::World::Instance().Destroy(&old->GetSceneObject());
+    changer->ChangeScene(sceneIndex, true, false, assignScreenOverlay);
+    if (auto* saveSystem = KickStarter::saveSystem<ISaveSystem>())
+        saveSystem->SetCurrentPlayerID(runtimePlayerID_);
+    switchedScene_ = true;
+    return 0.0f;
+}
+
+void ActionPlayerSwitch::HandOverInventory(const Player* old, int newID) const {
+    const SettingsManager* settings = KickStarter::settingsManager();
+    auto* inventory = KickStarter::runtimeInventory<RuntimeInventory>();
+    auto* saveSystem = KickStarter::saveSystem<SaveSystem>();
+    if (!settings || settings->shareInventory || !inventory || !saveSystem)
+        return;
+    // With keepInventory the items in hand pass to the new player on top of its own, and the old
+    // one keeps none, so nothing is doubled or lost; otherwise each player has its own list back.
+    const ItemSlots carried = inventory->localItems;
+    if (old) {
+        if (PlayerData* record = saveSystem->GetPlayerData(old->id))
+            record->inventoryData = keepInventory ? std::string() : inventory->GetInventoryData();
+    }
+    const PlayerData* next = saveSystem->GetPlayerData(newID);
+    inventory->ClearSelectedItemAndRecipes();
+    inventory->AssignInventoryData(next ? next->inventoryData : std::string());
+    if (!keepInventory)
+        return;
+    for (const std::shared_ptr<InvItem>& item : carried) {
+        if (item)
+            inventory->Add(item->id, item->count);
+    }
+}
+
+ActionEnd ActionPlayerSwitch::End(const ActionSequence& actions) {
+    if (switchedScene_ && !isAssetFile)
+        return GenerateStopActionEnd();
+    return Action::End(actions);
 }
 
 void ActionPlayerSwitch::VisitFields(Engine::FieldVisitor& v) {

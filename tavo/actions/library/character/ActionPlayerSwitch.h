@@ -7,13 +7,16 @@
 // - newPlayerPosition: ReplaceCurrentPlayer (the old player's place and facing, or with
 //   takeOldPlayerPosition unset the new player's own), ReplaceNPC (the place of `newPlayerNPC`,
 //   which is then switched off), AppearAtMarker (the place of `newPlayerMarker`). AppearInOtherScene
-//   and ReplaceAssociatedNPC need a scene change or associated NPCs, which this framework does not
-//   offer: a warning, and nothing changes.
+//   (`newPlayerScene` or `newPlayerSceneName`) records the
+//   old player, changes to that scene (the list stops) and makes the new player the current one,
+//   spawned there at the scene's PlayerStart; the scene already open switches in place.
+//   ReplaceAssociatedNPC needs associated NPCs, which players here do not have: a warning.
 // - oldPlayer: RemoveFromScene (its object is removed) or ReplaceWithNPC (it stays, as a character
 //   that can be tapped through its own hotspots); ReplaceWithAssociatedNPC as ReplaceWithNPC.
-// - stopOldMoving / stopNewMoving halt the players; alwaysSnapCamera, assignScreenOverlay and
-//   keepInventory are kept for content (the camera follows the active player, the inventory is
-//   shared).
+// - Inventory, with shareInventory off: each player gets its own items back; with keepInventory the
+//   items in hand pass to the new player (the old one keeps none).
+// - stopOldMoving / stopNewMoving halt the players; alwaysSnapCamera is kept for content (the
+//   camera follows the active player); assignScreenOverlay covers a change of scene.
 //
 //     {"type": "ActionPlayerSwitch", "playerID": 1, "newPlayerPosition": "ReplaceCurrentPlayer"}
 
@@ -62,13 +65,27 @@ public:
 
     void AssignValues(ParameterList* parameters) override;
     float Run() override;
+    // After a switch into another scene the owning list stops (unless it is an asset list).
+    ActionEnd End(const ActionSequence& actions) override;
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
 private:
     // The player of that ID in the scene, else a copy of its template; nullptr with a warning.
     Player* FindOrSpawn(int id);
 
+    // AppearInOtherScene's build index (by number or name); -1 for the other positions or an
+    // unknown name.
+    int OtherSceneIndex() const;
+    // Records the old player, marks the new one as in that scene and changes scene; the new scene
+    // spawns the new player at its PlayerStart.
+    float SwitchInOtherScene(Player* old, int sceneIndex);
+
+    // With per-player inventories (shareInventory off): the old player's record takes the items in
+    // hand and the new player's own come back, or with keepInventory the items in hand go on.
+    void HandOverInventory(const Player* old, int newID) const;
+
     int runtimePlayerID_ = 0;
+    bool switchedScene_ = false;
     Engine::Handle<Engine::SceneObject> runtimeNPC_;
     Engine::Handle<Engine::SceneObject> runtimeMarker_;
 };

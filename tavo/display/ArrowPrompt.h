@@ -66,6 +66,7 @@ public:
     void DoRight() { Choose(Tavo_Direction::Right); }
     void DrawArrows() override;
     bool IsActiveArrows() const override { return active_; }
+    bool DisablesHotspots() const override { return disableHotspots; }
     bool ProcessDirectionInput(float x, float y, float threshold) override;
     bool ProcessClick(float x, float yFromTop) override;
 

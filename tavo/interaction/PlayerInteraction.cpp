@@ -44,20 +44,6 @@ bool IsClick(MouseState state) {
            state == MouseState::RightClick;
 }
 
-// Any pointer the engine's event system saw over a graphic this frame (mouse or a touch).
-bool PointerIsOverUserInterface() {
-    const Engine::EventSystem* eventSystem = Engine::EventSystem::Current();
-    if (!eventSystem)
-        return false;
-    if (eventSystem->IsPointerOverUI(Engine::kMousePointerId))
-        return true;
-    for (const Engine::Touch& touch : Engine::Input::Current().State().Touches()) {
-        if (eventSystem->IsPointerOverUI(touch.fingerId))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 IInteractionMenus* PlayerInteraction::InteractionMenus() {
@@ -195,7 +181,7 @@ Hotspot* PlayerInteraction::CheckForHotspots() const {
     if (!input->IsMouseOnScreen() || !input->IsCursorReadable() ||
         input->GetDragState() == DragState::_Camera)
         return nullptr;
-    if (PointerIsOverUserInterface())
+    if (Engine::EventSystem::AnyPointerOverUI())
         return nullptr;
     return FindHotspotAt(input->GetMousePosition());
 }

@@ -29,20 +29,6 @@
 namespace Tavo {
 namespace {
 
-// Any pointer the engine's event system saw over a user-interface graphic this frame.
-bool PlayerMovementPointerOverUI() {
-    const Engine::EventSystem* eventSystem = Engine::EventSystem::Current();
-    if (!eventSystem)
-        return false;
-    if (eventSystem->IsPointerOverUI(Engine::kMousePointerId))
-        return true;
-    for (const Engine::Touch& touch : Engine::Input::Current().State().Touches()) {
-        if (eventSystem->IsPointerOverUI(touch.fingerId))
-            return true;
-    }
-    return false;
-}
-
 float PlayerMovementFlatDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
     return Engine::Vector2{a.x - b.x, a.y - b.y}.Magnitude();
 }
@@ -118,8 +104,8 @@ void PlayerMovement::UpdatePlayerMovement() {
 
     auto* interaction = KickStarter::playerInteraction<PlayerInteraction>();
     const bool overHotspot = interaction && interaction->IsMouseOverHotspot();
-    if (input->GetMouseState() == MouseState::SingleClick && !overHotspot && !PlayerMovementPointerOverUI() &&
-        !interactionMenuOn && interaction) {
+    if (input->GetMouseState() == MouseState::SingleClick && !overHotspot &&
+        !Engine::EventSystem::AnyPointerOverUI() && !interactionMenuOn && interaction) {
         if (interaction->GetHotspotMovingTo())
             interaction->StopMovingToHotspot();
         interaction->DeselectHotspot(false);
@@ -169,7 +155,8 @@ void PlayerMovement::PointControlPlayer(Player& player, PlayerInput& input) {
     const auto* interaction = KickStarter::playerInteraction<PlayerInteraction>();
     // A tap while an interaction menu is open (closing it) moves nobody.
     const bool usable = (click == MouseState::SingleClick || click == MouseState::DoubleClick) &&
-                        !PlayerInteraction::IsInteractionMenuOn() && !PlayerMovementPointerOverUI() &&
+                        !PlayerInteraction::IsInteractionMenuOn() &&
+                        !Engine::EventSystem::AnyPointerOverUI() &&
                         !(interaction && interaction->IsMouseOverHotspot());
     if (player.AllDirectionsLocked() || !usable) {
         StopWhenIdleInput(player);

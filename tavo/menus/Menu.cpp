@@ -82,7 +82,7 @@ bool Menu::Select(const std::string& elementName, int slot) {
 }
 
 bool Menu::Select(MenuElement& element, int slot) {
-    if (!IsUnityUi()) {
+    if (!IsCanvasMenu()) {
         if (!element.IsVisible() || slot < 0 || slot >= std::max(1, element.GetNumSlots()))
             return false;
         selectedElement_ = &element;
@@ -140,7 +140,7 @@ void Menu::MoveSelection(int steps) {
 
 bool Menu::BuildCanvas() {
     usable_ = true;
-    if (!IsUnityUi())
+    if (!IsCanvasMenu())
         return true;
     Engine::SceneObject* canvas = canvasObject_.Get();
     if (!canvas && menuSource == MenuSource::UiTemplate) {
@@ -261,7 +261,7 @@ void Menu::Recalculate() {
                                  visibleElements_.end() ||
                              selectedSlot_ >= std::max(1, selectedElement_->GetNumSlots())))
         ClearSelection();
-    if (!IsUnityUi())
+    if (!IsCanvasMenu())
         LayOutNative();
 }
 
@@ -345,7 +345,7 @@ Engine::Vector2 ClampedMenuDrag(const Engine::Rect& moving, Engine::Vector2 delt
 }  // namespace
 
 void Menu::DragBy(Engine::Vector2 delta, const Engine::Rect& area) {
-    if (IsUnityUi()) {
+    if (IsCanvasMenu()) {
         if (const std::optional<Engine::Rect> content = CanvasContentScreenRect())
             ShiftCanvasContent(ClampedMenuDrag(*content, delta, area));
         return;
@@ -355,7 +355,7 @@ void Menu::DragBy(Engine::Vector2 delta, const Engine::Rect& area) {
 }
 
 void Menu::DragElementBy(MenuElement& element, Engine::Vector2 delta, const Engine::Rect& area) {
-    if (IsUnityUi()) {
+    if (IsCanvasMenu()) {
         Engine::SceneObject* object = element.LinkedObject();
         Engine::RectTransform* rect = object ? Engine::RectTransform::Of(*object) : nullptr;
         if (!rect)
@@ -394,7 +394,7 @@ bool Menu::TurnOnMenu(bool doFade) {
         return false;
     gameStateWhenTurnedOn_ = CurrentGameStateForMenu();
     const bool noTransition =
-        IsUnityUi() ? uiTransitionType == UITransition::None : transitionType == MenuTransition::None;
+        IsCanvasMenu() ? uiTransitionType == UITransition::None : transitionType == MenuTransition::None;
     if (fadeSpeed <= 0.0f || noTransition)
         doFade = false;
     if (isLocked || !usable_ || (isEnabled_ && !IsFadingOut()))
@@ -446,7 +446,7 @@ bool Menu::TurnOffMenu(bool doFade) {
     if (isLocked || !isEnabled_)
         return false;
     const bool noTransition =
-        IsUnityUi() ? uiTransitionType == UITransition::None : transitionType == MenuTransition::None;
+        IsCanvasMenu() ? uiTransitionType == UITransition::None : transitionType == MenuTransition::None;
     const bool loading = IsGameLoadingForMenus();
     doFade = doFade && fadeSpeed > 0.0f && !noTransition && !loading;
     const bool wasFadingOut = IsFadingOut();
@@ -554,7 +554,7 @@ float Menu::FadeAmount() const {
 
 void Menu::ApplyTransition() {
     const float f = FadeAmount();
-    if (IsUnityUi()) {
+    if (IsCanvasMenu()) {
         if (Engine::CanvasGroup* group = canvasGroup_.Get();
             group && uiTransitionType == UITransition::GroupFade && fadeSpeed > 0.0f) {
             group->alpha = std::clamp(1.0f - f, 0.0f, 1.0f);
@@ -602,7 +602,7 @@ void Menu::UpdateElements() {
 }
 
 bool Menu::IsPointerOver(const Engine::Vector2& point, const Engine::SceneObject* uiHit) const {
-    if (!IsUnityUi()) {
+    if (!IsCanvasMenu()) {
         const Engine::Rect r(rect_.x + panOffset_.x, rect_.y + panOffset_.y, rect_.width, rect_.height);
         return point.x >= r.x && point.x <= r.x + r.width && point.y >= r.y && point.y <= r.y + r.height;
     }
@@ -613,7 +613,7 @@ bool Menu::IsPointerOver(const Engine::Vector2& point, const Engine::SceneObject
 }
 
 void Menu::DrawNative(float depth) const {
-    if (IsUnityUi() || !isEnabled_ || transitionProgress_ <= 0.0f)
+    if (IsCanvasMenu() || !isEnabled_ || transitionProgress_ <= 0.0f)
         return;
     const float opacity = NativeOpacity();
     Engine::Rect r(rect_.x + panOffset_.x, rect_.y + panOffset_.y, rect_.width, rect_.height);

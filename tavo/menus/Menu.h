@@ -165,7 +165,7 @@ public:
     bool CanPause() const { return IsPausingAppearType(appearType); }
     bool IsBlocking() const { return pauseWhenEnabled && CanPause(); }
     bool IsManualControlled() const { return IsManualControlledAppearType(appearType); }
-    bool IsUnityUi() const { return menuSource != MenuSource::Native; }
+    bool IsCanvasMenu() const { return menuSource != MenuSource::Native; }
     // Takes clicks in the current game state.
     bool IsClickable() const;
     float TransitionProgress() const { return transitionProgress_; }

@@ -53,7 +53,7 @@ std::optional<Engine::Vector2> MenuPlacementAboveCharacter(const Engine::SceneOb
 }  // namespace
 
 MenuPlacementKind PlacementKindOf(const Menu& menu) {
-    if (menu.IsUnityUi()) {
+    if (menu.IsCanvasMenu()) {
         switch (menu.uiPositionType) {
             case UIPositionType::Manual:
                 return MenuPlacementKind::None;
@@ -135,7 +135,7 @@ void Menu::UpdatePlacement(Engine::Vector2 pointer, bool turningOn) {
     const std::optional<Engine::Vector2> target = MenuPlacementTarget(*this, kind, pointer);
     if (!target)
         return;
-    if (IsUnityUi()) {
+    if (IsCanvasMenu()) {
         PlaceCanvasPanel(*target, PlacesAbove(kind));
         return;
     }

@@ -315,7 +315,7 @@ void PlayerMenus::HandleDirectNavigation() {
     // The front (last drawn) Native menu that is on and takes clicks.
     Menu* front = nullptr;
     for (Menu* menu : AllMenus()) {
-        if (!menu->IsUnityUi() && menu->IsOn() && menu->IsClickable() && !menu->VisibleElements().empty())
+        if (!menu->IsCanvasMenu() && menu->IsOn() && menu->IsClickable() && !menu->VisibleElements().empty())
             front = menu;
     }
     const MenuManager* manager = KickStarter::menuManager();
@@ -357,7 +357,7 @@ void PlayerMenus::CloseInteractionMenusOnTapOutside() {
 void PlayerMenus::ClickNativeMenus() {
     const Engine::Vector2 pointer = MenuPointerPosition();
     for (Menu* menu : AllMenus()) {
-        if (menu->IsUnityUi() || !menu->IsOn() || !menu->IsClickable())
+        if (menu->IsCanvasMenu() || !menu->IsOn() || !menu->IsClickable())
             continue;
         for (MenuElement* element : menu->VisibleElements()) {
             if (!element->isClickable)
@@ -541,8 +541,8 @@ void PlayerMenus::CrossFade(Menu* target) {
             menu->ForceOff(false);
             continue;
         }
-        const bool hasTransition = menu->IsUnityUi() ? menu->uiTransitionType != UITransition::None
-                                                     : menu->transitionType != MenuTransition::None;
+        const bool hasTransition = menu->IsCanvasMenu() ? menu->uiTransitionType != UITransition::None
+                                                        : menu->transitionType != MenuTransition::None;
         if (menu->appearType == AppearType::DuringConversation && conversationActive) {
             Engine::Log::Warning("Cannot turn off Menu '" + menu->title +
                                  "' as a Conversation is currently active.");

@@ -48,7 +48,7 @@ Engine::Rect MenuDrag::DragAreaPixels(float screenWidth, float screenHeight) con
 }
 
 bool MenuDrag::IsUnderPointer(const Menu& menu, Engine::Vector2 point) const {
-    if (menu.IsUnityUi()) {
+    if (menu.IsCanvasMenu()) {
         Engine::SceneObject* object = LinkedObject();
         Engine::RectTransform* rect =
             object && object->IsActiveInHierarchy() ? Engine::RectTransform::Of(*object) : nullptr;

@@ -93,7 +93,7 @@ void MenuLabel::PreDisplay(Menu& menu) {
     shownText_ = std::move(text);
     if (Engine::Text* bound = text_.Get())
         bound->SetText(shownText_);
-    if (!menu.IsUnityUi())
+    if (!menu.IsCanvasMenu())
         menu.Recalculate();
 }
 

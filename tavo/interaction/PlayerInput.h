@@ -27,8 +27,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
+#include "tavo/interaction/DragHold.h"
 #include "tavo/kernel/SettingsEnums.h"
-#include "tavo/kernel/services/DragServices.h"
 #include "tavo/kernel/services/InteractionServices.h"
 
 namespace Tavo {

@@ -1,3 +1,5 @@
+#include "tavo/interaction/DragHold.h"
+
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,7 +18,6 @@
 #include "tavo/kernel/Resources.h"
 #include "tavo/kernel/SettingsManager.h"
 #include "tavo/kernel/StateHandler.h"
-#include "tavo/kernel/services/DragServices.h"
 
 namespace Tavo {
 

@@ -26,16 +26,24 @@ namespace Tavo {
 
 namespace {
 
-std::vector<std::string> DialogSplitNames(const std::string& names) {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    while (start <= names.size()) {
-        const std::size_t end = std::min(names.find(';', start), names.size());
-        if (end > start)
-            result.push_back(names.substr(start, end - start));
-        start = end + 1;
+// Whether a ';'-separated list names the line's speaker (its speaker name, real name or object).
+bool DialogSpeakerIsListed(const Speech& speech, std::string_view names) {
+    const Engine::SceneObject* speaker = speech.GetSpeakingCharacter();
+    while (!names.empty()) {
+        const std::size_t cut = names.find(';');
+        std::string_view name = names.substr(0, cut);
+        while (!name.empty() && name.front() == ' ')
+            name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ')
+            name.remove_suffix(1);
+        if (!name.empty() && (name == speech.SpeakerName() || name == speech.realName ||
+                              (speaker && name == speaker->GetName())))
+            return true;
+        if (cut == std::string_view::npos)
+            break;
+        names.remove_prefix(cut + 1);
     }
-    return result;
+    return false;
 }
 
 // The voice clip found for a catalogue line: "Speech/" + its custom file name, or
@@ -224,7 +232,7 @@ Engine::SceneObject* Dialog::GetSpeakingCharacter() const {
 }
 
 bool Dialog::HasConditions(const Speech& speech, SpeechMenuLimit limit, SpeechMenuType type,
-                           const std::string& limitToCharacters) const {
+                           std::string_view limitToCharacters) {
     if (limit == SpeechMenuLimit::BlockingOnly && speech.isBackground)
         return false;
     if (limit == SpeechMenuLimit::BackgroundOnly && !speech.isBackground)
@@ -240,9 +248,7 @@ bool Dialog::HasConditions(const Speech& speech, SpeechMenuLimit limit, SpeechMe
         case SpeechMenuType::AllExceptSpecificCharacters: {
             if (speech.IsNarration())
                 return type == SpeechMenuType::AllExceptSpecificCharacters;
-            const std::vector<std::string> names = DialogSplitNames(limitToCharacters);
-            const bool listed = std::find(names.begin(), names.end(), speech.SpeakerName()) != names.end() ||
-                                std::find(names.begin(), names.end(), speech.realName) != names.end();
+            const bool listed = DialogSpeakerIsListed(speech, limitToCharacters);
             return type == SpeechMenuType::SpecificCharactersOnly ? listed : !listed;
         }
     }

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioChannel.h"
@@ -123,10 +124,15 @@ public:
     void _LateUpdate() override;
     void VisitFields(Engine::FieldVisitor& visitor) override;
 
+    // Whether a line passes a speech filter (the kill Action's, a subtitle menu's): blocking or
+    // background lines by `limit`, then by `type`; `limitToCharacters` is a ';'-separated list of
+    // names, each matched, trimmed, against the line's speaker name, its real name or the speaking
+    // object's name.
+    static bool HasConditions(const Speech& speech, SpeechMenuLimit limit, SpeechMenuType type,
+                              std::string_view limitToCharacters);
+
 private:
     bool SkipSpeechInput() const;
-    bool HasConditions(const Speech& speech, SpeechMenuLimit limit, SpeechMenuType type,
-                       const std::string& limitToCharacters) const;
     void RemoveAt(std::size_t index);
 
     std::vector<std::unique_ptr<Speech>> speechList_;

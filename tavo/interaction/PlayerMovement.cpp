@@ -202,14 +202,10 @@ bool PlayerMovement::SearchAroundTap(Engine::Vector2 screenPoint, bool run) {
     const SettingsManager* settings = KickStarter::settingsManager();
     if (!settings)
         return false;
-    WalkableSearchSpec spec;
-    spec.range = settings->walkableClickRange;
-    spec.screenHeight = static_cast<float>(Engine::Screen::Height());
-    spec.radial = settings->navMeshSearchDirection == NavMeshSearchDirection::RadiallyOutwardsFromCursor;
-    const bool straightDown =
-        settings->navMeshSearchDirection == NavMeshSearchDirection::StraightDownFromCursor;
-    if (straightDown && SceneSettings::IsEngine2D()) {
-        // One world-space probe straight down onto the nav mesh.
+    WalkableSearchRings rings = ClickSearchRings(*settings);
+    if (rings.straightDownFirst && SceneSettings::IsEngine2D()) {
+        // One world-space probe straight down onto the nav mesh instead of the rings' first look down.
+        rings.straightDownFirst = false;
         Player* player = KickStarter::player<Player>();
         Engine::Vector3 world;
         Engine::Physics2D* physics = Engine::Physics2D::CurrentOrNull();
@@ -223,10 +219,8 @@ bool PlayerMovement::SearchAroundTap(Engine::Vector2 screenPoint, bool run) {
                            run))
                 return true;
         }
-    } else {
-        spec.straightDownFirst = straightDown;
     }
-    return SearchAroundScreenPoint(screenPoint, spec,
+    return SearchAroundScreenPoint(screenPoint, rings,
                                    [this, run](Engine::Vector2 probe) { return RaycastNavMesh(probe, run); });
 }
 

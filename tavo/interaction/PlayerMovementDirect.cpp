@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "tavo/characters/Player.h"
 #include "tavo/interaction/PlayerInput.h"
@@ -125,14 +124,10 @@ void PlayerMovement::MoveStraightToCursor(Player& player, PlayerInput& input) {
         if (direct.x != 0.0f || direct.y != 0.0f || direct.z != 0.0f)
             return direct;
         // The search around a missed tap, as for point and click (the ring also looks down).
-        WalkableSearchSpec spec;
-        spec.range = settings.walkableClickRange;
-        spec.screenHeight = static_cast<float>(Engine::Screen::Height());
-        spec.straightDownFirst =
-            settings.navMeshSearchDirection == NavMeshSearchDirection::StraightDownFromCursor;
-        spec.radial = true;
+        WalkableSearchRings rings = ClickSearchRings(settings);
+        rings.radial = true;
         Engine::Vector3 found;
-        SearchAroundScreenPoint(input.GetMousePosition(), spec, [this, &found](Engine::Vector2 probe) {
+        SearchAroundScreenPoint(input.GetMousePosition(), rings, [this, &found](Engine::Vector2 probe) {
             const Engine::Vector3 point = ClickPoint(probe, true);
             if (point.x == 0.0f && point.y == 0.0f && point.z == 0.0f)
                 return false;

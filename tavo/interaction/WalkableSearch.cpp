@@ -3,9 +3,21 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/render/Screen.h"
+#include "tavo/kernel/SettingsManager.h"
 #include "tavo/navigation/NavigationMesh.h"
 
 namespace Tavo {
+
+WalkableSearchRings ClickSearchRings(const SettingsManager& settings) {
+    WalkableSearchRings rings;
+    rings.range = settings.walkableClickRange;
+    rings.screenHeight = static_cast<float>(Engine::Screen::Height());
+    rings.radial = settings.navMeshSearchDirection == NavMeshSearchDirection::RadiallyOutwardsFromCursor;
+    rings.straightDownFirst =
+        settings.navMeshSearchDirection == NavMeshSearchDirection::StraightDownFromCursor;
+    return rings;
+}
 
 bool IsWalkableWorldPoint(Engine::Vector2 worldPoint, std::uint32_t navMeshMask) {
     if (!std::isfinite(worldPoint.x) || !std::isfinite(worldPoint.y) || navMeshMask == 0)

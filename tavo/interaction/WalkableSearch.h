@@ -22,7 +22,13 @@ namespace Tavo {
 
 bool IsWalkableWorldPoint(Engine::Vector2 worldPoint, std::uint32_t navMeshMask);
 
-struct WalkableSearchSpec {
+class SettingsManager;
+struct WalkableSearchRings;
+// The rings the settings ask for (walkableClickRange and navMeshSearchDirection) on this screen.
+WalkableSearchRings ClickSearchRings(const SettingsManager& settings);
+
+// The rings of probes around a missed tap.
+struct WalkableSearchRings {
     float range = 0.5f;         // walkableClickRange, a share of the screen height
     float screenHeight = 0.0f;  // pixels
     bool straightDownFirst = false;
@@ -31,14 +37,14 @@ struct WalkableSearchSpec {
 
 // Probe is callable as bool(Engine::Vector2 screenPoint). True when a probe succeeded.
 template <class Probe>
-bool SearchAroundScreenPoint(Engine::Vector2 p, const WalkableSearchSpec& spec, Probe&& probe) {
-    const float maxDistance = spec.range * spec.screenHeight;
-    if (!(spec.range > 0.0f) || !std::isfinite(maxDistance) || maxDistance <= 1.0f)
+bool SearchAroundScreenPoint(Engine::Vector2 p, const WalkableSearchRings& rings, Probe&& probe) {
+    const float maxDistance = rings.range * rings.screenHeight;
+    if (!(rings.range > 0.0f) || !std::isfinite(maxDistance) || maxDistance <= 1.0f)
         return false;
-    const float step = spec.screenHeight / 100.0f;
+    const float step = rings.screenHeight / 100.0f;
     if (!(step > 0.0f))
         return false;
-    if (spec.straightDownFirst) {
+    if (rings.straightDownFirst) {
         for (float d = 1.0f; d < maxDistance; d += step) {
             if (probe(Engine::Vector2{p.x, p.y - d}))
                 return true;
@@ -47,7 +53,7 @@ bool SearchAroundScreenPoint(Engine::Vector2 p, const WalkableSearchSpec& spec, 
     for (float d = 1.0f; d < maxDistance; d += step) {
         if (probe(Engine::Vector2{p.x, p.y + d}))
             return true;
-        if (spec.radial && probe(Engine::Vector2{p.x, p.y - d}))
+        if (rings.radial && probe(Engine::Vector2{p.x, p.y - d}))
             return true;
         if (probe(Engine::Vector2{p.x - d, p.y}) || probe(Engine::Vector2{p.x + d, p.y}) ||
             probe(Engine::Vector2{p.x - d, p.y - d}) || probe(Engine::Vector2{p.x + d, p.y - d}) ||

@@ -17,9 +17,10 @@
 namespace TavoTest {
 namespace {
 
-std::vector<Engine::Vector2> WalkableSearchProbes(const Tavo::WalkableSearchSpec& spec, int succeedAt = -1) {
+std::vector<Engine::Vector2> WalkableSearchProbes(const Tavo::WalkableSearchRings& rings,
+                                                  int succeedAt = -1) {
     std::vector<Engine::Vector2> probes;
-    Tavo::SearchAroundScreenPoint(Engine::Vector2{500, 500}, spec, [&probes, succeedAt](Engine::Vector2 p) {
+    Tavo::SearchAroundScreenPoint(Engine::Vector2{500, 500}, rings, [&probes, succeedAt](Engine::Vector2 p) {
         probes.push_back(p);
         return static_cast<int>(probes.size()) - 1 == succeedAt;
     });
@@ -27,10 +28,10 @@ std::vector<Engine::Vector2> WalkableSearchProbes(const Tavo::WalkableSearchSpec
 }
 
 TEST(WalkableSearchTest, RingsOfTenPixelsOutToHalfTheScreenInTheirOrder) {
-    Tavo::WalkableSearchSpec spec;
-    spec.range = 0.5f;
-    spec.screenHeight = 1000.0f;
-    const std::vector<Engine::Vector2> probes = WalkableSearchProbes(spec);
+    Tavo::WalkableSearchRings rings;
+    rings.range = 0.5f;
+    rings.screenHeight = 1000.0f;
+    const std::vector<Engine::Vector2> probes = WalkableSearchProbes(rings);
     // d = 1, 11, ..., 491: fifty rings of eight.
     ASSERT_EQ(probes.size(), 400u);
     const Engine::Vector2 firstRing[] = {{500, 501}, {500, 499}, {499, 500}, {501, 500},
@@ -65,12 +66,12 @@ TEST(WalkableSearchTest, SearchDirectionsRangesAndTheFirstSuccess) {
     };
     for (const SearchCase& searchCase : cases) {
         SCOPED_TRACE(searchCase.what);
-        Tavo::WalkableSearchSpec spec;
-        spec.range = searchCase.range;
-        spec.screenHeight = 1000.0f;
-        spec.radial = searchCase.radial;
-        spec.straightDownFirst = searchCase.straightDownFirst;
-        const std::vector<Engine::Vector2> probes = WalkableSearchProbes(spec, searchCase.succeedAt);
+        Tavo::WalkableSearchRings rings;
+        rings.range = searchCase.range;
+        rings.screenHeight = 1000.0f;
+        rings.radial = searchCase.radial;
+        rings.straightDownFirst = searchCase.straightDownFirst;
+        const std::vector<Engine::Vector2> probes = WalkableSearchProbes(rings, searchCase.succeedAt);
         EXPECT_EQ(probes.size(), searchCase.probes);
         if (searchCase.straightDownFirst && !probes.empty()) {
             EXPECT_EQ(probes[0].y, 499.0f);

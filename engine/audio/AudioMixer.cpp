@@ -120,29 +120,31 @@ int AudioMixer::FindParameter(std::string_view name) const {
     return -1;
 }
 
-bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
+int AudioMixer::ParameterGroup(std::string_view parameter, bool warnWithoutGroup) {
     Resolve();
     const int index = FindParameter(parameter);
     if (index < 0)
-        return false;
-    const int group = FindGroup(parameters[static_cast<std::size_t>(index)].group);
-    if (group < 0) {
+        return -1;
+    const std::string& groupName = parameters[static_cast<std::size_t>(index)].group;
+    const int group = FindGroup(groupName);
+    if (group < 0 && warnWithoutGroup) {
         Log::Warning("The mixer '" + GetResourceName() + "': parameter '" + std::string(parameter) +
-                     "' controls the group '" + parameters[static_cast<std::size_t>(index)].group +
-                     "', which does not exist");
-        return false;
+                     "' controls the group '" + groupName + "', which does not exist");
     }
+    return group;
+}
+
+bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
+    const int group = ParameterGroup(parameter, true);
+    if (group < 0)
+        return false;
     overridden_[static_cast<std::size_t>(group)] = true;
     overrideValue_[static_cast<std::size_t>(group)] = ClampDecibels(decibels);
     return true;
 }
 
 bool AudioMixer::GetFloat(std::string_view parameter, float& decibels) {
-    Resolve();
-    const int index = FindParameter(parameter);
-    if (index < 0)
-        return false;
-    const int group = FindGroup(parameters[static_cast<std::size_t>(index)].group);
+    const int group = ParameterGroup(parameter, false);
     if (group < 0)
         return false;
     decibels = GroupDecibels(group);
@@ -150,11 +152,7 @@ bool AudioMixer::GetFloat(std::string_view parameter, float& decibels) {
 }
 
 bool AudioMixer::ClearFloat(std::string_view parameter) {
-    Resolve();
-    const int index = FindParameter(parameter);
-    if (index < 0)
-        return false;
-    const int group = FindGroup(parameters[static_cast<std::size_t>(index)].group);
+    const int group = ParameterGroup(parameter, false);
     if (group < 0)
         return false;
     overridden_[static_cast<std::size_t>(group)] = false;

@@ -92,6 +92,9 @@ public:
 private:
     void Resolve();
     int FindParameter(std::string_view name) const;
+    // The group a named parameter controls; -1 without the parameter or its group (warned on
+    // request).
+    int ParameterGroup(std::string_view parameter, bool warnWithoutGroup);
 
     bool resolved_ = false;
     std::vector<int> parents_;      // index of each group's parent, -1 for the master
